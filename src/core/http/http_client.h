@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/result.h"
+
+namespace vorn::http {
+
+enum class Method { Get, Post, Put, Patch, Delete, Head, Options };
+
+struct Header {
+  std::string name;
+  std::string value;
+  bool operator==(const Header&) const = default;
+};
+
+struct Request {
+  Method method = Method::Get;
+  std::string url;
+  std::vector<Header> headers;         // sent in this order, after Accept: */*
+  std::optional<std::string> body;     // sent unchanged, no content type added
+  std::optional<uint32_t> timeout_ms;  // whole exchange: connect to last body byte
+  std::vector<std::string> sensitive_header_names;  // never appear in diagnostics
+};
+
+struct Response {
+  uint16_t status = 0;
+  std::string reason;  // the server's reason phrase, or the standard one
+  std::string url;     // the final URL after redirects
+  std::vector<Header> headers;  // names lower-cased, every value as received, in order
+  std::string body;             // raw bytes
+};
+
+enum class ErrorKind {
+  Builder,   // the URL could not be formed
+  Request,   // not sent, or no response head (connect, DNS, TLS, timeout, reset)
+  Redirect,  // more than 10 redirects
+  Status,    // produced by callers through status_error()
+  Body,      // reading the body failed after the head arrived
+  Decode,    // the body is not the JSON the caller reads
+};
+
+// An HTTP client failure; to_string() gives the display texts the front end parses,
+// e.g. "error sending request for url (https://h/p)" or
+// "HTTP status client error (404 Not Found) for url (https://h/p)".
+struct Error {
+  ErrorKind kind = ErrorKind::Request;
+  std::string url;      // empty when unknown (never for Decode)
+  uint16_t status = 0;  // Status only
+  std::string reason;   // Status only
+  std::string detail;   // libcurl's text, kept for diagnostics only
+  std::string to_string() const;
+};
+
+Error status_error(const Response& response);
+Error decode_error();
+std::string standard_reason_phrase(uint16_t status);  // "<unknown status code>" when none
+
+// The one HTTP/1.1 client of the process. Thread-safe: any number of threads may call
+// send() at once; connections are pooled and shared between them.
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+  // Sends the request and reads the whole response. Redirects are followed (at most 10);
+  // any status, 2xx or not, is a response, not an error.
+  virtual Result<Response, Error> send(const Request& request) = 0;
+};
+
+// libcurl over OpenSSL with the compiled-in root set, HTTP/1.1 only, Accept "*/*",
+// no User-Agent, no decompression, proxies from the environment, keep-alive 15 s,
+// idle connections closed after 90 s. Fails with a readable text.
+Result<std::shared_ptr<HttpClient>> build_http_client();
+
+}  // namespace vorn::http

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+
+#include "core/state/token_store.h"
+
+namespace vorn {
+
+// The session token cached over a TokenStore. Safe from any thread; the lock is held
+// only to copy or replace the cached value, never across a store call.
+class TokenCache {
+ public:
+  explicit TokenCache(std::shared_ptr<TokenStore> store);
+
+  // The cached token, or the stored one (then cached). A failed read counts as none.
+  std::optional<std::string> get_token();
+  // Replaces the cached value, then saves or deletes it in the store (failures dropped).
+  void set_token(const std::optional<std::string>& token);
+
+ private:
+  std::shared_ptr<TokenStore> store_;
+  std::shared_mutex mutex_;
+  std::optional<std::string> token_;
+  uint64_t generation_ = 0;  // count of set_token calls, to skip a stale fill
+};
+
+}  // namespace vorn

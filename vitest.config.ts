@@ -1,0 +1,41 @@
+import { defineConfig } from 'vitest/config';
+import react from '@vitejs/plugin-react';
+
+export default defineConfig({
+  plugins: [react()],
+  test: {
+    projects: [
+      {
+        extends: true,
+        test: {
+          name: 'web',
+          root: 'web',
+          environment: 'jsdom',
+          include: ['**/*.test.{ts,tsx}'],
+          exclude: ['dist/**', 'node_modules/**'],
+        },
+      },
+      {
+        test: {
+          name: 'local-service',
+          root: 'local-service',
+          environment: 'node',
+          include: ['**/*.test.ts'],
+          testTimeout: 20000,
+        },
+      },
+      {
+        // The real executable under scripts/desktop-session, driven over CDP.
+        test: {
+          name: 'e2e',
+          root: 'e2e',
+          environment: 'node',
+          include: ['**/*.e2e.ts'],
+          testTimeout: 120000,
+          hookTimeout: 120000,
+          fileParallelism: false,
+        },
+      },
+    ],
+  },
+});
