@@ -23,7 +23,9 @@ struct Request {
   std::string url;
   std::vector<Header> headers;         // sent in this order, after Accept: */*
   std::optional<std::string> body;     // sent unchanged, no content type added
-  std::optional<uint32_t> timeout_ms;  // whole exchange: connect to last body byte
+  // Whole exchange, redirects included: connect to last body byte. None and 0 both mean
+  // no timeout (0 keeps libcurl's meaning of CURLOPT_TIMEOUT_MS).
+  std::optional<uint32_t> timeout_ms;
   std::vector<std::string> sensitive_header_names;  // never appear in diagnostics
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/http/http_client.h"
+
+namespace vorn::http {
+
+inline constexpr int kMaxRedirects = 10;
+
+// 301, 302, 303, 307 and 308 with a Location are followed; other statuses are answers.
+bool is_followed_redirect(uint16_t status);
+
+// The request sent to `location` after `status`: 301/302/303 turn any method but GET and
+// HEAD into a GET without body or body headers; 307/308 resend as they were. Credentials
+// (Authorization, Cookie, Proxy-Authorization, WWW-Authenticate) do not cross to another
+// host or port.
+Request redirected_request(const Request& request, uint16_t status, std::string location, bool same_origin);
+
+}  // namespace vorn::http
