@@ -6,7 +6,7 @@ namespace vorn::config {
 
 AppContext build_app_context() {
   AppContext context;
-  context.product_name = "Vorn";
+  context.product_name = "vorn";
   context.version = "0.2.37";
   context.identifier = VORN_APP_IDENTIFIER;
   context.windows.push_back(WindowConfig{

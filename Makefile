@@ -1,0 +1,36 @@
+# The two commands of the README: `make run` and `make test`.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run test test-unit test-web test-desktop bench clean
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The app against local-service on loopback.
+run: build
+	scripts/run-with-local-service $(BUILD_DIR)/vorn
+
+# Everything: native unit tests, front-end and local-service tests, then the tests that
+# need a desktop (keyring, D-Bus, the real executable) inside a headless session.
+test: build test-unit test-web test-desktop
+
+test-unit:
+	cd $(BUILD_DIR) && ctest -L unit --output-on-failure -j $(JOBS)
+
+test-web:
+	npx tsc --noEmit -p tsconfig.json
+	npx vitest run --project web --project local-service
+
+test-desktop:
+	scripts/desktop-session scripts/desktop-tests $(BUILD_DIR)
+
+bench: build
+	@echo "no benchmarks yet"
+
+clean:
+	rm -rf $(BUILD_DIR)
