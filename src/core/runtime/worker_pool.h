@@ -19,6 +19,7 @@ class WorkerPool {
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
 
+  // Any thread. The task must not throw: an exception escaping it ends the process.
   void submit(std::function<void()> task);
 
  private:
