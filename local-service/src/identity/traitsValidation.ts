@@ -1,0 +1,41 @@
+import type { Traits } from './identities';
+import { Messages, type UiText } from './messages';
+
+export const isEmail = (text: string): boolean => /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(text);
+
+function isCalendarDate(text: string): boolean {
+  const match = /^(\d{4})-(\d{2})-(\d{2})$/.exec(text);
+  if (!match) return false;
+  const date = new Date(Date.UTC(Number(match[1]), Number(match[2]) - 1, Number(match[3])));
+  return date.toISOString().startsWith(text);
+}
+
+type TraitRule = { name: keyof Traits; format?: { name: string; valid: (value: string) => boolean } };
+
+// The identity schema: every trait required; e-mail and birthday with their formats.
+const RULES: TraitRule[] = [
+  { name: 'email', format: { name: 'email', valid: isEmail } },
+  { name: 'display_name' },
+  { name: 'birthday', format: { name: 'date', valid: isCalendarDate } },
+];
+
+export type TraitsCheck = { traits: Traits } | { problems: Record<string, UiText[]>; values: Record<string, string> };
+
+/** Checks submitted traits against the identity schema. */
+export function checkTraits(submitted: unknown): TraitsCheck {
+  const source = typeof submitted === 'object' && submitted !== null ? (submitted as Record<string, unknown>) : {};
+  const problems: Record<string, UiText[]> = {};
+  const values: Record<string, string> = {};
+  for (const rule of RULES) {
+    const field = `traits.${rule.name}`;
+    const value = source[rule.name];
+    if (typeof value !== 'string' || value === '') {
+      problems[field] = [Messages.required(rule.name)];
+      continue;
+    }
+    values[field] = value;
+    if (rule.format && !rule.format.valid(value)) problems[field] = [Messages.invalidFormat(value, rule.format.name)];
+  }
+  if (Object.keys(problems).length > 0) return { problems, values };
+  return { traits: { email: values['traits.email'], display_name: values['traits.display_name'], birthday: values['traits.birthday'] } };
+}

@@ -1,0 +1,44 @@
+import { apiServer } from './api/apiServer';
+import { isoTime } from './clock';
+import type { LocalServiceOptions } from './config';
+import { startListener, type Listener, type ListenerPlumbing } from './http/listener';
+import { identityServer } from './identity/identityServer';
+import { ServiceState } from './state';
+import { testRoutes } from './testing/testRoutes';
+
+export interface LocalService {
+  /** Base URL of the identity server (the client's AUTH_URL), no trailing slash. */
+  authUrl: string;
+  /** Base URL of the REST API (the client's API_URL), no trailing slash. */
+  apiUrl: string;
+  close(): Promise<void>;
+}
+
+/** Starts the service in this process, on loopback; ports default to ephemeral ones. */
+export async function startLocalService(options: LocalServiceOptions = {}): Promise<LocalService> {
+  const state = await ServiceState.create(options);
+  const plumbing: ListenerPlumbing = {
+    testRoutes: testRoutes(state),
+    record: (req) => state.requestLog.record(req, isoTime(state.clock.now())),
+    fault: (req) => state.faults.take(req),
+  };
+  let authUrl = '';
+  const identity = identityServer({ ...state, authUrl: () => authUrl });
+  const auth = await startListener('auth', options.authPort ?? 0, identity, plumbing);
+  authUrl = auth.url;
+  let api: Listener;
+  try {
+    api = await startListener('api', options.apiPort ?? 0, apiServer(state), plumbing);
+  } catch (error) {
+    await auth.close();
+    throw error;
+  }
+  return {
+    authUrl: auth.url,
+    apiUrl: api.url,
+    close: async () => {
+      await Promise.all([auth.close(), api.close()]);
+    },
+  };
+}
+
