@@ -1,0 +1,172 @@
+#include "shell/application.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <QWebChannel>
+#include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+#include "shell/app_origin.h"
+#include "shell/asset_redirect.h"
+#include "shell/asset_scheme.h"
+#include "shell/bridge.h"
+#include "shell/bridge_protocol.h"
+#include "shell/bridge_script.h"
+#include "shell/command_line.h"
+#include "shell/facilities/window.h"
+#include "shell/facility_router.h"
+#include "shell/main_window.h"
+#include "shell/shell_app_handle.h"
+#include "shell/single_instance.h"
+#include "shell/web_page.h"
+
+namespace vorn::shell {
+
+struct BuilderParts {
+  std::shared_ptr<ShellAppHandle> handle = std::make_shared<ShellAppHandle>();
+  std::optional<SecondInstanceHandler> on_second_instance;
+  InvokeHandler invoke;
+  SetupHook setup;
+};
+
+namespace {
+
+// The window "main" with its page, profile and bridge. Members are destroyed in reverse
+// order: the window and the page go before the profile, as the engine requires.
+class MainShell {
+ public:
+  MainShell(const config::AppContext& context, const config::WindowConfig& config, InvokeHandler invoke,
+            ShellAppHandle& handle)
+      : assets_(context.assets, nullptr),
+        channel_(std::make_unique<QWebChannel>()),
+        page_(std::make_unique<WebPage>(&profile_, nullptr)),
+        facilities_(std::make_unique<FacilityRouter>(context.main_window_permissions)),
+        bridge_(std::make_unique<Bridge>(*page_, std::move(invoke), *facilities_, nullptr)),
+        window_(std::make_unique<MainWindow>(config, context.default_window_icon, page_.get())) {
+    profile_.installUrlSchemeHandler(kAppScheme.toUtf8(), &assets_);
+    profile_.setUrlRequestInterceptor(&redirect_);
+    // Remote voices must play without a click first.
+    profile_.settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+
+    page_->scripts().insert(bridge_script());
+    channel_->registerObject(QString::fromUtf8(protocol::kBridgeObject), bridge_.get());
+    page_->setWebChannel(channel_.get());
+    add_window_facility(*facilities_, *window_);
+    handle.attach(window_.get(), bridge_.get());
+    page_->load(app_url(QString::fromStdString(config.url)));
+  }
+
+ private:
+  AssetSchemeHandler assets_;
+  AssetRedirect redirect_;
+  QWebEngineProfile profile_{QStringLiteral("default")};
+  std::unique_ptr<QWebChannel> channel_;
+  std::unique_ptr<WebPage> page_;
+  std::unique_ptr<FacilityRouter> facilities_;
+  std::unique_ptr<Bridge> bridge_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+class QtApplication final : public Application {
+ public:
+  QtApplication(config::AppContext context, BuilderParts parts)
+      : context_(std::move(context)), parts_(std::move(parts)), arguments_(process_arguments()) {
+    for (std::string& argument : arguments_) argv_.push_back(argument.data());
+    argv_.push_back(nullptr);
+    argc_ = static_cast<int>(arguments_.size());
+    qt_ = std::make_unique<QApplication>(argc_, argv_.data());
+  }
+
+  // With single instance on: listen for later starts, or tell the running instance and
+  // become a second one.
+  void claim_instance() {
+    if (!parts_.on_second_instance) return;
+    instance_ = std::make_unique<SingleInstance>(
+        context_.identifier,
+        [handle = parts_.handle, on_second = *parts_.on_second_instance](const std::vector<std::string>& args,
+                                                                         const std::string& cwd) {
+          on_second(*handle, args, cwd);
+        },
+        nullptr);
+    second_ = !instance_->claim(arguments_, QDir::currentPath().toStdString());
+  }
+
+  Result<int> run() override {
+    if (second_) return 0;
+    std::optional<std::string> failure;
+    QTimer::singleShot(0, qt_.get(), [this, &failure] {
+      auto started = start();
+      if (!started) {
+        failure = std::move(started.error());
+        QCoreApplication::exit(1);
+      }
+    });
+    const int code = QApplication::exec();
+    shell_.reset();
+    if (failure) return Result<int>::failure(std::move(*failure));
+    return code;
+  }
+
+ private:
+  Status<> start() {
+    auto config = std::find_if(context_.windows.begin(), context_.windows.end(),
+                               [](const config::WindowConfig& w) { return w.label == "main"; });
+    if (config == context_.windows.end()) return Status<>::failure("the window \"main\" is not configured");
+    shell_ = std::make_unique<MainShell>(context_, *config, parts_.invoke, *parts_.handle);
+    if (parts_.setup) {
+      if (auto done = parts_.setup(*parts_.handle); !done)
+        return Status<>::failure("error encountered during setup hook: " + done.error());
+    }
+    return success();
+  }
+
+  config::AppContext context_;
+  BuilderParts parts_;
+  std::vector<std::string> arguments_;
+  std::vector<char*> argv_;
+  int argc_ = 0;
+  std::unique_ptr<QApplication> qt_;
+  std::unique_ptr<SingleInstance> instance_;
+  std::unique_ptr<MainShell> shell_;
+  bool second_ = false;
+};
+
+}  // namespace
+
+ApplicationBuilder::ApplicationBuilder() : parts_(std::make_unique<BuilderParts>()) {}
+ApplicationBuilder::~ApplicationBuilder() = default;
+
+std::shared_ptr<AppHandle> ApplicationBuilder::handle() const { return parts_->handle; }
+
+ApplicationBuilder& ApplicationBuilder::single_instance(SecondInstanceHandler on_second_instance) {
+  parts_->on_second_instance = std::move(on_second_instance);
+  return *this;
+}
+
+ApplicationBuilder& ApplicationBuilder::invoke_handler(InvokeHandler handler) {
+  parts_->invoke = std::move(handler);
+  return *this;
+}
+
+ApplicationBuilder& ApplicationBuilder::setup(SetupHook hook) {
+  parts_->setup = std::move(hook);
+  return *this;
+}
+
+Result<std::unique_ptr<Application>> ApplicationBuilder::build(config::AppContext context) {
+  if (!parts_->invoke) return Result<std::unique_ptr<Application>>::failure("no command handler installed");
+  register_app_scheme();
+  QCoreApplication::setApplicationName(QString::fromStdString(context.identifier));
+  QCoreApplication::setApplicationVersion(QString::fromStdString(context.version));
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  auto app = std::make_unique<QtApplication>(std::move(context), *parts_);
+  app->claim_instance();
+  return std::unique_ptr<Application>(std::move(app));
+}
+
+}  // namespace vorn::shell
