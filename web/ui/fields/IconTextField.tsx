@@ -1,0 +1,26 @@
+import { useRef, type ReactNode } from 'react';
+import { FieldBlock } from './FieldBlock';
+import { Input, type InputProps } from './Input';
+import { mergeRefs } from './mergeRefs';
+import './IconTextField.css';
+
+export interface IconTextFieldProps extends Omit<InputProps, 'hasError'> {
+  label?: ReactNode;
+  iconSlot?: ReactNode;
+  errorMessage?: ReactNode;
+}
+
+/** Input with a 24 x 24 slot at its left end; clicking the slot focuses the input. */
+export function IconTextField({ label, iconSlot, errorMessage, ref, ...inputProps }: IconTextFieldProps) {
+  const inputRef = useRef<HTMLInputElement | null>(null);
+  return (
+    <FieldBlock label={label} errorMessage={errorMessage}>
+      <div className="IconTextField">
+        <span className="IconTextField-slot" onClick={() => inputRef.current?.focus()}>
+          {iconSlot}
+        </span>
+        <Input {...inputProps} ref={mergeRefs(ref, inputRef)} hasError={Boolean(errorMessage)} />
+      </div>
+    </FieldBlock>
+  );
+}

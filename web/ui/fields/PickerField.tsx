@@ -1,0 +1,38 @@
+import { useRef, type ReactNode } from 'react';
+import { Icon } from '../icons/Icon';
+import { Input, type InputProps } from './Input';
+import { FieldBlock } from './FieldBlock';
+import { mergeRefs } from './mergeRefs';
+import { openNativePicker } from './openNativePicker';
+import './PickerField.css';
+
+export interface PickerFieldProps extends Omit<InputProps, 'hasError'> {
+  label?: ReactNode;
+  errorMessage?: ReactNode;
+}
+
+interface Adornment {
+  iconSize: 'md' | 'lg';
+  kind: 'date' | 'time';
+}
+
+/** An input with a calendar button at its right end that opens the engine's picker. */
+export function PickerField({ label, errorMessage, ref, className, iconSize, kind, ...inputProps }: PickerFieldProps & Adornment) {
+  const inputRef = useRef<HTMLInputElement | null>(null);
+  return (
+    <FieldBlock label={label} keepLabelRow errorMessage={errorMessage}>
+      <div className="PickerField" data-kind={kind}>
+        <Input {...inputProps} ref={mergeRefs(ref, inputRef)} className={className} hasError={Boolean(errorMessage)} />
+        <button
+          type="button"
+          className="PickerField-button"
+          tabIndex={-1}
+          disabled={inputProps.disabled}
+          onClick={() => openNativePicker(inputRef.current)}
+        >
+          <Icon name="calendar" size={iconSize} />
+        </button>
+      </div>
+    </FieldBlock>
+  );
+}

@@ -1,0 +1,17 @@
+export { Input, type InputProps } from './Input';
+export { TextField, type TextFieldProps } from './TextField';
+export { DateField } from './DateField';
+export { TimeField } from './TimeField';
+export { type PickerFieldProps } from './PickerField';
+export { TextareaField, type TextareaFieldProps } from './TextareaField';
+export { PasswordField, type PasswordFieldProps } from './PasswordField';
+export { RangeField, type RangeFieldProps } from './RangeField';
+export { rangeFillPercent } from './rangeFill';
+export { IconTextField, type IconTextFieldProps } from './IconTextField';
+export { SearchField, type SearchFieldProps } from './SearchField';
+export { Switch } from './Switch';
+export { Checkbox, type CheckboxProps } from './Checkbox';
+export { type CheckToggleProps } from './CheckToggle';
+export { CodeInput, type CodeInputProps } from './CodeInput';
+export { FormCard } from './FormCard';
+export { FieldBlock, type FieldBlockProps } from './FieldBlock';

@@ -1,0 +1,12 @@
+// Interface kit: the shared widgets of every screen.
+
+// Placement and layers
+export * from './placement';
+export { Portal } from './portal/Portal';
+
+// Icons
+export * from './icons';
+
+// Buttons and fields
+export * from './buttons';
+export * from './fields';
