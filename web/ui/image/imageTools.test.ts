@@ -3,7 +3,7 @@ import { cropOutputSize } from './cropOutputSize';
 import { filterIconCatalog, ICON_CATALOG, ICON_COLORS, defaultIconColor } from './iconCatalog';
 import { compressImage, readFileAsDataUrl } from './imageFiles';
 
-const compression = vi.hoisted(() => vi.fn(async (file: File) => file));
+const compression = vi.hoisted(() => vi.fn(async (file: File, _options: Record<string, unknown>) => file));
 vi.mock('browser-image-compression', () => ({ default: compression }));
 
 describe('cropOutputSize', () => {
@@ -44,9 +44,9 @@ describe('compressImage', () => {
   it('runs the library in its worker with our bundled copy, never the public CDN', async () => {
     const file = new File(['x'], 'a.jpg', { type: 'image/jpeg' });
     await compressImage(file, { maxSizeMB: 2, maxWidthOrHeight: 512, fileType: 'image/jpeg' });
-    const options = compression.mock.calls[0][1];
+    const [, options] = compression.mock.calls[0];
     expect(options).toMatchObject({ maxSizeMB: 2, maxWidthOrHeight: 512, fileType: 'image/jpeg', useWebWorker: true });
-    const libUrl = new URL(options.libURL);
+    const libUrl = new URL(String(options.libURL));
     expect(libUrl.origin).toBe(window.location.origin);
     expect(libUrl.pathname).toMatch(/browser-image-compression\.js$/);
   });
