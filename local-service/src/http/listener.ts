@@ -104,6 +104,9 @@ export function startListener(name: ListenerName, port: number, handle: Handler,
       else writeReply(res, textReply(500, `reply not sent: ${(error as Error).message}\n`));
     }
   });
+  // Longer than clients keep idle connections, so a client never reuses one the server is closing.
+  server.keepAliveTimeout = 65_000;
+  server.headersTimeout = 66_000;
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {

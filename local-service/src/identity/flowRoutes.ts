@@ -19,6 +19,8 @@ export interface FlowType {
   init(ctx: IdentityContext, req: ServiceRequest): Reply | Promise<Reply>;
   /** A fresh flow in place of one that can no longer be used, bound like it. */
   renew(ctx: IdentityContext, old: Flow): Flow;
+  /** Who may read or submit the flow: an answer here refuses the request. */
+  guard?(ctx: IdentityContext, req: ServiceRequest, flow: Flow): Reply | undefined;
   /** A submission to a live flow, with the flow's messages cleared. */
   submit(ctx: IdentityContext, req: ServiceRequest, flow: Flow, body: JsonObject): Reply | Promise<Reply>;
 }
@@ -69,14 +71,31 @@ export function fieldFailure(ctx: IdentityContext, flow: Flow, field: string, me
   return flowReply(ctx, flow, 400);
 }
 
+/** The live flow a request names in its query parameter, or the answer refusing it. */
+function liveFlow(ctx: IdentityContext, type: FlowType, req: ServiceRequest, param: string): Flow | Reply {
+  const id = req.query.get(param);
+  if (!id) return flowParamMissing();
+  const flow = ctx.flows.get(id);
+  if (!flow || flow.kind !== type.kind) return flowNotFound();
+  if (ctx.flows.isExpired(flow)) return flowExpiredReply(ctx, type.renew(ctx, flow), flow.expiresAt);
+  return type.guard?.(ctx, req, flow) ?? flow;
+}
+
+const isReply = (value: Flow | Reply): value is Reply => 'status' in value;
+
+/** GET /self-service/<kind>/flows?id=<id> */
+export function getFlowHandler(ctx: IdentityContext, type: FlowType): Handler {
+  return (req) => {
+    const flow = liveFlow(ctx, type, req, 'id');
+    return isReply(flow) ? flow : flowReply(ctx, flow);
+  };
+}
+
 /** POST /self-service/<kind>?flow=<id>: the checks every flow kind shares, then its own step. */
 export function submitHandler(ctx: IdentityContext, type: FlowType): Handler {
   return (req) => {
-    const id = req.query.get('flow');
-    if (!id) return flowParamMissing();
-    const flow = ctx.flows.get(id);
-    if (!flow || flow.kind !== type.kind) return flowNotFound();
-    if (ctx.flows.isExpired(flow)) return flowExpiredReply(ctx, type.renew(ctx, flow), flow.expiresAt);
+    const flow = liveFlow(ctx, type, req, 'flow');
+    if (isReply(flow)) return flow;
     if (!isJsonContentType(req)) return unsupportedContentType();
     const body = parseJsonBody(req);
     if (typeof body !== 'object' || body === null || Array.isArray(body)) return malformedJson();

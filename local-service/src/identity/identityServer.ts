@@ -1,7 +1,7 @@
 import { textReply } from '../http/reply';
 import { Router, type Handler } from '../http/router';
 import type { IdentityContext } from './context';
-import { submitHandler } from './flowRoutes';
+import { getFlowHandler, submitHandler } from './flowRoutes';
 import { loginFlow } from './loginFlow';
 import { recoveryFlow } from './recoveryFlow';
 import { registrationFlow } from './registrationFlow';
@@ -16,6 +16,7 @@ export function identityServer(ctx: IdentityContext): Handler {
   const router = new Router();
   for (const type of FLOW_TYPES) {
     router.add('GET', `/self-service/${type.kind}/api`, (req) => type.init(ctx, req));
+    router.add('GET', `/self-service/${type.kind}/flows`, getFlowHandler(ctx, type));
     router.add('POST', `/self-service/${type.kind}`, submitHandler(ctx, type));
   }
   router.add('GET', '/sessions/whoami', (req) => whoami(ctx, req));

@@ -19,15 +19,19 @@ export const settingsFlow: FlowType = {
 
   renew: (ctx, old) => ctx.flows.create('settings', old.requestUrl, { state: 'show_form', identityId: old.identityId }),
 
-  async submit(ctx, req, flow, body) {
+  guard(ctx, req, flow) {
     const session = activeSessionOf(ctx, req);
     if (!session) return noActiveSession();
-    if (session.identityId !== flow.identityId) {
-      return errorReply(403, {
-        id: 'security_identity_mismatch',
-        reason: 'The request was initiated by someone else and has been blocked for security reasons. Please go back and try again.',
-      });
-    }
+    if (session.identityId === flow.identityId) return undefined;
+    return errorReply(403, {
+      id: 'security_identity_mismatch',
+      reason: 'The request was initiated by someone else and has been blocked for security reasons. Please go back and try again.',
+    });
+  },
+
+  async submit(ctx, req, flow, body) {
+    // The guard has let only a live session of the flow's own account through.
+    const session = activeSessionOf(ctx, req)!;
     const identity = ctx.identities.get(session.identityId);
     if (!identity) return noActiveSession();
     if (ctx.clock.now() - session.authenticatedAt > ctx.lifespans.privilegedSessionMs) {

@@ -20,6 +20,9 @@ export interface RequestFilter {
   path?: string;
 }
 
+// A long `make run` session keeps only the latest requests.
+const MAX_ENTRIES = 10_000;
+
 const utf8 = new TextDecoder('utf-8', { fatal: true });
 
 function asText(body: Buffer): string | null {
@@ -45,6 +48,7 @@ export class RequestLog {
       body_text: asText(req.body),
       received_at: receivedAt,
     });
+    if (this.entries.length > MAX_ENTRIES) this.entries.splice(0, this.entries.length - MAX_ENTRIES);
   }
 
   list(filter: RequestFilter): LoggedRequest[] {

@@ -1,0 +1,33 @@
+import { describe, expect, it } from 'vitest';
+import { ALICE, call, useLocalService } from './harness';
+
+describe('flow lifespan', () => {
+  const { auth, createFlow, login, advanceClock } = useLocalService();
+
+  it.each([
+    ['login', 'password', 4010001],
+    ['registration', 'password', 4040001],
+    ['verification', 'code', 4070005],
+    ['recovery', 'code', 4060005],
+    ['settings', 'password', 4050001],
+  ])('a %s flow answers 410 after an hour and points to a fresh flow', async (kind, method, messageId) => {
+    const token = kind === 'settings' ? await login(ALICE.email, ALICE.password) : undefined;
+    const flow = await createFlow(kind, { token });
+    await advanceClock(60 * 60_000);
+
+    const answer = await call('POST', flow.ui.action, { token, body: { method, email: ALICE.email } });
+    expect(answer.status).toBe(410);
+    expect(answer.json.error).toEqual({
+      id: 'self_service_flow_expired',
+      code: 410,
+      status: 'Gone',
+      reason: 'The self-service flow expired 0.00 minutes ago, initialize a new one.',
+      message: 'self-service flow expired',
+    });
+    const fresh = await call('GET', auth(`/self-service/${kind}/flows?id=${answer.json.use_flow_id}`), { token });
+    expect(fresh.status).toBe(200);
+    expect(fresh.json.ui.messages).toEqual([
+      expect.objectContaining({ id: messageId, text: `The ${kind} flow expired 0.00 minutes ago, please try again.`, type: 'error' }),
+    ]);
+  });
+});
