@@ -1,3 +1,4 @@
+import { joinClasses } from '../buttons/Button';
 import './Spinner.css';
 
 export interface SpinnerProps {
@@ -11,7 +12,7 @@ export interface SpinnerProps {
 export function Spinner({ size = 24, variant = 'accent', className }: SpinnerProps) {
   return (
     <span
-      className={className ? `spinner ${className}` : 'spinner'}
+      className={joinClasses('Spinner', className)}
       data-variant={variant}
       aria-hidden="true"
       style={{ width: size, height: size }}

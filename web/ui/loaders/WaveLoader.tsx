@@ -1,6 +1,7 @@
 import { useId } from 'react';
 import { WAVE_PATHS, WAVE_VIEW_HEIGHT, WAVE_VIEW_WIDTH } from './wavePaths';
 import { waveMaskIds } from './waveMaskIds';
+import { joinClasses } from '../buttons/Button';
 import './WaveLoader.css';
 
 interface FadeStop {
@@ -49,9 +50,9 @@ export function WaveLoader({ className }: WaveLoaderProps) {
   const ids = waveMaskIds(useId());
   const middle = WAVE_VIEW_HEIGHT / 2;
   return (
-    <div className={className ? `wave-loader ${className}` : 'wave-loader'} aria-hidden="true">
+    <div className={joinClasses('WaveLoader', className)} aria-hidden="true">
       <svg
-        className="wave-loader-drawing"
+        className="WaveLoader-drawing"
         viewBox={`0 0 ${WAVE_VIEW_WIDTH} ${WAVE_VIEW_HEIGHT}`}
         preserveAspectRatio="none"
         fill="none"
@@ -76,7 +77,7 @@ export function WaveLoader({ className }: WaveLoaderProps) {
           {WAVE_PATHS.map((wave) => (
             <path
               key={wave.id}
-              className="wave-loader-curve"
+              className="WaveLoader-curve"
               data-curve={wave.id}
               d={wave.d}
               stroke="currentColor"

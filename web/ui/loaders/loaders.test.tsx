@@ -1,8 +1,10 @@
-import { render } from '@testing-library/react';
-import { describe, expect, it } from 'vitest';
+import { cleanup, render } from '@testing-library/react';
+import { afterEach, describe, expect, it } from 'vitest';
 import { Spinner } from './Spinner';
 import { WaveLoader } from './WaveLoader';
 import { waveMaskIds } from './waveMaskIds';
+
+afterEach(cleanup);
 
 describe('Spinner', () => {
   it('is 24 px and accent-coloured without properties', () => {
