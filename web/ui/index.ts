@@ -10,3 +10,6 @@ export * from './icons';
 // Buttons and fields
 export * from './buttons';
 export * from './fields';
+
+// Modals, layers and confirmation
+export * from './modal';

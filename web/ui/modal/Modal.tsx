@@ -1,0 +1,128 @@
+import { useEffect, useId, useLayoutEffect, useRef, type ReactNode } from 'react';
+import { joinClasses } from '../buttons/Button';
+import { Icon } from '../icons/Icon';
+import { MODAL_Z_BASE } from '../placement/layers';
+import { Portal } from '../portal/Portal';
+import { pushModal, removeModal, updateModal, useModalStack } from './modalStack';
+import './Modal.css';
+
+export interface ModalProps {
+  open: boolean;
+  onClose: () => void;
+  title?: ReactNode;
+  /** Replaces the title row and its close button; an empty header shows neither. */
+  header?: ReactNode;
+  children?: ReactNode;
+  footer?: ReactNode;
+  variant?: 'plain' | 'tinted';
+  /** Rendered in place: no portal, overlay, stack entry, Escape, focus move or scroll lock. */
+  inline?: boolean;
+  closeOnOverlayClick?: boolean;
+  closeOnEsc?: boolean;
+  bodyClassName?: string;
+  contentClassName?: string;
+  headerClassName?: string;
+  footerClassName?: string;
+}
+
+/** Every dialog of the system. */
+export function Modal(props: ModalProps) {
+  if (props.inline) return <ModalBody {...props} />;
+  if (!props.open) return null;
+  return <OpenModal {...props} />;
+}
+
+function OpenModal(props: ModalProps) {
+  const { onClose, closeOnOverlayClick = true, closeOnEsc = true } = props;
+  const bodyRef = useRef<HTMLDivElement>(null);
+  const entryId = useRef<number | null>(null);
+  const latestClose = useRef(onClose);
+  latestClose.current = onClose;
+
+  // Registered before paint, so the stack names the new top modal before any key reaches it.
+  useLayoutEffect(() => {
+    const previousFocus = document.activeElement;
+    const id = pushModal({ closeOnEsc, onClose: () => latestClose.current() });
+    entryId.current = id;
+    const focusMove = setTimeout(() => bodyRef.current?.focus(), 0);
+    return () => {
+      clearTimeout(focusMove);
+      removeModal(id);
+      entryId.current = null;
+      if (previousFocus instanceof HTMLElement) previousFocus.focus();
+    };
+    // closeOnEsc changes are written into the entry below; the entry lives as long as the modal.
+  }, []);
+
+  useEffect(() => {
+    if (entryId.current !== null) updateModal(entryId.current, { closeOnEsc });
+  }, [closeOnEsc]);
+
+  const stack = useModalStack();
+  const index = stack.findIndex((entry) => entry.id === entryId.current);
+  const depth = index === -1 ? stack.length : index;
+  const isTop = index === -1 || index === stack.length - 1;
+
+  return (
+    <Portal>
+      <div
+        className="Modal-container"
+        role="dialog"
+        aria-modal="true"
+        style={{ zIndex: MODAL_Z_BASE + depth, '--modal-depth': depth } as React.CSSProperties}
+      >
+        {isTop && (
+          <div
+            className="Modal-overlay"
+            data-testid="modal-overlay"
+            onClick={closeOnOverlayClick ? () => latestClose.current() : undefined}
+          />
+        )}
+        <ModalBody {...props} bodyRef={bodyRef} />
+      </div>
+    </Portal>
+  );
+}
+
+function ModalBody({
+  onClose,
+  title,
+  header,
+  children,
+  footer,
+  variant = 'plain',
+  inline,
+  bodyClassName,
+  contentClassName,
+  headerClassName,
+  footerClassName,
+  bodyRef,
+}: ModalProps & { bodyRef?: React.Ref<HTMLDivElement> }) {
+  const titleId = useId();
+  const hasTitle = header === undefined && title !== undefined && title !== null;
+  return (
+    <div
+      ref={bodyRef}
+      className={joinClasses('Modal-body', bodyClassName)}
+      data-variant={variant}
+      data-inline={inline || undefined}
+      tabIndex={-1}
+      aria-labelledby={hasTitle ? titleId : undefined}
+    >
+      {header !== undefined ? (
+        header
+      ) : (
+        <div className={joinClasses('Modal-header', headerClassName)}>
+          <h2 id={titleId} className="Modal-title">
+            {title}
+          </h2>
+          <button type="button" className="Modal-close" aria-label="Close" onClick={onClose}>
+            <Icon name="close" size="xl" />
+          </button>
+        </div>
+      )}
+      <div className={joinClasses('Modal-content', contentClassName)}>{children}</div>
+      {footer !== undefined && footer !== null && <div className={joinClasses('Modal-footer', footerClassName)}>{footer}</div>}
+    </div>
+  );
+}
