@@ -1,0 +1,1 @@
+export const timezonesRu: Record<string, string> = {};

@@ -1,0 +1,8 @@
+import { PALETTE_KEYS, palettes, themeVariable, type ColorScheme } from './palettes';
+
+/** Sets every property of the scheme's palette on the root element's inline style. */
+export function applyTheme(scheme: ColorScheme): void {
+  const palette = palettes[scheme];
+  const style = document.documentElement.style;
+  for (const key of PALETTE_KEYS) style.setProperty(themeVariable(key), palette[key]);
+}
