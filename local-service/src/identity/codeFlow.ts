@@ -20,22 +20,34 @@ interface CodeFlowSpec {
   accept(ctx: IdentityContext, flow: Flow, identity: Identity): Reply;
 }
 
+export interface CodeFlowType extends FlowType {
+  /** A new flow that has sent its code to the address already (the way registration starts verification). */
+  sendTo(ctx: IdentityContext, email: string): Flow;
+}
+
 /**
  * The two-step "code" method: an e-mail address makes the flow send a one-time code to it,
  * then the code is submitted to the same flow.
  */
-export function codeFlowType(spec: CodeFlowSpec): FlowType {
+export function codeFlowType(spec: CodeFlowSpec): CodeFlowType {
   const renew = (ctx: IdentityContext, old: Flow): Flow => ctx.flows.create(spec.kind, old.requestUrl);
 
-  function sendCode(ctx: IdentityContext, flow: Flow, email: string | undefined): Reply {
-    if (email === undefined) return fieldFailure(ctx, flow, 'email', Messages.required('email'));
+  function deliver(ctx: IdentityContext, flow: Flow, email: string): Flow {
     flow.values.email = email;
-    if (!isEmail(email)) return fieldFailure(ctx, flow, 'email', Messages.invalidFormat(email, 'email'));
     flow.state = 'sent_email';
     flow.messages = [spec.codeSent()];
     // Unknown addresses get the same answer, so the flow does not reveal who has an account.
     if (ctx.identities.findByEmail(email)) ctx.outbox.send(spec.kind, email, flow.id);
-    return flowReply(ctx, flow);
+    return flow;
+  }
+
+  function sendCode(ctx: IdentityContext, flow: Flow, email: string | undefined): Reply {
+    if (email === undefined) return fieldFailure(ctx, flow, 'email', Messages.required('email'));
+    if (!isEmail(email)) {
+      flow.values.email = email;
+      return fieldFailure(ctx, flow, 'email', Messages.invalidFormat(email, 'email'));
+    }
+    return flowReply(ctx, deliver(ctx, flow, email));
   }
 
   function useCode(ctx: IdentityContext, flow: Flow, code: string): Reply {
@@ -56,6 +68,7 @@ export function codeFlowType(spec: CodeFlowSpec): FlowType {
     method: 'code',
     init: (ctx, req) => flowReply(ctx, ctx.flows.create(spec.kind, requestUrlOf(ctx, req))),
     renew,
+    sendTo: (ctx, email) => deliver(ctx, ctx.flows.create(spec.kind, `${ctx.authUrl()}/self-service/${spec.kind}/api`), email),
     submit(ctx, _req, flow, body) {
       const code = textField(body, 'code');
       return code === undefined ? sendCode(ctx, flow, textField(body, 'email')) : useCode(ctx, flow, code);

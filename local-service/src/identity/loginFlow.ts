@@ -43,13 +43,8 @@ export const loginFlow: FlowType = {
       return flowFailure(ctx, flow, Messages.invalidCredentials());
     }
 
-    let session: Session;
-    if (refreshing) {
-      ctx.sessions.reauthenticate(refreshing, 'password');
-      session = refreshing;
-    } else {
-      session = ctx.sessions.create(identity.id, 'password');
-    }
+    if (refreshing) ctx.sessions.reauthenticate(refreshing, 'password');
+    const session = refreshing ?? ctx.sessions.create(identity.id, 'password');
     flow.state = 'passed_challenge';
     return jsonReply(200, {
       session: sessionJson(ctx, session),

@@ -8,6 +8,7 @@ import { passwordProblem } from './passwordPolicy';
 import { flowActionUrl, flowReply, identityJson, sessionJson } from './render';
 import { activeSessionOf } from './requestSession';
 import { checkTraits } from './traitsValidation';
+import { verificationFlow } from './verificationFlow';
 
 /**
  * Sign-up with a password. Success signs the new account in (a session token in the reply) and
@@ -25,18 +26,12 @@ export const registrationFlow: FlowType = {
   renew: (ctx, old) => ctx.flows.create('registration', old.requestUrl),
 
   async submit(ctx, _req, flow, body) {
-    const checked = checkTraits(body.traits);
+    const { values, problems, traits } = checkTraits(body.traits);
+    flow.values = values;
+    flow.fieldMessages = problems;
     const password = textField(body, 'password');
-    if ('problems' in checked || password === undefined) {
-      if ('problems' in checked) {
-        flow.values = checked.values;
-        flow.fieldMessages = checked.problems;
-      }
-      if (password === undefined) flow.fieldMessages.password = [Messages.required('password')];
-      return flowReply(ctx, flow, 400);
-    }
-    const { traits } = checked;
-    flow.values = { 'traits.email': traits.email, 'traits.display_name': traits.display_name, 'traits.birthday': traits.birthday };
+    if (password === undefined) flow.fieldMessages.password = [Messages.required('password')];
+    if (!traits || password === undefined) return flowReply(ctx, flow, 400);
     const problem = passwordProblem(password, traits.email);
     if (problem) return fieldFailure(ctx, flow, 'password', problem);
     if (ctx.identities.findByEmail(traits.email)) return flowFailure(ctx, flow, Messages.duplicateCredentials());
@@ -51,12 +46,7 @@ export const registrationFlow: FlowType = {
       throw error;
     }
     const session = ctx.sessions.create(identity.id, 'password');
-    const verification = ctx.flows.create('verification', `${ctx.authUrl()}/self-service/verification/api`, {
-      state: 'sent_email',
-      values: { email: identity.verifiableAddress.value },
-      messages: [Messages.verificationCodeSent()],
-    });
-    ctx.outbox.send('verification', identity.verifiableAddress.value, verification.id);
+    const verification = verificationFlow.sendTo(ctx, identity.verifiableAddress.value);
     flow.state = 'passed_challenge';
     return jsonReply(200, {
       identity: identityJson(ctx, identity),

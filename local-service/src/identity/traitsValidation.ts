@@ -19,7 +19,14 @@ const RULES: TraitRule[] = [
   { name: 'birthday', format: { name: 'date', valid: isCalendarDate } },
 ];
 
-export type TraitsCheck = { traits: Traits } | { problems: Record<string, UiText[]>; values: Record<string, string> };
+export interface TraitsCheck {
+  /** The submitted values, to show back in the form. */
+  values: Record<string, string>;
+  /** Messages by field; empty when the traits are valid. */
+  problems: Record<string, UiText[]>;
+  /** The traits, when they are valid. */
+  traits?: Traits;
+}
 
 /** Checks submitted traits against the identity schema. */
 export function checkTraits(submitted: unknown): TraitsCheck {
@@ -36,6 +43,7 @@ export function checkTraits(submitted: unknown): TraitsCheck {
     values[field] = value;
     if (rule.format && !rule.format.valid(value)) problems[field] = [Messages.invalidFormat(value, rule.format.name)];
   }
-  if (Object.keys(problems).length > 0) return { problems, values };
-  return { traits: { email: values['traits.email'], display_name: values['traits.display_name'], birthday: values['traits.birthday'] } };
+  if (Object.keys(problems).length > 0) return { values, problems };
+  const traits = { email: values['traits.email'], display_name: values['traits.display_name'], birthday: values['traits.birthday'] };
+  return { values, problems, traits };
 }
