@@ -11,5 +11,8 @@ export * from './icons';
 export * from './buttons';
 export * from './fields';
 
+// Select and multi-select
+export * from './select';
+
 // Modals, layers and confirmation
 export * from './modal';

@@ -1,0 +1,155 @@
+import { useEffect, useId, useRef } from 'react';
+import { SelectFrame, type SelectCommonProps } from './SelectFrame';
+import { SelectMenu } from './SelectMenu';
+import { moveActiveIndex, selectOptionText, type OptionValue, type SelectOption } from './selectOptions';
+import { OPENING_KEYS, useSelectMenu } from './useSelectMenu';
+
+export interface SelectProps extends SelectCommonProps {
+  options: readonly SelectOption[];
+  value: OptionValue | null | undefined;
+  onChange: (value: OptionValue) => void;
+}
+
+/** Picks one value from a list. */
+export function Select({
+  options,
+  value,
+  onChange,
+  variant = 'accent',
+  size = 'xl',
+  fullWidth = false,
+  placeholder = 'Выберите значение',
+  searchable = false,
+  searchPlaceholder = 'Поиск',
+  disabled = false,
+  label,
+  errorMessage,
+  offset = 8,
+  className,
+  id,
+}: SelectProps) {
+  const generatedId = useId();
+  const triggerId = id ?? generatedId;
+  const menu = useSelectMenu({ options, textOf: selectOptionText, offset, ignoreOwnScroll: true });
+  const { open, activeIndex, setActiveIndex, filtered, position } = menu;
+  // Set when opening or a key moves the active option; hovering never scrolls.
+  const scrollActiveIntoView = useRef(false);
+
+  useEffect(() => {
+    if (!position || !scrollActiveIntoView.current) return;
+    scrollActiveIntoView.current = false;
+    menu.menuRef.current?.querySelector('[data-active]')?.scrollIntoView?.({ block: 'nearest' });
+  }, [position, activeIndex, menu.menuRef]);
+
+  useEffect(() => {
+    if (open && searchable) menu.searchRef.current?.focus();
+  }, [open, searchable, menu.searchRef]);
+
+  const selected = options.find((option) => option.value === value);
+
+  const openMenu = () => {
+    if (disabled) return;
+    const current = options.findIndex((option) => option.value === value);
+    menu.setOpen(true);
+    setActiveIndex(current === -1 ? 0 : current);
+    scrollActiveIntoView.current = true;
+  };
+
+  const move = (step: 1 | -1) => {
+    setActiveIndex(moveActiveIndex(filtered, activeIndex, step));
+    scrollActiveIntoView.current = true;
+  };
+
+  const choose = (option: SelectOption | undefined) => {
+    if (!option || option.disabled) return;
+    onChange(option.value);
+    menu.close();
+    menu.triggerRef.current?.focus();
+  };
+
+  const onTriggerKeyDown = (event: React.KeyboardEvent<HTMLButtonElement>) => {
+    if (!open) {
+      if (OPENING_KEYS.has(event.key)) {
+        event.preventDefault();
+        openMenu();
+      }
+      return;
+    }
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      event.preventDefault();
+      move(event.key === 'ArrowDown' ? 1 : -1);
+    } else if (event.key === 'Enter' || event.key === ' ') {
+      event.preventDefault();
+      choose(filtered[activeIndex]);
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      menu.close();
+    } else if (event.key === 'Tab') {
+      menu.close();
+    }
+  };
+
+  const onMenuKeyDown = (event: React.KeyboardEvent<HTMLDivElement>) => {
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      event.preventDefault();
+      move(event.key === 'ArrowDown' ? 1 : -1);
+    } else if (event.key === 'Enter') {
+      event.preventDefault();
+      choose(filtered[activeIndex]);
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      menu.close();
+      menu.triggerRef.current?.focus();
+    }
+  };
+
+  return (
+    <SelectFrame
+      kind="select"
+      id={triggerId}
+      variant={variant}
+      size={size}
+      fullWidth={fullWidth}
+      disabled={disabled}
+      label={label}
+      errorMessage={errorMessage}
+      className={className}
+      open={open}
+      showsPlaceholder={!selected}
+      text={selected ? selected.label : placeholder}
+      triggerRef={menu.triggerRef}
+      onTriggerClick={() => (open ? menu.close() : openMenu())}
+      onTriggerKeyDown={onTriggerKeyDown}
+    >
+      {open && (
+        <SelectMenu
+          id={triggerId}
+          multiselectable={false}
+          position={position}
+          menuRef={menu.menuRef}
+          onKeyDown={onMenuKeyDown}
+          search={searchable ? { placeholder: searchPlaceholder, query: menu.query, setQuery: menu.setQuery, inputRef: menu.searchRef } : undefined}
+          empty={filtered.length === 0}
+        >
+          {filtered.map((option, index) => (
+            <div
+              key={String(option.value)}
+              className="SelectMenu-option"
+              role="option"
+              aria-selected={option.value === value}
+              aria-disabled={option.disabled || undefined}
+              data-active={(index === activeIndex && !option.disabled) || undefined}
+              data-selected={option.value === value || undefined}
+              data-disabled={option.disabled || undefined}
+              onMouseEnter={() => !option.disabled && setActiveIndex(index)}
+              onClick={() => choose(option)}
+            >
+              <span className="SelectMenu-label">{option.label}</span>
+              {option.description && <span className="SelectMenu-description">{option.description}</span>}
+            </div>
+          ))}
+        </SelectMenu>
+      )}
+    </SelectFrame>
+  );
+}
