@@ -1,0 +1,119 @@
+import { mkdirSync } from 'node:fs';
+import { resolve } from 'node:path';
+import type { Page } from 'playwright-core';
+import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { launchApp, spawnApp, type RunningApp } from './support/launchApp';
+import { waitFor } from './support/waitFor';
+import { activeWindow, isViewable, minimize, screenshotScreen, visibleWindowsOf, windowSize } from './support/x11';
+
+const ARTIFACTS = resolve(import.meta.dirname, '../artifacts/e2e');
+
+/** How window.__VORN__.invoke settled, as seen inside the page. */
+function invokeInPage(page: Page, cmd: string, args: Record<string, unknown> = {}) {
+  return page.evaluate(
+    ([name, payload]) =>
+      window.__VORN__!.invoke(name, payload).then(
+        (resolved) => ({ resolved }),
+        (rejected: unknown) => ({ rejected }),
+      ),
+    [cmd, args] as const,
+  );
+}
+
+async function shownWindowOf(app: RunningApp): Promise<string> {
+  const [window] = await waitFor('the main window on screen', async () => {
+    const ids = await visibleWindowsOf(app.child.pid!);
+    return ids.length > 0 && ids;
+  });
+  return window;
+}
+
+function reportOutputOnFailure(context: TestContext, app: RunningApp | undefined) {
+  if (app && context.task.result?.state === 'fail') console.error(`vorn output:\n${app.output()}`);
+}
+
+describe('start-up', () => {
+  let app: RunningApp | undefined;
+  afterEach(async (context) => {
+    reportOutputOnFailure(context, app);
+    await app?.stop();
+    app = undefined;
+  });
+
+  test('the hidden window is shown by the page once the front end has rendered', async () => {
+    app = await launchApp();
+    await app.page.getByTestId('boot-page').waitFor({ state: 'visible' });
+    const window = await shownWindowOf(app);
+
+    expect(await isViewable(window)).toBe(true);
+    expect(await windowSize(window)).toEqual({ width: 1280, height: 800 });
+    expect(await app.page.evaluate(() => document.visibilityState)).toBe('visible');
+    mkdirSync(ARTIFACTS, { recursive: true });
+    await screenshotScreen(resolve(ARTIFACTS, 'boot.png'));
+  });
+
+  test('a second start exits with 0 and brings the running window to the front', async () => {
+    app = await launchApp();
+    const window = await shownWindowOf(app);
+    await minimize(window);
+    await waitFor('the window to be minimised', async () => !(await isViewable(window)));
+
+    const second = spawnApp({ runtimeDir: app.runtimeDir });
+    expect(await second.exited, second.output()).toEqual({ code: 0, signal: null });
+
+    await waitFor('the window to be shown and active', async () => (await isViewable(window)) && (await activeWindow()) === window);
+    expect(await visibleWindowsOf(app.child.pid!)).toEqual([window]);
+  });
+});
+
+describe('the bridge', () => {
+  let app: RunningApp;
+  beforeAll(async () => {
+    app = await launchApp();
+  });
+  afterEach((context) => reportOutputOnFailure(context, app));
+  afterAll(async () => {
+    await app.stop();
+  });
+
+  test.each([
+    ['an own command answers its error string', 'has_session_token', { rejected: 'not_authenticated' }],
+    ['an unknown name is not found', 'no_such_command', { rejected: 'Command no_such_command not found' }],
+    ['names match exactly', 'Has_session_token', { rejected: 'Command Has_session_token not found' }],
+    ['a granted facility command runs', 'plugin:window|show', { resolved: null }],
+    [
+      'a facility command outside the grant is refused',
+      'plugin:window|maximize',
+      { rejected: 'Command plugin:window|maximize not allowed by ACL' },
+    ],
+    ['an unknown facility command is refused', 'plugin:nothing|here', { rejected: 'Command plugin:nothing|here not allowed by ACL' }],
+  ])('%s', async (_case, cmd, outcome) => {
+    expect(await invokeInPage(app.page, cmd)).toEqual(outcome);
+  });
+
+  test('events emitted in the page reach its listeners until they unlisten', async () => {
+    const seen = await app.page.evaluate(async () => {
+      const bridge = window.__VORN__!;
+      const events: unknown[] = [];
+      const unlisten = await bridge.listen('dm:notification-clicked', (event) => events.push(event));
+      await bridge.emit('dm:notification-clicked', 'mention:12:34');
+      unlisten();
+      await bridge.emit('dm:notification-clicked', 'after');
+      return events;
+    });
+    expect(seen).toEqual([{ event: 'dm:notification-clicked', id: expect.any(Number), payload: 'mention:12:34' }]);
+  });
+
+  test('the reserved asset base serves the embedded files to fetch()', async () => {
+    const reply = await app.page.evaluate(async () => {
+      const response = await fetch(`${window.__VORN__!.assetBase}index.html`);
+      return { status: response.status, type: response.headers.get('content-type'), body: await response.text() };
+    });
+    expect(reply).toMatchObject({ status: 200, type: 'text/html' });
+    expect(reply.body).toContain('<div id="root">');
+  });
+
+  test('the page knows the operating system', async () => {
+    expect(await app.page.evaluate(() => window.__VORN__!.os)).toMatchObject({ type: 'linux', platform: 'linux' });
+  });
+});
