@@ -14,5 +14,9 @@ export * from './fields';
 // Select and multi-select
 export * from './select';
 
+// Popover and tooltip
+export * from './popover';
+export * from './tooltip';
+
 // Modals, layers and confirmation
 export * from './modal';

@@ -1,0 +1,2 @@
+export { Popover, type PopoverProps, type PopoverTriggerProps } from './Popover';
+export { useControllableState } from './useControllableState';
