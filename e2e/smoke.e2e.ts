@@ -91,6 +91,24 @@ describe('the bridge', () => {
     expect(await invokeInPage(app.page, cmd)).toEqual(outcome);
   });
 
+  test('a call made while the document is still loading is answered once the channel is up', async () => {
+    await app.page.addInitScript(() => {
+      const page = window as Window & { earlyCall?: Promise<unknown> };
+      // The first node of the new document: the bridge script has run, its channel is not up yet.
+      new MutationObserver((_records, observer) => {
+        observer.disconnect();
+        page.earlyCall = page.__VORN__!.invoke('no_such_command').then(
+          (resolved) => ({ resolved }),
+          (rejected: unknown) => ({ rejected }),
+        );
+      }).observe(document, { childList: true, subtree: true });
+    });
+    await app.page.reload();
+    expect(await app.page.evaluate(() => (window as Window & { earlyCall?: Promise<unknown> }).earlyCall)).toEqual({
+      rejected: 'Command no_such_command not found',
+    });
+  });
+
   test('events emitted in the page reach its listeners until they unlisten', async () => {
     const seen = await app.page.evaluate(async () => {
       const bridge = window.__VORN__!;
