@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/utf8.h"
+#include "core/text/utf8.h"
 
 namespace vorn {
 

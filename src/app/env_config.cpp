@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/dotenv.h"
-#include "app/utf8.h"
+#include "core/text/utf8.h"
 
 namespace vorn {
 

@@ -5,16 +5,10 @@
 
 #include "app/command_binding.h"
 #include "unit/support/fake_token_store.h"
+#include "unit/support/quiet_app_handle.h"
 
 namespace vorn {
 namespace {
-
-class QuietApp : public AppHandle {
- public:
-  void post_to_main(std::function<void()> task) override { task(); }
-  void emit_event(const std::string&, const nlohmann::json&) override {}
-  void show_main_window() override {}
-};
 
 struct Pair {
   std::string left;
@@ -33,7 +27,7 @@ class CommandBinding : public ::testing::Test {
   }
 
   AppState state_{"http://api", "http://auth", nullptr, TokenCache(std::make_shared<testing::FakeTokenStore>())};
-  QuietApp app_;
+  testing::QuietAppHandle app_;
   int runs_ = 0;
 };
 

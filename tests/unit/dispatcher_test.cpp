@@ -8,18 +8,12 @@
 
 #include "app/dispatcher.h"
 #include "unit/support/fake_token_store.h"
+#include "unit/support/quiet_app_handle.h"
 
 namespace vorn {
 namespace {
 
 using testing::FakeTokenStore;
-
-class QuietApp : public AppHandle {
- public:
-  void post_to_main(std::function<void()> task) override { task(); }
-  void emit_event(const std::string&, const nlohmann::json&) override {}
-  void show_main_window() override {}
-};
 
 struct Answer {
   bool ok;
@@ -32,7 +26,7 @@ class DispatchHarness {
  public:
   explicit DispatchHarness(std::shared_ptr<FakeTokenStore> store) {
     std::shared_ptr<AppState> state(new AppState{"http://api", "http://auth", nullptr, TokenCache(store)});
-    dispatcher_.emplace(state, std::make_shared<QuietApp>(), std::make_shared<WorkerPool>(2));
+    dispatcher_.emplace(state, std::make_shared<testing::QuietAppHandle>(), std::make_shared<WorkerPool>(2));
   }
 
   bool dispatch(std::string name, nlohmann::json args = nlohmann::json::object()) {
