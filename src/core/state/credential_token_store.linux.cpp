@@ -2,7 +2,6 @@
 
 #include <libsecret/secret.h>
 
-#include <memory>
 #include <utility>
 
 namespace vorn {
