@@ -20,3 +20,9 @@ export * from './tooltip';
 
 // Modals, layers and confirmation
 export * from './modal';
+
+// Toast, progress, sliders, collapsible section and hotkey field
+export * from './toast';
+export * from './slider';
+export * from './collapsible';
+export * from './hotkey';

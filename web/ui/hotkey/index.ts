@@ -1,0 +1,2 @@
+export { HotkeyField, type HotkeyFieldProps } from './HotkeyField';
+export { KEY_LABELS, keyLabel } from './keyLabel';
