@@ -1,0 +1,61 @@
+import { useId, useState } from 'react';
+import { joinClasses } from '../buttons/Button';
+import { Icon } from '../icons/Icon';
+import { ImageCropDialog } from '../image/ImageCropDialog';
+import { ImagePickerInput } from '../image/ImagePickerInput';
+import { avatarUrl, type UserIdValue } from './avatarUrl';
+import { cssUrl } from './cssUrl';
+import './AvatarUploader.css';
+
+export interface AvatarUploaderProps {
+  userId?: UserIdValue;
+  /** The current avatar value or a data URL. */
+  value?: string | null;
+  size?: number;
+  accept?: string;
+  disabled?: boolean;
+  className?: string;
+  onChange?: (dataUrl: string, file: File) => void;
+}
+
+/** A round tile that picks a new avatar through the crop dialog. */
+export function AvatarUploader({ userId, value, size = 62, accept = 'image/*', disabled, className, onChange }: AvatarUploaderProps) {
+  const inputId = useId();
+  const [file, setFile] = useState<File | null>(null);
+  const url = avatarUrl(userId, value);
+  return (
+    <>
+      <ImagePickerInput id={inputId} accept={accept} disabled={disabled} onPick={setFile} />
+      <label
+        htmlFor={inputId}
+        className={joinClasses('AvatarUploader', className)}
+        data-has-image={url ? true : undefined}
+        aria-disabled={disabled || undefined}
+        style={{ width: size, height: size, backgroundImage: url ? cssUrl(url) : undefined }}
+      >
+        {!url && (
+          <span className="AvatarUploader-empty">
+            <Icon name="user" size="xl" />
+          </span>
+        )}
+        <span className="AvatarUploader-hover">
+          <Icon name="camera" size="xl" />
+        </span>
+      </label>
+      <ImageCropDialog
+        open={file !== null}
+        image={file}
+        aspect={1}
+        cropShape="round"
+        outputSize={512}
+        maxSizeMB={2}
+        title="Редактирование аватара"
+        onConfirm={(dataUrl, cropped) => {
+          setFile(null);
+          onChange?.(dataUrl, cropped);
+        }}
+        onCancel={() => setFile(null)}
+      />
+    </>
+  );
+}

@@ -1,0 +1,73 @@
+import { useId, useState } from 'react';
+import { joinClasses } from '../buttons/Button';
+import { ImageIcon } from '../icons/ImageIcon';
+import { confirm } from '../modal/confirmDialogStore';
+import { cssUrl } from '../avatar/cssUrl';
+import { ImageCropDialog } from './ImageCropDialog';
+import { ImagePickerInput } from './ImagePickerInput';
+import './CoverPicker.css';
+
+export interface CoverPickerProps {
+  /** The cover's URL. */
+  value?: string | null;
+  width?: number;
+  height?: number;
+  accept?: string;
+  disabled?: boolean;
+  className?: string;
+  onChange?: (dataUrl: string, file: File) => void;
+  onRemove?: () => void;
+}
+
+/** The server cover tile: add or change a 16:9 cover through the crop dialog, or remove it. */
+export function CoverPicker({ value, width = 275, height = 155, accept = 'image/*', disabled, className, onChange, onRemove }: CoverPickerProps) {
+  const inputId = useId();
+  const [file, setFile] = useState<File | null>(null);
+
+  const remove = async () => {
+    if (disabled || !onRemove) return;
+    const yes = await confirm({
+      title: 'Удалить обложку?',
+      description: 'Обложка сервера будет удалена.',
+      confirmLabel: 'Удалить',
+      cancelLabel: 'Отмена',
+      variant: 'danger',
+    });
+    if (yes) onRemove();
+  };
+
+  return (
+    <>
+      <div
+        className={joinClasses('CoverPicker', className)}
+        data-has-cover={value ? true : undefined}
+        aria-disabled={disabled || undefined}
+        style={{ width, height, backgroundImage: value ? cssUrl(value) : undefined }}
+      >
+        <ImagePickerInput id={inputId} accept={accept} disabled={disabled} onPick={setFile} />
+        <label htmlFor={inputId} className="CoverPicker-pill">
+          {value ? 'Изменить обложку' : 'Добавить обложку'}
+        </label>
+        {value && onRemove && (
+          <button type="button" className="CoverPicker-remove" aria-label="Удалить обложку" onClick={remove}>
+            <ImageIcon name="delete" size="lg" />
+          </button>
+        )}
+      </div>
+      <ImageCropDialog
+        open={file !== null}
+        image={file}
+        aspect={16 / 9}
+        cropShape="rect"
+        outputSize={1920}
+        maxSizeMB={2}
+        title="Редактирование обложки"
+        onConfirm={(dataUrl, cropped) => {
+          setFile(null);
+          onChange?.(dataUrl, cropped);
+        }}
+        onCancel={() => setFile(null)}
+      />
+    </>
+  );
+}

@@ -1,0 +1,22 @@
+import type { ChangeEvent } from 'react';
+import './ImagePickerInput.css';
+
+export interface ImagePickerInputProps {
+  id: string;
+  accept: string;
+  disabled?: boolean;
+  onPick: (file: File) => void;
+}
+
+/**
+ * The visually hidden file input behind an uploader's label. It is emptied after every choice,
+ * so choosing the same file again still reports it.
+ */
+export function ImagePickerInput({ id, accept, disabled, onPick }: ImagePickerInputProps) {
+  const change = (event: ChangeEvent<HTMLInputElement>) => {
+    const file = event.target.files?.[0];
+    event.target.value = '';
+    if (file) onPick(file);
+  };
+  return <input id={id} className="ImagePickerInput" type="file" accept={accept} disabled={disabled} onChange={change} />;
+}
