@@ -3,8 +3,7 @@ import { initReactI18next } from 'react-i18next';
 import type { Language } from '../settings/userSettingsSchema';
 import { en } from './resources/en';
 import { ru } from './resources/ru';
-import { timezonesEn } from './resources/timezones.en';
-import { timezonesRu } from './resources/timezones.ru';
+import { timezonesEn, timezonesRu } from './resources/timezones';
 
 // Russian first: the start language, and the text of any key English lacks.
 export const i18n = i18next.createInstance();

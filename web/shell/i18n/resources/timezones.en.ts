@@ -1,1 +1,0 @@
-export const timezonesEn: Record<string, string> = {};

@@ -1,1 +1,0 @@
-export const timezonesRu: Record<string, string> = {};
