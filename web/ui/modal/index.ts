@@ -5,3 +5,6 @@ export { ModalLayersHost } from './ModalLayersHost';
 export { ConfirmDialog, type ConfirmDialogProps, type ConfirmDialogOptions } from './ConfirmDialog';
 export { useConfirmDialogStore, confirm } from './confirmDialogStore';
 export { ConfirmDialogHost } from './ConfirmDialogHost';
+export { TabbedModal, type TabbedModalProps, type ModalTab } from './TabbedModal';
+export { useSettingsModalStore, type SettingsDialogOptions } from './settingsModalStore';
+export { SettingsModalHost } from './SettingsModalHost';
