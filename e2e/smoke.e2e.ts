@@ -1,4 +1,6 @@
 import { mkdirSync } from 'node:fs';
+import { createServer } from 'node:http';
+import type { AddressInfo } from 'node:net';
 import { resolve } from 'node:path';
 import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
@@ -129,6 +131,23 @@ describe('the bridge', () => {
     });
     expect(reply).toMatchObject({ status: 200, type: 'text/html' });
     expect(reply.body).toContain('<div id="root">');
+  });
+
+  test('the page cannot navigate away from the app origin', async () => {
+    const requests: string[] = [];
+    const site = createServer((request, response) => {
+      requests.push(request.url ?? '');
+      response.end('<h1>elsewhere</h1>');
+    });
+    await new Promise<void>((done) => site.listen(0, '127.0.0.1', done));
+    const { port } = site.address() as AddressInfo;
+    try {
+      await expect(app.page.goto(`http://127.0.0.1:${port}/`)).rejects.toThrow();
+      expect(app.page.url()).toMatch(/^app:\/\/localhost\//);
+      expect(requests).toEqual([]);
+    } finally {
+      site.close();
+    }
   });
 
   test('the page knows the operating system', async () => {
