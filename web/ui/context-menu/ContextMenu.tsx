@@ -8,7 +8,6 @@ import {
   type CSSProperties,
   type MouseEvent,
   type ReactNode,
-  type RefObject,
   type TouchEvent,
 } from 'react';
 import { joinClasses } from '../buttons/Button';
@@ -22,7 +21,6 @@ import './ContextMenu.css';
 
 /** Spread onto the element that opens the menu. */
 export interface ContextMenuTriggerProps {
-  ref: RefObject<HTMLElement | null>;
   onContextMenu: (event: MouseEvent) => void;
   onTouchStart: (event: TouchEvent) => void;
   onTouchEnd: () => void;
@@ -60,7 +58,6 @@ export function ContextMenu({
   const [isOpen, setOpen] = useControllableState(open, false, onOpenChange);
   const [anchor, setAnchor] = useState<Point>({ x: 0, y: 0 });
   const [position, setPosition] = useState<Position | null>(null);
-  const triggerRef = useRef<HTMLElement | null>(null);
   const panelRef = useRef<HTMLDivElement>(null);
   const pressTimer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
   const fingerMoved = useRef(false);
@@ -77,7 +74,6 @@ export function ContextMenu({
   useEffect(() => stopPressTimer, []);
 
   const triggerProps: ContextMenuTriggerProps = {
-    ref: triggerRef,
     onContextMenu: (event) => {
       event.preventDefault();
       event.stopPropagation();
