@@ -27,7 +27,7 @@ function formatNumber(value: number): string {
 }
 
 /** Samples the curve every 0.8 units and joins the points with Catmull-Rom cubic segments. */
-export function wavePath(amplitude: number, k1: number, k2: number, phase: number): string {
+function wavePath(amplitude: number, k1: number, k2: number, phase: number): string {
   const y = (x: number) =>
     12 - amplitude * (Math.sin((2 * Math.PI * k1 * x) / WIDTH + phase) + Math.sin((2 * Math.PI * k2 * x) / WIDTH + phase));
   const x = (i: number) => i * STEP;
