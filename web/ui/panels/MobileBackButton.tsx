@@ -1,0 +1,18 @@
+import { useIsMobile } from '../../shell/layout/useIsMobile';
+import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import type { MobilePanelState } from '../../shell/settings/userSettingsSchema';
+import { IconButton } from '../buttons/IconButton';
+
+export interface MobileBackButtonProps {
+  /** The column the narrow layout shows after a click without `onClick`. */
+  targetPanel?: MobilePanelState;
+  onClick?: () => void;
+}
+
+/** The back arrow of the narrow layout; on a wider window it takes no space at all. */
+export function MobileBackButton({ targetPanel = 'left', onClick }: MobileBackButtonProps) {
+  const isMobile = useIsMobile();
+  const setMobilePanelState = useUserSettingsStore((state) => state.setMobilePanelState);
+  if (!isMobile) return null;
+  return <IconButton className="MobileBackButton" iconName="left" isControl onClick={onClick ?? (() => setMobilePanelState(targetPanel))} />;
+}
