@@ -26,3 +26,23 @@ export * from './toast';
 export * from './slider';
 export * from './collapsible';
 export * from './hotkey';
+
+// Avatars and image tools
+export * from './avatar';
+export * from './image';
+
+// Panels, rows and placeholders
+export * from './panels';
+export * from './rows';
+export * from './placeholders';
+
+// Context menus
+export * from './context-menu';
+
+// Stepper, data table and tabs
+export * from './stepper';
+export * from './table';
+export * from './tabs';
+
+// Loaders
+export * from './loaders';

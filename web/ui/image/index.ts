@@ -1,0 +1,10 @@
+export { ImageCropDialog, type ImageCropDialogProps } from './ImageCropDialog';
+export { ImageCropper, type ImageCropperProps, type CropShape } from './ImageCropper';
+export { cropImageToBlob, type CropExportOptions } from './cropImageToBlob';
+export { cropOutputSize } from './cropOutputSize';
+export { CoverPicker, type CoverPickerProps } from './CoverPicker';
+export { ImageViewer, type ImageViewerProps } from './ImageViewer';
+export { IconPicker, type IconPickerProps } from './IconPicker';
+export { IconColorPalette, type IconColorPaletteProps } from './IconColorPalette';
+export { ICON_CATALOG, ICON_COLORS, defaultIconColor, filterIconCatalog, type IconCategory } from './iconCatalog';
+export { compressImage, readFileAsDataUrl, loadImageFromUrl, type CompressImageOptions } from './imageFiles';
