@@ -1,8 +1,12 @@
 import { useId } from 'react';
-import { WAVE_PATHS, WAVE_VIEW_HEIGHT, WAVE_VIEW_WIDTH } from './wavePaths';
+import { WAVE_PATHS } from '../../assets/wavePaths';
 import { waveMaskIds } from './waveMaskIds';
 import { joinClasses } from '../buttons/Button';
 import './WaveLoader.css';
+
+// The drawing the curves live in.
+const WAVE_VIEW_WIDTH = 96;
+const WAVE_VIEW_HEIGHT = 24;
 
 interface FadeStop {
   offset: string;
@@ -86,7 +90,7 @@ export function WaveLoader({ className }: WaveLoaderProps) {
               strokeLinejoin="round"
               strokeLinecap="round"
               vectorEffect="non-scaling-stroke"
-              style={{ animationDuration: `${wave.periodSeconds}s` }}
+              style={{ animationDuration: `${wave.periodSec}s` }}
             />
           ))}
         </g>

@@ -1,5 +1,6 @@
 import { cleanup, render } from '@testing-library/react';
 import { afterEach, describe, expect, it } from 'vitest';
+import { WAVE_PATHS } from '../../assets/wavePaths';
 import { Spinner } from './Spinner';
 import { WaveLoader } from './WaveLoader';
 import { waveMaskIds } from './waveMaskIds';
@@ -40,6 +41,13 @@ describe('WaveLoader', () => {
       expect(svg.getAttribute('viewBox')).toBe('0 0 96 24');
       expect(svg.getAttribute('preserveAspectRatio')).toBe('none');
     });
+  });
+
+  it('draws the three curves of WAVE_PATHS, each travelling one period in its own time', () => {
+    const { container } = render(<WaveLoader />);
+    const curves = Array.from(container.querySelectorAll<SVGPathElement>('path'));
+    expect(curves.map((curve) => curve.getAttribute('d'))).toEqual(WAVE_PATHS.map((wave) => wave.d));
+    expect(curves.map((curve) => curve.style.animationDuration)).toEqual(['6s', '7.5s', '9s']);
   });
 
   it('keeps the stroke widths however the drawing is stretched', () => {
