@@ -1,7 +1,7 @@
 import { useTranslation } from 'react-i18next';
 import { changeLanguage, i18n } from './i18n';
 import { readStoredGuestLanguage, storeGuestLanguage } from './guestLanguage';
-import styles from './LanguageSwitchLink.module.css';
+import './LanguageSwitchLink.css';
 
 // Each offer is written in the language it switches to.
 const OFFERS = {
@@ -20,8 +20,8 @@ export function LanguageSwitchLink() {
     void changeLanguage(offer.target);
   };
   return (
-    <div className={styles.row}>
-      <button type="button" className={styles.link} onClick={choose}>
+    <div className="LanguageSwitchLink">
+      <button type="button" className="LanguageSwitchLink-button" onClick={choose}>
         {offer.label}
       </button>
     </div>
