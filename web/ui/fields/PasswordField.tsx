@@ -2,6 +2,7 @@ import { useState, type ReactNode } from 'react';
 import { ControlIcon } from '../icons/ControlIcon';
 import { FieldBlock } from './FieldBlock';
 import { Input, type InputProps } from './Input';
+import './FieldAdornment.css';
 import './PasswordField.css';
 
 export interface PasswordFieldProps extends Omit<InputProps, 'type' | 'hasError'> {
@@ -18,7 +19,7 @@ export function PasswordField({ label, errorMessage, size = 'xl', ...inputProps 
         <Input {...inputProps} size={size} type={revealed ? 'text' : 'password'} hasError={Boolean(errorMessage)} />
         <button
           type="button"
-          className="PasswordField-toggle"
+          className="FieldAdornment PasswordField-toggle"
           aria-pressed={revealed}
           onClick={() => setRevealed((shown) => !shown)}
         >

@@ -4,6 +4,7 @@ import { Input, type InputProps } from './Input';
 import { FieldBlock } from './FieldBlock';
 import { mergeRefs } from './mergeRefs';
 import { openNativePicker } from './openNativePicker';
+import './FieldAdornment.css';
 import './PickerField.css';
 
 export interface PickerFieldProps extends Omit<InputProps, 'hasError'> {
@@ -25,7 +26,7 @@ export function PickerField({ label, errorMessage, ref, className, iconSize, kin
         <Input {...inputProps} ref={mergeRefs(ref, inputRef)} className={className} hasError={Boolean(errorMessage)} />
         <button
           type="button"
-          className="PickerField-button"
+          className="FieldAdornment PickerField-button"
           tabIndex={-1}
           disabled={inputProps.disabled}
           onClick={() => openNativePicker(inputRef.current)}

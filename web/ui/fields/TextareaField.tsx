@@ -1,6 +1,7 @@
 import type { ReactNode, Ref, TextareaHTMLAttributes } from 'react';
 import { joinClasses } from '../buttons/Button';
 import { FieldBlock } from './FieldBlock';
+import './Input.css';
 import './TextareaField.css';
 
 export interface TextareaFieldProps extends TextareaHTMLAttributes<HTMLTextAreaElement> {
@@ -17,7 +18,7 @@ export function TextareaField({ label, errorMessage, hasError, className, ...res
     <FieldBlock label={label} errorMessage={errorMessage}>
       <textarea
         {...rest}
-        className={joinClasses('TextareaField', className)}
+        className={joinClasses('Input TextareaField', className)}
         data-error={invalid || undefined}
         aria-invalid={invalid || undefined}
       />

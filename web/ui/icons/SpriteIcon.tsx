@@ -1,4 +1,5 @@
 import { useId } from 'react';
+import { SPRITE_URLS } from './spriteUrls';
 
 export interface SpriteIconProps {
   /** Symbol name without its prefix. */
@@ -8,16 +9,25 @@ export interface SpriteIconProps {
   className?: string;
 }
 
+const UI_SIZES = { xs: 12, sm: 14, md: 16, lg: 20, xl: 24 };
+
+/** What each sprite file holds: its id prefix, its symbols' view box, its size names. */
+const SPRITES = {
+  controls: { prefix: 'controls/', viewBox: '0 0 20 20', sizes: { sm: 14, md: 20 }, unknownSize: undefined },
+  icons: { prefix: 'icons/', viewBox: '0 0 24 24', sizes: UI_SIZES, unknownSize: 16 },
+  images: { prefix: 'images/', viewBox: '0 0 24 24', sizes: { ...UI_SIZES, xxl: 36 }, unknownSize: 16 },
+} as const satisfies Record<keyof typeof SPRITE_URLS, unknown>;
+
 interface SpriteSymbolProps extends SpriteIconProps {
-  spriteUrl: string;
-  prefix: string;
-  viewBox: string;
-  height: number | undefined;
+  sprite: keyof typeof SPRITES;
+  size: string | undefined;
 }
 
 /** One symbol of a sprite file, drawn in the current text colour. */
-export function SpriteSymbol({ spriteUrl, prefix, viewBox, height, name, title, className }: SpriteSymbolProps) {
+export function SpriteSymbol({ sprite, size, name, title, className }: SpriteSymbolProps) {
   const titleId = useId();
+  const { prefix, viewBox, sizes, unknownSize } = SPRITES[sprite];
+  const height = size !== undefined && Object.hasOwn(sizes, size) ? sizes[size as keyof typeof sizes] : unknownSize;
   const labelled = title !== undefined;
   return (
     <svg
@@ -31,12 +41,7 @@ export function SpriteSymbol({ spriteUrl, prefix, viewBox, height, name, title, 
       aria-hidden={labelled ? undefined : 'true'}
     >
       {labelled && <title id={titleId}>{title}</title>}
-      <use href={`${spriteUrl}#${prefix}${name}`} />
+      <use href={`${SPRITE_URLS[sprite]}#${prefix}${name}`} />
     </svg>
   );
-}
-
-/** Height of a size name; unknown names get the fallback. */
-export function sizeHeight(sizes: Record<string, number>, size: string | undefined, fallback: number | undefined) {
-  return size !== undefined && Object.hasOwn(sizes, size) ? sizes[size] : fallback;
 }

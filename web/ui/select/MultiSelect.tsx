@@ -18,17 +18,12 @@ export function MultiSelect({
   value,
   onChange,
   variant = 'default',
-  size = 'xl',
-  fullWidth = false,
   placeholder = 'Выберите из списка',
   searchable = true,
   searchPlaceholder = 'Поиск',
-  disabled = false,
-  label,
-  errorMessage,
   offset = 8,
-  className,
   id,
+  ...frame
 }: MultiSelectProps) {
   const generatedId = useId();
   const triggerId = id ?? generatedId;
@@ -45,7 +40,7 @@ export function MultiSelect({
     .join(', ');
 
   const openMenu = () => {
-    if (disabled) return;
+    if (frame.disabled) return;
     menu.setOpen(true);
     setActiveIndex(-1);
   };
@@ -62,31 +57,12 @@ export function MultiSelect({
     }
   };
 
-  const onMenuKeyDown = (event: React.KeyboardEvent<HTMLDivElement>) => {
-    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-      event.preventDefault();
-      setActiveIndex(moveActiveIndex(filtered, activeIndex, event.key === 'ArrowDown' ? 1 : -1));
-    } else if (event.key === 'Enter') {
-      event.preventDefault();
-      toggle(filtered[activeIndex]);
-    } else if (event.key === 'Escape') {
-      event.preventDefault();
-      menu.close();
-      menu.triggerRef.current?.focus();
-    }
-  };
-
   return (
     <SelectFrame
+      {...frame}
       kind="multi"
       id={triggerId}
       variant={variant}
-      size={size}
-      fullWidth={fullWidth}
-      disabled={disabled}
-      label={label}
-      errorMessage={errorMessage}
-      className={className}
       open={open}
       showsPlaceholder={text === ''}
       text={text === '' ? placeholder : text}
@@ -100,8 +76,11 @@ export function MultiSelect({
           multiselectable
           position={menu.position}
           menuRef={menu.menuRef}
-          onKeyDown={onMenuKeyDown}
-          search={searchable ? { placeholder: searchPlaceholder, query: menu.query, setQuery: menu.setQuery, inputRef: menu.searchRef } : undefined}
+          onKeyDown={menu.menuKeyHandler(
+            (step) => setActiveIndex(moveActiveIndex(filtered, activeIndex, step)),
+            () => toggle(filtered[activeIndex]),
+          )}
+          search={menu.searchRow(searchable, searchPlaceholder)}
           empty={filtered.length === 0}
         >
           {filtered.map((option, index) => {

@@ -16,17 +16,12 @@ export function Select({
   value,
   onChange,
   variant = 'accent',
-  size = 'xl',
-  fullWidth = false,
   placeholder = 'Выберите значение',
   searchable = false,
   searchPlaceholder = 'Поиск',
-  disabled = false,
-  label,
-  errorMessage,
   offset = 8,
-  className,
   id,
+  ...frame
 }: SelectProps) {
   const generatedId = useId();
   const triggerId = id ?? generatedId;
@@ -48,7 +43,7 @@ export function Select({
   const selected = options.find((option) => option.value === value);
 
   const openMenu = () => {
-    if (disabled) return;
+    if (frame.disabled) return;
     const current = options.findIndex((option) => option.value === value);
     menu.setOpen(true);
     setActiveIndex(current === -1 ? 0 : current);
@@ -66,6 +61,7 @@ export function Select({
     menu.close();
     menu.triggerRef.current?.focus();
   };
+  const chooseActive = () => choose(filtered[activeIndex]);
 
   const onTriggerKeyDown = (event: React.KeyboardEvent<HTMLButtonElement>) => {
     if (!open) {
@@ -73,47 +69,22 @@ export function Select({
         event.preventDefault();
         openMenu();
       }
-      return;
-    }
-    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
-      event.preventDefault();
-      move(event.key === 'ArrowDown' ? 1 : -1);
-    } else if (event.key === 'Enter' || event.key === ' ') {
-      event.preventDefault();
-      choose(filtered[activeIndex]);
-    } else if (event.key === 'Escape') {
-      event.preventDefault();
-      menu.close();
     } else if (event.key === 'Tab') {
       menu.close();
-    }
-  };
-
-  const onMenuKeyDown = (event: React.KeyboardEvent<HTMLDivElement>) => {
-    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+    } else if (event.key === ' ') {
       event.preventDefault();
-      move(event.key === 'ArrowDown' ? 1 : -1);
-    } else if (event.key === 'Enter') {
-      event.preventDefault();
-      choose(filtered[activeIndex]);
-    } else if (event.key === 'Escape') {
-      event.preventDefault();
-      menu.close();
-      menu.triggerRef.current?.focus();
+      chooseActive();
+    } else {
+      menu.menuKeyHandler(move, chooseActive)(event);
     }
   };
 
   return (
     <SelectFrame
+      {...frame}
       kind="select"
       id={triggerId}
       variant={variant}
-      size={size}
-      fullWidth={fullWidth}
-      disabled={disabled}
-      label={label}
-      errorMessage={errorMessage}
-      className={className}
       open={open}
       showsPlaceholder={!selected}
       text={selected ? selected.label : placeholder}
@@ -127,8 +98,8 @@ export function Select({
           multiselectable={false}
           position={position}
           menuRef={menu.menuRef}
-          onKeyDown={onMenuKeyDown}
-          search={searchable ? { placeholder: searchPlaceholder, query: menu.query, setQuery: menu.setQuery, inputRef: menu.searchRef } : undefined}
+          onKeyDown={menu.menuKeyHandler(move, chooseActive)}
+          search={menu.searchRow(searchable, searchPlaceholder)}
           empty={filtered.length === 0}
         >
           {filtered.map((option, index) => (

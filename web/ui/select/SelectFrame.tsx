@@ -20,16 +20,13 @@ export interface SelectCommonProps {
   id?: string;
 }
 
-interface SelectFrameProps {
+/** The properties that reach the frame unchanged. */
+export type SelectFrameCommon = Pick<SelectCommonProps, 'size' | 'fullWidth' | 'disabled' | 'label' | 'errorMessage' | 'className'>;
+
+interface SelectFrameProps extends SelectFrameCommon {
   kind: 'select' | 'multi';
   id: string;
   variant: 'accent' | 'default';
-  size: 'xl' | 'md';
-  fullWidth: boolean;
-  disabled: boolean;
-  label?: ReactNode;
-  errorMessage?: ReactNode;
-  className?: string;
   open: boolean;
   /** Nothing is selected: the text is the placeholder. */
   showsPlaceholder: boolean;
@@ -42,7 +39,7 @@ interface SelectFrameProps {
 
 /** The part of a select that stays in the form: label, trigger with its chevron, error. */
 export function SelectFrame(props: SelectFrameProps) {
-  const { kind, id, variant, size, fullWidth, disabled, label, errorMessage, className, open, showsPlaceholder, text } = props;
+  const { kind, id, variant, size = 'xl', fullWidth = false, disabled = false, label, errorMessage, className, open, showsPlaceholder, text } = props;
   return (
     <div className={joinClasses('SelectFrame', className)} data-full-width={fullWidth || undefined}>
       {label !== undefined && label !== null && (

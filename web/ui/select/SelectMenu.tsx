@@ -4,6 +4,7 @@ import { Input } from '../fields/Input';
 import { FLOATING_Z, UNMEASURED_POSITION } from '../placement/layers';
 import type { SelectMenuPosition } from '../placement/selectMenuPosition';
 import { Portal } from '../portal/Portal';
+import '../fields/FieldAdornment.css';
 import './SelectMenu.css';
 
 interface SelectMenuProps {
@@ -51,7 +52,7 @@ export function SelectMenu({ id, multiselectable, position, menuRef, onKeyDown, 
             {search.query !== '' && (
               <button
                 type="button"
-                className="SelectMenu-clear"
+                className="FieldAdornment SelectMenu-clear"
                 aria-label="Очистить поиск"
                 onClick={() => {
                   search.setQuery('');

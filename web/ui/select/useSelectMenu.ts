@@ -53,15 +53,36 @@ export function useSelectMenu<T>({ options, textOf, offset, ignoreOwnScroll }: S
     setActiveIndex(-1);
   };
 
+  /** Keys inside the open menu, search input included: arrows move, Enter acts, Escape goes back to the trigger. */
+  const menuKeyHandler =
+    (move: (step: 1 | -1) => void, activate: () => void) => (event: React.KeyboardEvent) => {
+      if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+        event.preventDefault();
+        move(event.key === 'ArrowDown' ? 1 : -1);
+      } else if (event.key === 'Enter') {
+        event.preventDefault();
+        activate();
+      } else if (event.key === 'Escape') {
+        event.preventDefault();
+        close();
+        triggerRef.current?.focus();
+      }
+    };
+
+  /** The search row of the menu, when the select is searchable. */
+  const searchRow = (searchable: boolean, placeholder: string) =>
+    searchable ? { placeholder, query, setQuery, inputRef: searchRef } : undefined;
+
   return {
     open,
     setOpen,
     close,
     activeIndex,
     setActiveIndex,
-    query,
     setQuery,
     filtered,
+    menuKeyHandler,
+    searchRow,
     position,
     triggerRef,
     menuRef,
