@@ -18,8 +18,6 @@ void i18n.use(initReactI18next).init({
   ns: ['translation', 'timezones'],
   defaultNS: 'translation',
   keySeparator: '.',
-  // Zone names ("Etc/GMT+12") are keys of their own; no key names a namespace inline.
-  nsSeparator: false,
   // The interface library escapes what it renders; values stay as typed.
   interpolation: { escapeValue: false },
   initAsync: false,
