@@ -1,6 +1,7 @@
 // @vitest-environment node
 // The web view is Chromium 102. The build lowers CSS nesting for it, but nothing can lower
-// these, so the style sheets must not use them.
+// the features below, so the style sheets must not use them. Its font engine draws COLRv0
+// colour glyphs but leaves COLRv1 and SVG glyphs empty.
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -32,4 +33,13 @@ test('the style sheets use only what Chromium 102 understands', () => {
     return UNSUPPORTED.filter(([, pattern]) => pattern.test(text)).map(([what]) => `${relative(WEB, file)}: ${what}`);
   });
   expect(found).toEqual([]);
+});
+
+test('emoji faces that Chromium 102 would draw empty are offered only through tech(), which it skips', () => {
+  const faces = readFileSync(join(WEB, 'styles', 'fonts.css'), 'utf8').match(/@font-face\s*{[^}]*}/g)!;
+  const srcs = (family: string) => faces.filter((face) => face.includes(family)).map((face) => face.match(/src:[^;]*/g)!);
+  const noto = srcs("'Noto Color Emoji'");
+  expect(noto.length).toBeGreaterThan(1);
+  expect(noto.every((list) => list.length === 1 && /tech\(color-(colrv1|svg)\)$/.test(list[0]))).toBe(true);
+  expect(srcs("'Twemoji'")).toEqual([[expect.not.stringContaining('tech(')]]);
 });
