@@ -1,24 +1,14 @@
 // @vitest-environment node
 // Every file that the front end's code, style sheets and page name must exist: in web/
 // (imported or public), in an npm package, or among the package files the build copies.
-import { existsSync, readFileSync, readdirSync, statSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, relative, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { describe, expect, test } from 'vitest';
 import { PACKAGE_FILES, packageFileSource } from '../../scripts/vite/packageFiles';
-
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+import { WEB_ROOT as WEB, webSourceFiles } from './webSourceFiles.testing';
 const requireFromWeb = createRequire(join(WEB, 'index.html'));
 const ASSET_FILE = /\.(svg|png|jpe?g|gif|webp|mp3|ogg|wav|woff2?|ttf|wasm|onnx|json\.gz)$/;
-
-function sourceFiles(dir: string): string[] {
-  return readdirSync(dir).flatMap((name) => {
-    const path = join(dir, name);
-    if (statSync(path).isDirectory()) return name === 'dist' || name === 'node_modules' ? [] : sourceFiles(path);
-    return /\.(ts|tsx|css|html)$/.test(name) && !/\.test\.tsx?$/.test(name) ? [path] : [];
-  });
-}
 
 interface Reference {
   file: string;
@@ -76,7 +66,7 @@ function resolveReference({ file, target }: Reference): string | undefined {
   }
 }
 
-const references = sourceFiles(WEB).flatMap(referencesIn);
+const references = webSourceFiles(/^(?!.*\.test\.tsx?$).*\.(ts|tsx|css|html)$/).flatMap(referencesIn);
 
 describe('files referenced by the front end', () => {
   test('the scan sees the references of the asset modules, the style sheets and the page', () => {

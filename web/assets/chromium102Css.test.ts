@@ -2,12 +2,10 @@
 // The web view is Chromium 102. The build lowers CSS nesting for it, but nothing can lower
 // the features below, so the style sheets must not use them. Its font engine draws COLRv0
 // colour glyphs but leaves COLRv1 and SVG glyphs empty.
-import { readFileSync, readdirSync, statSync } from 'node:fs';
-import { dirname, join, relative, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { readFileSync } from 'node:fs';
+import { join, relative } from 'node:path';
 import { expect, test } from 'vitest';
-
-const WEB = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+import { WEB_ROOT as WEB, webSourceFiles } from './webSourceFiles.testing';
 
 const UNSUPPORTED: [string, RegExp][] = [
   [':has() (Chromium 105)', /:has\(/],
@@ -19,16 +17,8 @@ const UNSUPPORTED: [string, RegExp][] = [
   ['relative colours (Chromium 119)', /\b(rgb|hsl|oklch|lab|lch)\(\s*from\b/],
 ];
 
-function styleSources(dir: string): string[] {
-  return readdirSync(dir).flatMap((name) => {
-    const path = join(dir, name);
-    if (statSync(path).isDirectory()) return name === 'dist' || name === 'node_modules' ? [] : styleSources(path);
-    return /\.(css|html)$/.test(name) ? [path] : [];
-  });
-}
-
 test('the style sheets use only what Chromium 102 understands', () => {
-  const found = styleSources(WEB).flatMap((file) => {
+  const found = webSourceFiles(/\.(css|html)$/).flatMap((file) => {
     const text = readFileSync(file, 'utf8').replace(/\/\*[\s\S]*?\*\//g, '');
     return UNSUPPORTED.filter(([, pattern]) => pattern.test(text)).map(([what]) => `${relative(WEB, file)}: ${what}`);
   });
