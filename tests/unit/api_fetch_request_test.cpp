@@ -2,6 +2,7 @@
 
 #include "api/commands/api_fetch.h"
 #include "api/commands/caller_headers.h"
+#include "unit/support/fake_token_store.h"
 
 namespace vorn::api {
 namespace {
@@ -34,6 +35,44 @@ TEST(ApiFetchRequest, CallerHeadersAreCheckedAndFolded) {
     auto checked = caller_headers({{"X-First", "fine"}, c.header});
     ASSERT_FALSE(checked) << c.error;
     EXPECT_EQ(checked.error(), c.error);
+  }
+}
+
+// The edge of the exchange: what api_fetch hands the HTTP client, and the client's failure.
+class OneAnswerClient : public http::HttpClient {
+ public:
+  explicit OneAnswerClient(http::Error error) : answer_(Result<http::Response, http::Error>::failure(std::move(error))) {}
+  Result<http::Response, http::Error> send(const http::Request& request) override {
+    sent.push_back(request);
+    return answer_;
+  }
+  std::vector<http::Request> sent;
+
+ private:
+  Result<http::Response, http::Error> answer_;
+};
+
+TEST(ApiFetchRequest, ExchangeFailuresNameTheirStage) {
+  const std::pair<http::ErrorKind, const char*> stages[] = {
+      {http::ErrorKind::Request, "request failed: error sending request for url (http://api.test/x)"},
+      {http::ErrorKind::Redirect, "request failed: error following redirect for url (http://api.test/x)"},
+      {http::ErrorKind::Body, "read body: request or response body error for url (http://api.test/x)"},
+  };
+  for (const auto& [kind, text] : stages) {
+    auto client = std::make_shared<OneAnswerClient>(http::Error{.kind = kind, .url = "http://api.test/x"});
+    AppState state{"http://api.test", "http://auth.test", client,
+                   TokenCache(std::make_shared<testing::FakeTokenStore>("t"))};
+    auto res = api_fetch(state, Req{.method = HttpMethod::Put, .path = "x", .headers = {{{"X-A", "1"}}}, .timeout_ms = 0});
+    ASSERT_FALSE(res);
+    EXPECT_EQ(res.error(), text);
+
+    ASSERT_EQ(client->sent.size(), 1u);
+    const http::Request& sent = client->sent[0];
+    EXPECT_EQ(sent.method, http::Method::Put);
+    EXPECT_EQ(sent.headers, (std::vector<http::Header>{{"Authorization", "Bearer t"}, {"x-a", "1"}}));
+    EXPECT_EQ(sent.sensitive_header_names, std::vector<std::string>{"Authorization"});
+    EXPECT_EQ(sent.timeout_ms, 0u);
+    EXPECT_EQ(sent.body, std::nullopt);
   }
 }
 

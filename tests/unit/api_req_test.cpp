@@ -26,6 +26,17 @@ TEST(ApiReq, ReadsTheObjectAndTheFiveValueArray) {
   }
 }
 
+TEST(ApiReq, TimeoutIsAnyU32HoweverTheIntegerWasBuilt) {
+  for (json timeout : {json(0), json(7u), json(-0), json::parse("4294967295")}) {
+    auto req = decode_req(json{{"method", "GET"}, {"path", "/"}, {"timeout_ms", timeout}});
+    ASSERT_TRUE(req) << timeout << ": " << req.error();
+    EXPECT_EQ(req.value().timeout_ms, timeout.get<uint32_t>());
+  }
+  auto negative = decode_req(json{{"method", "GET"}, {"path", "/"}, {"timeout_ms", -5}});
+  ASSERT_FALSE(negative);
+  EXPECT_EQ(negative.error(), "invalid value: integer `-5`, expected u32");
+}
+
 TEST(ApiReq, MethodsAreTheSevenUpperCaseNames) {
   const std::pair<const char*, HttpMethod> known[] = {
       {"GET", HttpMethod::Get},       {"POST", HttpMethod::Post}, {"PUT", HttpMethod::Put},

@@ -62,12 +62,14 @@ Result<std::vector<http::Header>> header_list(const json& value) {
   return headers;
 }
 
+// Integers arrive signed or unsigned depending on who built the value; only the range counts.
 Result<uint32_t> u32_of(const json& value) {
-  if (value.is_number_unsigned() && value.get<uint64_t>() <= std::numeric_limits<uint32_t>::max()) {
-    return static_cast<uint32_t>(value.get<uint64_t>());
-  }
-  if (value.is_number_integer()) return Result<uint32_t>::failure("invalid value: integer `" + value.dump() + "`, expected u32");
-  return Result<uint32_t>::failure(record::invalid_type(value, "u32"));
+  if (!value.is_number_integer()) return Result<uint32_t>::failure(record::invalid_type(value, "u32"));
+  const bool fits = value.is_number_unsigned() ? value.get<uint64_t>() <= std::numeric_limits<uint32_t>::max()
+                                               : value.get<int64_t>() >= 0 &&
+                                                     value.get<int64_t>() <= std::numeric_limits<uint32_t>::max();
+  if (!fits) return Result<uint32_t>::failure("invalid value: integer `" + value.dump() + "`, expected u32");
+  return static_cast<uint32_t>(value.get<uint64_t>());
 }
 
 // A field that null or absence leave unset.
