@@ -10,3 +10,5 @@ export {
 } from './tooltipPosition';
 export { useViewportFollow } from './useViewportFollow';
 export { useOutsidePointerDown } from './useOutsidePointerDown';
+export { useDocumentEscape } from './useDocumentEscape';
+export { Floating, type FloatingProps } from './Floating';

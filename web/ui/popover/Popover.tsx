@@ -1,11 +1,11 @@
-import { useCallback, useEffect, useId, useLayoutEffect, useRef, useState, type ReactNode } from 'react';
+import { useCallback, useId, useLayoutEffect, useRef, useState, type ReactNode } from 'react';
 import { joinClasses } from '../buttons/Button';
 import { rectOf, viewportSize, type AnchorRect, type Position } from '../placement/geometry';
-import { FLOATING_Z, UNMEASURED_POSITION } from '../placement/layers';
+import { Floating } from '../placement/Floating';
 import { computePopoverPosition, type PopoverPlacement } from '../placement/popoverPosition';
+import { useDocumentEscape } from '../placement/useDocumentEscape';
 import { useOutsidePointerDown } from '../placement/useOutsidePointerDown';
 import { useViewportFollow } from '../placement/useViewportFollow';
-import { Portal } from '../portal/Portal';
 import { useControllableState } from './useControllableState';
 import './Popover.css';
 
@@ -71,20 +71,12 @@ export function Popover({
   useViewportFollow(open, place);
   useOutsidePointerDown(open && closeOnClickOutside, [triggerRef, panelRef], () => setOpen(false));
 
-  useEffect(() => {
-    if (!open || !closeOnEsc) return;
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') setOpen(false);
-    };
-    document.addEventListener('keydown', onKeyDown);
-    return () => document.removeEventListener('keydown', onKeyDown);
-  }, [open, closeOnEsc, setOpen]);
+  useDocumentEscape(open && closeOnEsc, () => setOpen(false));
 
   const setTriggerElement = useCallback((element: HTMLElement | null) => {
     triggerRef.current = element;
   }, []);
 
-  const shownAt = position ?? UNMEASURED_POSITION;
   return (
     <>
       {trigger?.({
@@ -95,19 +87,18 @@ export function Popover({
         'aria-controls': panelId,
       })}
       {open && (
-        <Portal>
-          <div
-            ref={panelRef}
-            id={panelId}
-            role="dialog"
-            aria-modal="false"
-            className={joinClasses('Popover', className)}
-            data-placement={placement}
-            style={{ top: shownAt.top, left: shownAt.left, zIndex: FLOATING_Z, ...style }}
-          >
-            {children}
-          </div>
-        </Portal>
+        <Floating
+          ref={panelRef}
+          position={position}
+          id={panelId}
+          role="dialog"
+          aria-modal="false"
+          className={joinClasses('Popover', className)}
+          data-placement={placement}
+          style={style}
+        >
+          {children}
+        </Floating>
       )}
     </>
   );

@@ -1,9 +1,8 @@
 import type { ReactNode } from 'react';
 import { ControlIcon } from '../icons/ControlIcon';
 import { Input } from '../fields/Input';
-import { FLOATING_Z, UNMEASURED_POSITION } from '../placement/layers';
+import { Floating } from '../placement/Floating';
 import type { SelectMenuPosition } from '../placement/selectMenuPosition';
-import { Portal } from '../portal/Portal';
 import '../fields/FieldAdornment.css';
 import './SelectMenu.css';
 
@@ -25,47 +24,44 @@ interface SelectMenuProps {
 
 /** The floating list box of a select: search row, option rows or the empty state. */
 export function SelectMenu({ id, multiselectable, position, menuRef, onKeyDown, search, empty, children }: SelectMenuProps) {
-  const place = position ?? { ...UNMEASURED_POSITION, minWidth: undefined, flipped: false };
   return (
-    <Portal>
-      <div
-        ref={menuRef}
-        id={`${id}-listbox`}
-        className="SelectMenu"
-        role="listbox"
-        aria-multiselectable={multiselectable || undefined}
-        tabIndex={-1}
-        data-flipped={place.flipped || undefined}
-        data-measured={position ? true : undefined}
-        style={{ top: place.top, left: place.left, minWidth: place.minWidth, zIndex: FLOATING_Z }}
-        onKeyDown={onKeyDown}
-      >
-        {search && (
-          <div className="SelectMenu-search">
-            <Input
-              ref={search.inputRef}
-              size="md"
-              value={search.query}
-              placeholder={search.placeholder}
-              onChange={(event) => search.setQuery(event.target.value)}
-            />
-            {search.query !== '' && (
-              <button
-                type="button"
-                className="FieldAdornment SelectMenu-clear"
-                aria-label="Очистить поиск"
-                onClick={() => {
-                  search.setQuery('');
-                  search.inputRef.current?.focus();
-                }}
-              >
-                <ControlIcon name="x" size="sm" />
-              </button>
-            )}
-          </div>
-        )}
-        <div className="SelectMenu-list">{empty ? <div className="SelectMenu-empty">Ничего не найдено</div> : children}</div>
-      </div>
-    </Portal>
+    <Floating
+      ref={menuRef}
+      position={position}
+      id={`${id}-listbox`}
+      className="SelectMenu"
+      role="listbox"
+      aria-multiselectable={multiselectable || undefined}
+      tabIndex={-1}
+      data-flipped={position?.flipped || undefined}
+      style={{ minWidth: position?.minWidth }}
+      onKeyDown={onKeyDown}
+    >
+      {search && (
+        <div className="SelectMenu-search">
+          <Input
+            ref={search.inputRef}
+            size="md"
+            value={search.query}
+            placeholder={search.placeholder}
+            onChange={(event) => search.setQuery(event.target.value)}
+          />
+          {search.query !== '' && (
+            <button
+              type="button"
+              className="FieldAdornment SelectMenu-clear"
+              aria-label="Очистить поиск"
+              onClick={() => {
+                search.setQuery('');
+                search.inputRef.current?.focus();
+              }}
+            >
+              <ControlIcon name="x" size="sm" />
+            </button>
+          )}
+        </div>
+      )}
+      <div className="SelectMenu-list">{empty ? <div className="SelectMenu-empty">Ничего не найдено</div> : children}</div>
+    </Floating>
   );
 }

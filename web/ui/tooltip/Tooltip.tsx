@@ -12,15 +12,15 @@ import {
 } from 'react';
 import { joinClasses } from '../buttons/Button';
 import { rectOf, viewportSize, type Position } from '../placement/geometry';
-import { FLOATING_Z, UNMEASURED_POSITION } from '../placement/layers';
+import { Floating } from '../placement/Floating';
 import {
   computeTooltipPosition,
   OPPOSITE_PLACEMENT,
   pickTooltipPlacement,
   type TooltipPlacement,
 } from '../placement/tooltipPosition';
+import { useDocumentEscape } from '../placement/useDocumentEscape';
 import { useViewportFollow } from '../placement/useViewportFollow';
-import { Portal } from '../portal/Portal';
 import './Tooltip.css';
 
 export interface TooltipProps {
@@ -99,14 +99,7 @@ export function Tooltip({
     if (!canShow) hide();
   }, [canShow, hide]);
 
-  useEffect(() => {
-    if (!visible) return;
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') hide();
-    };
-    document.addEventListener('keydown', onKeyDown);
-    return () => document.removeEventListener('keydown', onKeyDown);
-  }, [visible, hide]);
+  useDocumentEscape(visible, hide);
 
   useEffect(() => cancelTimer, []);
 
@@ -121,7 +114,6 @@ export function Tooltip({
   const singleChild = isValidElement(children);
   const trigger = singleChild ? withDescription(children as ReactElement<Described>, describedBy) : children;
 
-  const at = shown ?? UNMEASURED_POSITION;
   return (
     <span
       ref={wrapperRef}
@@ -134,18 +126,16 @@ export function Tooltip({
     >
       {trigger}
       {visible && canShow && (
-        <Portal>
-          <div
-            ref={tipRef}
-            id={tooltipId}
-            role="tooltip"
-            className={joinClasses('Tooltip', tooltipClassName)}
-            data-placement={shown?.side}
-            style={{ top: at.top, left: at.left, zIndex: FLOATING_Z }}
-          >
-            {content}
-          </div>
-        </Portal>
+        <Floating
+          ref={tipRef}
+          position={shown}
+          id={tooltipId}
+          role="tooltip"
+          className={joinClasses('Tooltip', tooltipClassName)}
+          data-placement={shown?.side}
+        >
+          {content}
+        </Floating>
       )}
     </span>
   );
