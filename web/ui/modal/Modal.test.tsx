@@ -1,6 +1,7 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { useState } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { Select } from '../select/Select';
 import { Modal } from './Modal';
 
 afterEach(cleanup);
@@ -94,6 +95,22 @@ describe('Modal stack', () => {
     expect(screen.queryByText('Hidden')).toBeNull();
     expect(screen.queryByRole('button', { name: 'Close' })).toBeNull();
     close();
+    expect(onClose).toHaveBeenCalledTimes(1);
+  });
+
+  it('an Escape that closes an open select list inside the modal leaves the modal open', () => {
+    const onClose = vi.fn();
+    render(
+      <Modal open onClose={onClose} title="Channel">
+        <Select options={[{ value: 1, label: 'One' }]} value={1} onChange={() => {}} />
+      </Modal>,
+    );
+    const trigger = screen.getByRole('button', { name: 'One' });
+    fireEvent.click(trigger);
+    fireEvent.keyDown(screen.getByRole('listbox'), { key: 'Escape' });
+    expect(screen.queryByRole('listbox')).toBeNull();
+    expect(onClose).not.toHaveBeenCalled();
+    pressEscape();
     expect(onClose).toHaveBeenCalledTimes(1);
   });
 

@@ -60,10 +60,11 @@ export function useModalStack(): readonly ModalEntry[] {
 
 /**
  * Escape belongs to the top modal only: a top modal that refuses Escape keeps the key from
- * closing the one below.
+ * closing the one below. An Escape that an open select list inside the modal already handled
+ * (it cancels the key's default action) closes only that list, so a form is not lost with it.
  */
 function closeTopModalOnEscape(event: KeyboardEvent) {
-  if (event.key !== 'Escape') return;
+  if (event.key !== 'Escape' || event.defaultPrevented) return;
   const top = entries[entries.length - 1];
   if (!top?.closeOnEsc) return;
   event.stopPropagation();
