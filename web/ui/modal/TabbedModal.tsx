@@ -1,7 +1,8 @@
 import { useEffect, useState, type ReactNode } from 'react';
+import { useIsMobile } from '../../shell/layout/useIsMobile';
 import { Icon } from '../icons/Icon';
+import { MobileBackButton } from '../panels/MobileBackButton';
 import { Modal } from './Modal';
-import { MobileBackButton, useIsMobile } from './narrowLayout';
 import './TabbedModal.css';
 
 export interface ModalTab {
