@@ -53,6 +53,11 @@ describe('Modal stack', () => {
     document.body.style.overflow = '';
   });
 
+  it('the dialog is named by its title', () => {
+    render(<Modal open onClose={() => {}} title="Удалить канал" />);
+    expect(screen.getByRole('dialog', { name: 'Удалить канал' })).toBeTruthy();
+  });
+
   it('a top modal that refuses Escape keeps the key from closing the one below', () => {
     render(<TwoDialogs topClosesOnEsc={false} />);
     fireEvent.click(screen.getByText('open first'));

@@ -35,6 +35,7 @@ export function Modal(props: ModalProps) {
 function OpenModal(props: ModalProps) {
   const { onClose, closeOnOverlayClick = true, closeOnEsc = true } = props;
   const bodyRef = useRef<HTMLDivElement>(null);
+  const titleId = useId();
   const entryId = useRef<number | null>(null);
   const latestClose = useRef(onClose);
   latestClose.current = onClose;
@@ -69,6 +70,7 @@ function OpenModal(props: ModalProps) {
         className="Modal-container"
         role="dialog"
         aria-modal="true"
+        aria-labelledby={hasTitle(props) ? titleId : undefined}
         style={{ zIndex: MODAL_Z_BASE + depth, '--modal-depth': depth } as React.CSSProperties}
       >
         {isTop && (
@@ -78,7 +80,7 @@ function OpenModal(props: ModalProps) {
             onClick={closeOnOverlayClick ? () => latestClose.current() : undefined}
           />
         )}
-        <ModalBody {...props} bodyRef={bodyRef} />
+        <ModalBody {...props} bodyRef={bodyRef} titleId={titleId} />
       </div>
     </Portal>
   );
@@ -97,9 +99,8 @@ function ModalBody({
   headerClassName,
   footerClassName,
   bodyRef,
-}: ModalProps & { bodyRef?: React.Ref<HTMLDivElement> }) {
-  const titleId = useId();
-  const hasTitle = header === undefined && title !== undefined && title !== null;
+  titleId,
+}: ModalProps & { bodyRef?: React.Ref<HTMLDivElement>; titleId?: string }) {
   return (
     <div
       ref={bodyRef}
@@ -107,7 +108,6 @@ function ModalBody({
       data-variant={variant}
       data-inline={inline || undefined}
       tabIndex={-1}
-      aria-labelledby={hasTitle ? titleId : undefined}
     >
       {header !== undefined ? (
         header
@@ -125,4 +125,9 @@ function ModalBody({
       {footer !== undefined && footer !== null && <div className={joinClasses('Modal-footer', footerClassName)}>{footer}</div>}
     </div>
   );
+}
+
+/** The default header shows a title (a given header replaces it). */
+function hasTitle({ header, title }: ModalProps): boolean {
+  return header === undefined && title !== undefined && title !== null;
 }
