@@ -81,12 +81,12 @@ export function Tooltip({
     const trigger = wrapperRef.current;
     const tip = tipRef.current;
     if (!trigger || !tip) return;
-    const triggerRect = rectOf(isValidElement(children) && trigger.firstElementChild ? trigger.firstElementChild : trigger);
+    const triggerRect = rectOf(trigger);
     const { width, height } = rectOf(tip);
     const viewport = viewportSize();
     const side = pickTooltipPlacement(placement, fallbackKey.split(',') as TooltipPlacement[], triggerRect, { width, height }, viewport, offset);
     setShown({ side, ...computeTooltipPosition(side, triggerRect, { width, height }, viewport, offset) });
-  }, [children, placement, fallbackKey, offset]);
+  }, [placement, fallbackKey, offset]);
 
   useLayoutEffect(() => {
     if (visible) place();
