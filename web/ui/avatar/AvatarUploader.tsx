@@ -1,8 +1,9 @@
-import { useId, useState } from 'react';
+import { useId } from 'react';
 import { joinClasses } from '../buttons/Button';
 import { Icon } from '../icons/Icon';
 import { ImageCropDialog } from '../image/ImageCropDialog';
 import { ImagePickerInput } from '../image/ImagePickerInput';
+import { useCropUpload } from '../image/useCropUpload';
 import { avatarUrl, type UserIdValue } from './avatarUrl';
 import { cssUrl } from './cssUrl';
 import './AvatarUploader.css';
@@ -21,11 +22,11 @@ export interface AvatarUploaderProps {
 /** A round tile that picks a new avatar through the crop dialog. */
 export function AvatarUploader({ userId, value, size = 62, accept = 'image/*', disabled, className, onChange }: AvatarUploaderProps) {
   const inputId = useId();
-  const [file, setFile] = useState<File | null>(null);
+  const upload = useCropUpload(onChange);
   const url = avatarUrl(userId, value);
   return (
     <>
-      <ImagePickerInput id={inputId} accept={accept} disabled={disabled} onPick={setFile} />
+      <ImagePickerInput id={inputId} accept={accept} disabled={disabled} onPick={upload.pick} />
       <label
         htmlFor={inputId}
         className={joinClasses('AvatarUploader', className)}
@@ -43,18 +44,12 @@ export function AvatarUploader({ userId, value, size = 62, accept = 'image/*', d
         </span>
       </label>
       <ImageCropDialog
-        open={file !== null}
-        image={file}
+        {...upload.dialog}
         aspect={1}
         cropShape="round"
         outputSize={512}
         maxSizeMB={2}
         title="Редактирование аватара"
-        onConfirm={(dataUrl, cropped) => {
-          setFile(null);
-          onChange?.(dataUrl, cropped);
-        }}
-        onCancel={() => setFile(null)}
       />
     </>
   );

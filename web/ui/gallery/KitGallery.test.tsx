@@ -27,7 +27,8 @@ describe('isKitGalleryRequested', () => {
 describe('KitGallery', () => {
   beforeEach(() => useUserSettingsStore.getState().reset());
 
-  it('shows every part of the kit and switches both themes', () => {
+  // A render of the whole kit: slow in the test DOM, so it gets room beyond the default timeout.
+  it('shows every part of the kit and switches both themes', { timeout: 30_000 }, () => {
     window.history.replaceState(null, '', '/?kit-gallery&theme=light');
     const { container } = render(<KitGallery />);
     const sections = Array.from(container.querySelectorAll<HTMLElement>('[data-gallery-section]')).map((section) => section.dataset.gallerySection);

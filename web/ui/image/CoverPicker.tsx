@@ -1,10 +1,12 @@
-import { useId, useState } from 'react';
+import { useId } from 'react';
 import { joinClasses } from '../buttons/Button';
 import { ImageIcon } from '../icons/ImageIcon';
 import { confirm } from '../modal/confirmDialogStore';
 import { cssUrl } from '../avatar/cssUrl';
 import { ImageCropDialog } from './ImageCropDialog';
 import { ImagePickerInput } from './ImagePickerInput';
+import { useCropUpload } from './useCropUpload';
+import './OverPictureButton.css';
 import './CoverPicker.css';
 
 export interface CoverPickerProps {
@@ -22,7 +24,7 @@ export interface CoverPickerProps {
 /** The server cover tile: add or change a 16:9 cover through the crop dialog, or remove it. */
 export function CoverPicker({ value, width = 275, height = 155, accept = 'image/*', disabled, className, onChange, onRemove }: CoverPickerProps) {
   const inputId = useId();
-  const [file, setFile] = useState<File | null>(null);
+  const upload = useCropUpload(onChange);
 
   const remove = async () => {
     if (disabled || !onRemove) return;
@@ -44,29 +46,23 @@ export function CoverPicker({ value, width = 275, height = 155, accept = 'image/
         aria-disabled={disabled || undefined}
         style={{ width, height, backgroundImage: value ? cssUrl(value) : undefined }}
       >
-        <ImagePickerInput id={inputId} accept={accept} disabled={disabled} onPick={setFile} />
+        <ImagePickerInput id={inputId} accept={accept} disabled={disabled} onPick={upload.pick} />
         <label htmlFor={inputId} className="CoverPicker-pill">
           {value ? 'Изменить обложку' : 'Добавить обложку'}
         </label>
         {value && onRemove && (
-          <button type="button" className="CoverPicker-remove" aria-label="Удалить обложку" onClick={remove}>
+          <button type="button" className="OverPictureButton CoverPicker-remove" aria-label="Удалить обложку" onClick={remove}>
             <ImageIcon name="delete" size="lg" />
           </button>
         )}
       </div>
       <ImageCropDialog
-        open={file !== null}
-        image={file}
+        {...upload.dialog}
         aspect={16 / 9}
         cropShape="rect"
         outputSize={1920}
         maxSizeMB={2}
         title="Редактирование обложки"
-        onConfirm={(dataUrl, cropped) => {
-          setFile(null);
-          onChange?.(dataUrl, cropped);
-        }}
-        onCancel={() => setFile(null)}
       />
     </>
   );

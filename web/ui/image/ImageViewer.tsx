@@ -1,5 +1,6 @@
 import { ControlIcon } from '../icons/ControlIcon';
 import { Modal } from '../modal/Modal';
+import './OverPictureButton.css';
 import './ImageViewer.css';
 
 export interface ImageViewerProps {
@@ -22,7 +23,7 @@ export function ImageViewer({ open, src, alt = 'Изображение', onClose
       >
         <img className="ImageViewer-image" src={src} alt={alt} />
       </div>
-      <button type="button" className="ImageViewer-close" aria-label="Закрыть" onClick={onClose}>
+      <button type="button" className="OverPictureButton ImageViewer-close" aria-label="Закрыть" onClick={onClose}>
         <ControlIcon name="x" />
       </button>
     </Modal>

@@ -1,5 +1,6 @@
 import { useId, useState, type ReactNode } from 'react';
 import { joinClasses } from '../buttons/Button';
+import './PillButton.css';
 import './Tabs.css';
 
 export interface TabItem {
@@ -46,7 +47,7 @@ export function Tabs({ items, value, defaultValue, onChange, className }: TabsPr
               id={tabId(item.id)}
               type="button"
               role="tab"
-              className="Tabs-tab"
+              className="PillButton Tabs-tab"
               aria-selected={selected}
               aria-controls={selected && item.content !== undefined ? panelId : undefined}
               data-selected={selected || undefined}

@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react';
 import { ControlIcon } from '../icons/ControlIcon';
+import './PillButton.css';
 import './ToggleChip.css';
 
 export interface ToggleChipProps {
@@ -14,7 +15,7 @@ export function ToggleChip({ checked, onChange, label, disabled = false }: Toggl
   return (
     <button
       type="button"
-      className="ToggleChip"
+      className="PillButton ToggleChip"
       aria-pressed={checked}
       data-checked={checked || undefined}
       disabled={disabled}
