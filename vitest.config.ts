@@ -11,6 +11,8 @@ export default defineConfig({
           name: 'web',
           root: 'web',
           environment: 'jsdom',
+          // The same built-ins the page gets in Chromium 102.
+          setupFiles: ['./shell/polyfills.ts'],
           include: ['**/*.test.{ts,tsx}'],
           exclude: ['dist/**', 'node_modules/**'],
         },

@@ -4,10 +4,8 @@ find_program(NODE node REQUIRED)
 
 set(WEB_DIST ${CMAKE_BINARY_DIR}/web-dist)
 set(WEB_GENERATED ${CMAKE_BINARY_DIR}/generated)
-file(GLOB_RECURSE WEB_INPUTS CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/web/*.ts ${CMAKE_SOURCE_DIR}/web/*.tsx ${CMAKE_SOURCE_DIR}/web/*.css
-  ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.json ${CMAKE_SOURCE_DIR}/web/public/*)
-list(FILTER WEB_INPUTS EXCLUDE REGEX "/web/dist/|\\.test\\.tsx?$")
+file(GLOB_RECURSE WEB_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/* ${CMAKE_SOURCE_DIR}/scripts/vite/*)
+list(FILTER WEB_INPUTS EXCLUDE REGEX "/web/dist/|/node_modules/|\\.test\\.tsx?$")
 
 add_custom_command(
   OUTPUT ${WEB_GENERATED}/web_assets_index.cpp ${WEB_GENERATED}/web_assets.S ${WEB_GENERATED}/web_assets.bin
