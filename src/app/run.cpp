@@ -14,13 +14,22 @@
 
 #include "app/dispatcher.h"
 #include "app/env_config.h"
+#include "app/setup_hook.h"
 #include "config/app_context.h"
 #include "core/http/http_client.h"
 #include "core/runtime/worker_pool.h"
 #include "core/state/app_state.h"
 #include "core/state/credential_token_store.h"
+#include "core/text/utf8.h"
 #include "shell/app_user_model_id.h"
 #include "shell/application.h"
+#include "shell/facilities/dialog.h"
+#include "shell/facilities/opener.h"
+#include "shell/facilities/os.h"
+#include "shell/facilities/process.h"
+#include "shell/facilities/store.h"
+#include "shell/facilities/updater.h"
+#include "shell/facilities/window_state.h"
 
 namespace vorn {
 namespace {
@@ -77,26 +86,13 @@ config::AppContext build_context_on_own_thread() {
   return std::move(*job.context);
 }
 
-bool is_unicode_white_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
 // True when the UTF-8 text is empty or only white space (bytes that do not decode count
 // as text).
 bool is_blank(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (!is_unicode_white_space(c)) return false;
-    i += length;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Step step = utf8_step(text, at);
+    if (!step.well_formed || !is_unicode_white_space(step.code_point)) return false;
+    at += step.length;
   }
   return true;
 }
@@ -133,14 +129,21 @@ void run() {
   auto state = std::shared_ptr<AppState>(
       new AppState{std::move(env.api_url), std::move(env.auth_url), std::move(http.value()), TokenCache(store)});
 
-  // Facilities in their fixed order: opener, OS information, key-value store, single
-  // instance, updater, dialogs, process control, window state. The window facility is
-  // part of the shell itself.
+  // Facilities in their fixed order; the window, event and app facilities are part of
+  // the shell itself.
   shell::ApplicationBuilder builder;
-  builder.single_instance(on_second_instance);
+  builder.facility(shell::add_opener_facility)
+      .facility(shell::add_os_facility)
+      .facility(shell::add_store_facility)
+      .single_instance(on_second_instance)
+      .facility(shell::updater_facility(state->http))
+      .facility(shell::add_dialog_facility)
+      .facility(shell::add_process_facility)
+      .facility(shell::add_window_state_facility);
 
   auto dispatcher = std::make_shared<Dispatcher>(state, builder.handle(), std::make_shared<WorkerPool>());
   builder.invoke_handler([dispatcher](CommandCall call) { return dispatcher->dispatch_invoke(std::move(call)); });
+  builder.setup([icon = context.default_window_icon](AppHandle& app) { return setup_hook(app, icon); });
 
   allow_engine_as_root();
   auto app = builder.build(std::move(context));

@@ -36,5 +36,15 @@ TEST(Utf8, IllFormedStepCoversItsMaximalSubpart) {
   EXPECT_EQ(utf8_step("\xed\xa0\x80", 0).length, 1u);  // a surrogate lead stands alone
 }
 
+TEST(Utf8, WellFormedStepDecodesItsCharacter) {
+  struct Case {
+    const char* bytes;
+    char32_t code_point;
+  } cases[] = {{"A", U'A'}, {"\xc3\xa9", U'\u00e9'}, {"\xe3\x80\x80", U'\u3000'}, {"\xf0\x9f\x98\x80", U'\U0001F600'}};
+  for (const Case& c : cases) EXPECT_EQ(utf8_step(c.bytes, 0).code_point, c.code_point) << c.bytes;
+  EXPECT_TRUE(is_unicode_white_space(U'\u3000'));
+  EXPECT_FALSE(is_unicode_white_space(U'\u200b'));  // zero-width space is not white space
+}
+
 }  // namespace
 }  // namespace vorn
