@@ -129,7 +129,6 @@ export {
 export { useBlocksStore, type BlockedUser } from './stores/useBlocksStore';
 export { EMOJI_SKIN_TONE_KEY, useEmojiSkinToneStore, type EmojiSkinTone } from './stores/useEmojiSkinToneStore';
 export { useServerScreenRequestStore } from './stores/useServerScreenRequestStore';
-export { useSettingsModalStore, type SettingsDialogOptions, type SettingsDialogTab } from './stores/useSettingsModalStore';
 export { useUnlockDialogStore } from './stores/useUnlockDialogStore';
 export { useChannelLocksStore, type ChannelBlock } from './stores/useChannelLocksStore';
 export { useUserPopoverStore, type PopoverFallbackUser, type UserPopoverTarget } from './stores/useUserPopoverStore';
