@@ -35,6 +35,7 @@ export function IconPicker({ value, withSearch = true, onClose, onSelect, withCo
     <div
       className="IconPicker"
       data-color-mode={withColor || undefined}
+      data-closable={onClose ? true : undefined}
       style={withColor ? ({ '--pick-color': color } as React.CSSProperties) : undefined}
     >
       {onClose && (
