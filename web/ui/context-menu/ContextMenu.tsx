@@ -11,10 +11,10 @@ import {
   type TouchEvent,
 } from 'react';
 import { joinClasses } from '../buttons/Button';
-import { FLOATING_Z, UNMEASURED_POSITION } from '../placement/layers';
+import { Floating } from '../placement/Floating';
 import { viewportSize, type Position } from '../placement/geometry';
+import { useDocumentEscape } from '../placement/useDocumentEscape';
 import { useControllableState } from '../popover/useControllableState';
-import { Portal } from '../portal/Portal';
 import { MenuContext } from './MenuContext';
 import { placeContextMenu, type Point } from './menuPlacement';
 import './ContextMenu.css';
@@ -123,34 +123,17 @@ export function ContextMenu({
     };
   }, [isOpen, closeOnClickOutside]);
 
-  useEffect(() => {
-    if (!isOpen || !closeOnEsc) return;
-    const onKeyDown = (event: KeyboardEvent) => {
-      if (event.key === 'Escape') latestSetOpen.current(false);
-    };
-    document.addEventListener('keydown', onKeyDown);
-    return () => document.removeEventListener('keydown', onKeyDown);
-  }, [isOpen, closeOnEsc]);
+  useDocumentEscape(isOpen && closeOnEsc, () => latestSetOpen.current(false));
 
   const menuContext = useMemo(() => ({ close: () => latestSetOpen.current(false) }), []);
-  const place = position ?? UNMEASURED_POSITION;
 
   return (
     <>
       {trigger(triggerProps)}
       {isOpen && (
-        <Portal>
-          <div
-            ref={panelRef}
-            id={menuId}
-            role="menu"
-            className={joinClasses('ContextMenu', className)}
-            data-placed={position ? true : undefined}
-            style={{ top: place.top, left: place.left, zIndex: FLOATING_Z, ...style }}
-          >
-            <MenuContext.Provider value={menuContext}>{children}</MenuContext.Provider>
-          </div>
-        </Portal>
+        <Floating ref={panelRef} position={position} id={menuId} role="menu" className={joinClasses('ContextMenu', className)} style={style}>
+          <MenuContext.Provider value={menuContext}>{children}</MenuContext.Provider>
+        </Floating>
       )}
     </>
   );
