@@ -26,6 +26,7 @@ class ApiFetch : public LocalServiceTest {
 };
 
 TEST_F(ApiFetch, SendsTheCallersRequestWithTheSessionAsBearer) {
+  add_api_fault({{"path", "/api/v1/echo"}, {"status", 201}, {"body", "made"}});
   state_->api_url = api_url_ + "/";
   auto res = fetch({{"method", "POST"},
                     {"path", "//api/v1/echo?x=1"},
@@ -34,7 +35,8 @@ TEST_F(ApiFetch, SendsTheCallersRequestWithTheSessionAsBearer) {
                                              json::array({"X-Trace", "2"})})},
                     {"body", "{\"b\": 1}"}});
   ASSERT_TRUE(res) << res.error();
-  EXPECT_EQ(res.value()["status"], 404);
+  EXPECT_EQ(res.value()["status"], 201);
+  EXPECT_EQ(res.value()["body"], "made");
 
   json sent = requests("listener=api");
   ASSERT_EQ(sent.size(), 1u);
@@ -57,7 +59,7 @@ TEST_F(ApiFetch, AnswersEveryStatusWithItsBodyAndHeaders) {
   EXPECT_EQ(me.value()["status"], 200);
   EXPECT_EQ(json::parse(me.value()["body"].get<std::string>())["email"], "alice@vorn.example");
 
-  auto missing = fetch({{"method", "GET"}, {"path", "/api/v1/nowhere"}});
+  auto missing = fetch({{"method", "GET"}, {"path", "/api/v1/no-such-resource"}});
   ASSERT_TRUE(missing) << missing.error();
   EXPECT_EQ(missing.value()["status"], 404);
   EXPECT_EQ(json::parse(missing.value()["body"].get<std::string>())["code"], 5);
