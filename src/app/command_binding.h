@@ -15,7 +15,7 @@
 namespace vorn {
 
 // A body's success value Unit is sent as null.
-inline void to_json(nlohmann::json& json, const Unit&) { json = nullptr; }
+inline void to_json(CommandValue& json, const Unit&) { json = nullptr; }
 
 // What a body parameter is taken from; listed in the order they are read.
 struct CommandInput {
@@ -64,7 +64,7 @@ constexpr RecordParam<T> record(std::string_view key, RecordDecoder<T> decode) {
 // body does not run), then calls `body` with them and sends its value as JSON.
 template <class Body, class... Params>
 CommandBody bind_command(Body body, Params... params) {
-  return [body, params...](AppState& state, AppHandle& app, const CommandCall& call) -> Result<nlohmann::json> {
+  return [body, params...](AppState& state, AppHandle& app, const CommandCall& call) -> Result<CommandValue> {
     const CommandInput in{state, app, call};
     const std::tuple<Params...> specs{params...};
     std::tuple<std::optional<typename Params::Value>...> values;
@@ -81,11 +81,11 @@ CommandBody bind_command(Body body, Params... params) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {
       (read_one(std::integral_constant<std::size_t, I>{}) && ...);
     }(std::index_sequence_for<Params...>{});
-    if (rejection) return Result<nlohmann::json>::failure(std::move(*rejection));
+    if (rejection) return Result<CommandValue>::failure(std::move(*rejection));
 
     auto result = std::apply([&](auto&... value) { return body(std::move(*value)...); }, values);
-    if (!result) return Result<nlohmann::json>::failure(std::move(result).error());
-    return nlohmann::json(std::move(result).value());
+    if (!result) return Result<CommandValue>::failure(std::move(result).error());
+    return CommandValue(std::move(result).value());
   };
 }
 

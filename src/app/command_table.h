@@ -18,8 +18,11 @@ enum class CommandRuns {
   Task,    // on a worker of the pool
 };
 
+// A success value; records keep their fields in the order they were written.
+using CommandValue = nlohmann::ordered_json;
+
 // Reads the call's arguments, runs the command, and gives its success value or error string.
-using CommandBody = std::function<Result<nlohmann::json>(AppState&, AppHandle&, const CommandCall&)>;
+using CommandBody = std::function<Result<CommandValue>(AppState&, AppHandle&, const CommandCall&)>;
 
 struct CommandEntry {
   std::string_view name;  // matched exactly: same bytes, case-sensitive, no trimming

@@ -9,9 +9,9 @@ namespace vorn {
 
 namespace {
 
-std::string json_text(const nlohmann::json& value) {
+std::string json_text(const CommandValue& value) {
   // An invalid UTF-8 byte in a text (say, a URL in an error) must not cost the answer.
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return value.dump(-1, ' ', false, CommandValue::error_handler_t::replace);
 }
 
 // Runs the command and answers its call exactly once, whatever the body does.

@@ -39,9 +39,10 @@ TEST(ApiRes, CopiesStatusAndEveryHeaderValue) {
   EXPECT_EQ(res, (Res{404, "missing\xEF\xBF\xBD",
                       {{"content-type", "text/plain"}, {"set-cookie", "a=1"}, {"set-cookie", "b=2"}, {"x-name", ""},
                        {"x-tab", "a\tb"}}}));
-  EXPECT_EQ(nlohmann::json(res),
-            nlohmann::json::parse(R"({"status":404,"body":"missing\ufffd","headers":[["content-type","text/plain"],)"
-                                  R"(["set-cookie","a=1"],["set-cookie","b=2"],["x-name",""],["x-tab","a\tb"]]})"));
+  // Written in field order: status, body, headers.
+  EXPECT_EQ(nlohmann::ordered_json(res).dump(),
+            R"({"status":404,"body":"missing)" "\xEF\xBF\xBD" R"(","headers":[["content-type","text/plain"],)"
+            R"(["set-cookie","a=1"],["set-cookie","b=2"],["x-name",""],["x-tab","a\tb"]]})");
 }
 
 }  // namespace

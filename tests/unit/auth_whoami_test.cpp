@@ -40,7 +40,8 @@ TEST(AuthWhoAmI, NeedsATextIdentityId) {
 }
 
 TEST(AuthWhoAmI, IsSentWithItsThreeMembers) {
-  EXPECT_EQ(json(WhoAmI{"i", true, false}), (json{{"identity_id", "i"}, {"active", true}, {"email_verified", false}}));
+  EXPECT_EQ(nlohmann::ordered_json(WhoAmI{"i", true, false}).dump(),
+            R"({"identity_id":"i","active":true,"email_verified":false})");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ Result<Pair> decode_pair(const nlohmann::json& value) {
 
 class CommandBinding : public ::testing::Test {
  protected:
-  Result<nlohmann::json> call(const CommandBody& body, std::string name, nlohmann::json args, bool bytes = false) {
+  Result<CommandValue> call(const CommandBody& body, std::string name, nlohmann::json args, bool bytes = false) {
     return body(state_, app_, CommandCall{std::move(name), std::move(args), bytes, {}});
   }
 

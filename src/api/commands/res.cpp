@@ -14,8 +14,8 @@ bool is_visible_ascii(const std::string& value) {
 
 }  // namespace
 
-void to_json(nlohmann::json& json, const Res& res) {
-  nlohmann::json headers = nlohmann::json::array();
+void to_json(nlohmann::ordered_json& json, const Res& res) {
+  nlohmann::ordered_json headers = nlohmann::ordered_json::array();
   for (const auto& header : res.headers) headers.push_back({header.name, header.value});
   json = {{"status", res.status}, {"body", res.body}, {"headers", std::move(headers)}};
 }

@@ -19,7 +19,7 @@ struct Res {
 };
 
 // {"status": integer, "body": string, "headers": [[name, value], ...]}
-void to_json(nlohmann::json& json, const Res& res);
+void to_json(nlohmann::ordered_json& json, const Res& res);
 
 // A header value that is not TAB or printable ASCII throughout comes back as "" (the pair
 // stays).

@@ -25,7 +25,7 @@ bool first_address_verified(const json& identity) {
 
 }  // namespace
 
-void to_json(json& out, const WhoAmI& who) {
+void to_json(nlohmann::ordered_json& out, const WhoAmI& who) {
   out = {{"identity_id", who.identity_id}, {"active", who.active}, {"email_verified", who.email_verified}};
 }
 

@@ -17,7 +17,7 @@ struct WhoAmI {
   bool operator==(const WhoAmI&) const = default;
 };
 
-void to_json(nlohmann::json& json, const WhoAmI& who);
+void to_json(nlohmann::ordered_json& json, const WhoAmI& who);
 
 // The command "whoami": asks the identity server about the held session; never changes
 // the token (a rejected session stays held until the page logs out).
