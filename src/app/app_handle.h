@@ -1,13 +1,27 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "app/tray_icons/tray_icon_spec.h"
+#include "core/result.h"
+
 namespace vorn {
 
-// The running application as command bodies and handlers see it.
+// A notification for the desktop's notification service.
+struct DesktopNotification {
+  std::string title;                      // plain text
+  std::string body;                       // plain text
+  std::optional<std::string> image_path;  // a picture file shown with it
+};
+
+// The running application as command bodies and handlers see it. The defaults describe an
+// application without a desktop (no tray, no notification service, no data folder), as
+// tests use it.
 class AppHandle {
  public:
   virtual ~AppHandle() = default;
@@ -19,6 +33,28 @@ class AppHandle {
 
   // Main thread only: shows, restores and focuses the window "main"; never fails.
   virtual void show_main_window() = 0;
+
+  // Main thread only: ends the event loop; the process then exits with `code`.
+  virtual void exit(int /*code*/) {}
+
+  // Main thread only: creates the tray icon `spec.id`; it stays until the process ends.
+  virtual Status<> add_tray_icon(TrayIconSpec /*spec*/) { return Status<>::failure("no tray on this desktop"); }
+  // Main thread only: replaces the image of the tray icon `id` with a decoded PNG. Fails
+  // with "Tray not found", or the decoder's text (the icon keeps its image).
+  virtual Status<> set_tray_icon_png(std::string_view /*id*/, std::string_view /*png*/) {
+    return Status<>::failure("Tray not found");
+  }
+
+  // Worker threads only (it waits for the main thread): shows the notification and keeps
+  // it until the service closes it; `on_click` runs on the main thread when the user
+  // clicks it. Fails with the service's error text.
+  virtual Status<> show_notification(const DesktopNotification& /*notification*/, std::function<void()> /*on_click*/) {
+    return Status<>::failure("no notification service");
+  }
+
+  // Any thread: this application's local data folder (the user's data folder, then the
+  // application identifier), or none when it cannot be resolved.
+  virtual std::optional<std::string> local_data_dir() const { return std::nullopt; }
 };
 
 }  // namespace vorn

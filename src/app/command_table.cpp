@@ -2,6 +2,7 @@
 
 #include "api/commands/api_fetch.h"
 #include "app/command_binding.h"
+#include "app/tray_icons/set_tray_icon.h"
 #include "auth/commands/has_session_token.h"
 #include "auth/commands/login.h"
 #include "auth/commands/logout.h"
@@ -14,11 +15,11 @@
 #include "auth/recovery/recovery_init.h"
 #include "auth/recovery/recovery_submit_code.h"
 #include "auth/recovery/settings_set_password.h"
+#include "notifications/commands/send_dm_notification.h"
 
 namespace vorn {
 
 // One row per command: name, where it runs, body with its parameters in reading order.
-// set_tray_icon, the only Inline row, joins with the tray.
 const std::vector<CommandEntry>& command_table() {
   static const std::vector<CommandEntry> table = {
       {"register", CommandRuns::Task,
@@ -40,6 +41,10 @@ const std::vector<CommandEntry>& command_table() {
        bind_command(auth::confirm_current_password, shared_state, text("password"))},
       {"change_password", CommandRuns::Task, bind_command(auth::change_password, shared_state, text("password"))},
       {"api_fetch", CommandRuns::Task, bind_command(api::api_fetch, shared_state, record<api::Req>("req", api::decode_req))},
+      {"send_dm_notification", CommandRuns::Task,
+       bind_command(notifications::send_dm_notification, app_handle, text("channelId"), text("title"), text("body"),
+                    optional_text("iconDataUri"))},
+      {"set_tray_icon", CommandRuns::Inline, bind_command(set_tray_icon, app_handle, text("icon"))},
   };
   return table;
 }

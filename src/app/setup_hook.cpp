@@ -1,0 +1,47 @@
+#include "app/setup_hook.h"
+
+namespace vorn {
+namespace {
+
+constexpr std::string_view kOpen = "open";
+constexpr std::string_view kSettings = "settings";
+constexpr std::string_view kQuit = "quit";
+
+std::vector<TrayMenuItem> tray_menu() {
+  return {
+      {std::string(kOpen), "Открыть Vorn"},
+      {std::string(kSettings), "Настройки"},
+      {},
+      {std::string(kQuit), "Выход"},
+  };
+}
+
+}  // namespace
+
+Status<> setup_hook(AppHandle& app, const std::optional<config::RgbaImage>& default_window_icon) {
+  if (!default_window_icon) return Status<>::failure("the configuration has no default window icon");
+  return app.add_tray_icon(TrayIconSpec{
+      .id = std::string(kMainTrayId),
+      .image = *default_window_icon,
+      .menu = tray_menu(),
+      .on_menu = [](AppHandle& app, const std::string& item_id) { on_tray_menu_event(app, item_id); },
+      .on_icon = on_tray_icon_event,
+  });
+}
+
+void on_tray_menu_event(AppHandle& app, std::string_view item_id) {
+  if (item_id == kOpen) {
+    app.show_main_window();
+  } else if (item_id == kSettings) {
+    app.show_main_window();
+    app.emit_event("tray:open-settings", nullptr);
+  } else if (item_id == kQuit) {
+    app.exit(0);
+  }
+}
+
+void on_tray_icon_event(AppHandle& app, TrayIconEvent event) {
+  if (event == TrayIconEvent::LeftClick) app.show_main_window();
+}
+
+}  // namespace vorn

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+
+#include "notifications/commands/dm_icon.h"
+#include "unit/support/recording_app_handle.h"
+
+namespace vorn::notifications {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Every file below `root`, relative to it.
+std::vector<std::string> files_below(const fs::path& root) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root))
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), root).string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class DmIcon : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "vorn-dm-icon-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+    app_.data_dir = (root_ / "data" / "chat.vorn.app").string();
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  fs::path icons() const { return fs::path(*app_.data_dir) / "dm-icons"; }
+
+  fs::path root_;
+  testing::RecordingAppHandle app_;
+};
+
+TEST_F(DmIcon, FileNamesKeepOnlyAsciiLettersAndDigits) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"mention:12:34", "mention_12_34"},
+      {"server-event:7", "server_event_7"},
+      {"AZaz09", "AZaz09"},
+      {"привет", "______"},  // one "_" per character, not per byte
+      {"a😀b", "a_b"},
+      {"", ""},
+      {"../../etc/passwd", "______etc_passwd"},
+      {"a/b\\c d.e\n", "a_b_c_d_e_"},
+  };
+  for (const auto& [target, name] : cases) EXPECT_EQ(sanitize_icon_file_name(target), name) << target;
+}
+
+TEST_F(DmIcon, WritesTheBytesUnderDmIconsAndReplacesAnEarlierFile) {
+  auto first = save_dm_icon(app_, "mention:12:34", "first picture");
+  ASSERT_TRUE(first.ok()) << first.error();
+  EXPECT_EQ(first.value(), (icons() / "mention_12_34.png").string());
+  ASSERT_TRUE(save_dm_icon(app_, "mention:12:34", std::string("\x89PNG\0x", 6)).ok());
+  EXPECT_EQ(read_file(first.value()), std::string("\x89PNG\0x", 6));
+
+  EXPECT_EQ(save_dm_icon(app_, "", "").value(), (icons() / ".png").string());
+}
+
+TEST_F(DmIcon, HostileTargetsStayInsideTheFolder) {
+  for (const char* target : {"../../outside", "/tmp/outside", "..", "a/../../b", "\\..\\x"})
+    ASSERT_TRUE(save_dm_icon(app_, target, "x").ok()) << target;
+  std::vector<std::string> expected;
+  for (const char* name : {"______outside", "_tmp_outside", "__", "a_______b", "____x"})
+    expected.push_back("data/chat.vorn.app/dm-icons/" + std::string(name) + ".png");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(files_below(root_), expected);
+}
+
+TEST_F(DmIcon, FailsWhenTheFileCannotBeWritten) {
+  fs::create_directories(icons() / "c.png");  // a folder where the file should go
+  EXPECT_FALSE(save_dm_icon(app_, "c", "x").ok());
+
+  app_.data_dir = (root_ / "file").string();
+  std::ofstream(root_ / "file") << "a file where the folder should go";
+  EXPECT_FALSE(save_dm_icon(app_, "c", "x").ok());
+
+  app_.data_dir.reset();
+  EXPECT_FALSE(save_dm_icon(app_, "c", "x").ok());
+}
+
+}  // namespace
+}  // namespace vorn::notifications
