@@ -21,8 +21,11 @@
 #include "shell/facilities/window.h"
 #include "shell/facility_router.h"
 #include "shell/main_window.h"
+#include "shell/notification_presenter.h"
+#include "shell/notifier.h"
 #include "shell/shell_app_handle.h"
 #include "shell/single_instance.h"
+#include "shell/tray_icons.h"
 #include "shell/web_page.h"
 
 namespace vorn::shell {
@@ -43,6 +46,7 @@ class MainShell {
   MainShell(const config::AppContext& context, const config::WindowConfig& config, InvokeHandler invoke,
             ShellAppHandle& handle)
       : assets_(context.assets, nullptr),
+        notifier_(QString::fromStdString(context.product_name), QString::fromStdString(context.identifier), nullptr),
         channel_(std::make_unique<QWebChannel>()),
         page_(std::make_unique<WebPage>(&profile_, nullptr)),
         facilities_(std::make_unique<FacilityRouter>(context.main_window_permissions)),
@@ -57,19 +61,23 @@ class MainShell {
     channel_->registerObject(QString::fromUtf8(protocol::kBridgeObject), bridge_.get());
     page_->setWebChannel(channel_.get());
     add_window_facility(*facilities_, *window_);
-    handle.attach(window_.get(), bridge_.get());
+    handle.attach({window_.get(), bridge_.get(), &trays_, &notifier_});
+    presenter_ = std::make_unique<NotificationPresenter>(profile_, *page_, notifier_);
     page_->load(app_url(QString::fromStdString(config.url)));
   }
 
  private:
   AssetSchemeHandler assets_;
   AssetRedirect redirect_;
+  Notifier notifier_;
+  TrayIcons trays_{nullptr};
   QWebEngineProfile profile_{QStringLiteral("default")};
   std::unique_ptr<QWebChannel> channel_;
   std::unique_ptr<WebPage> page_;
   std::unique_ptr<FacilityRouter> facilities_;
   std::unique_ptr<Bridge> bridge_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<NotificationPresenter> presenter_;
 };
 
 class QtApplication final : public Application {
@@ -163,6 +171,7 @@ Result<std::unique_ptr<Application>> ApplicationBuilder::build(config::AppContex
   register_app_scheme();
   QCoreApplication::setApplicationName(QString::fromStdString(context.identifier));
   QCoreApplication::setApplicationVersion(QString::fromStdString(context.version));
+  parts_->handle->resolve_local_data_dir(context.identifier);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   auto app = std::make_unique<QtApplication>(std::move(context), *parts_);
   app->claim_instance();

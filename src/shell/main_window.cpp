@@ -1,29 +1,25 @@
 #include "shell/main_window.h"
 
+#include <QCloseEvent>
 #include <QColor>
+#include <QHideEvent>
 #include <QIcon>
-#include <QImage>
 #include <QPalette>
 #include <QPixmap>
+#include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWebEngineView>
 
+#include "shell/rgba_image.h"
+
 namespace vorn::shell {
-namespace {
-
-QIcon window_icon(const config::RgbaImage& image) {
-  QImage pixels(image.rgba.data(), static_cast<int>(image.width), static_cast<int>(image.height),
-                static_cast<qsizetype>(image.width) * 4, QImage::Format_RGBA8888);
-  return QIcon(QPixmap::fromImage(pixels.copy()));
-}
-
-}  // namespace
 
 MainWindow::MainWindow(const config::WindowConfig& config, const std::optional<config::RgbaImage>& icon,
                        QWebEnginePage* page)
     : view_(new QWebEngineView(this)) {
   setObjectName(QString::fromStdString(config.label));
   setWindowTitle(QString::fromStdString(config.title));
-  if (icon) setWindowIcon(window_icon(*icon));
+  if (icon) setWindowIcon(QIcon(QPixmap::fromImage(to_qimage(*icon))));
   if (!config.decorations) setWindowFlag(Qt::FramelessWindowHint);
 
   const QColor background(static_cast<QRgb>(config.background_rgb));
@@ -50,6 +46,27 @@ void MainWindow::focus() {
   raise();
   activateWindow();
   view_->setFocus();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  closing_ = event->isAccepted();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  closing_ = false;
+  QMainWindow::showEvent(event);
+}
+
+// Hidden, the window comes back only through the tray icon. Without a tray to show it, it
+// is minimised instead, so the task bar still reaches it. The check waits for the caller
+// to finish: a hide that is part of re-creating the window is followed by a show at once.
+void MainWindow::hideEvent(QHideEvent* event) {
+  QMainWindow::hideEvent(event);
+  if (event->spontaneous() || closing_) return;
+  QTimer::singleShot(0, this, [this] {
+    if (isHidden() && !closing_ && !QSystemTrayIcon::isSystemTrayAvailable()) showMinimized();
+  });
 }
 
 }  // namespace vorn::shell

@@ -21,8 +21,14 @@ class MainWindow : public QMainWindow {
   void bring_to_front();
   void focus();
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
   QWebEngineView* view_;
+  bool closing_ = false;
 };
 
 }  // namespace vorn::shell

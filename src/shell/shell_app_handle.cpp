@@ -1,12 +1,25 @@
 #include "shell/shell_app_handle.h"
 
+#include <future>
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QThread>
+
 #include "shell/main_thread.h"
 
 namespace vorn::shell {
 
-void ShellAppHandle::attach(MainWindow* window, Bridge* bridge) {
-  window_ = window;
-  bridge_ = bridge;
+void ShellAppHandle::attach(const Parts& parts) {
+  window_ = parts.window;
+  bridge_ = parts.bridge;
+  trays_ = parts.trays;
+  notifier_ = parts.notifier;
+}
+
+void ShellAppHandle::resolve_local_data_dir(const std::string& identifier) {
+  const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (!data_home.isEmpty()) local_data_dir_ = data_home.toStdString() + "/" + identifier;
 }
 
 void ShellAppHandle::post_to_main(std::function<void()> task) { shell::post_to_main(std::move(task)); }
@@ -20,5 +33,44 @@ void ShellAppHandle::emit_event(const std::string& name, const nlohmann::json& p
 void ShellAppHandle::show_main_window() {
   if (window_) window_->bring_to_front();
 }
+
+void ShellAppHandle::exit(int code) { QCoreApplication::exit(code); }
+
+Status<> ShellAppHandle::add_tray_icon(TrayIconSpec spec) {
+  if (!trays_) return Status<>::failure("the tray is not ready");
+  return trays_->add(spec, *this);
+}
+
+Status<> ShellAppHandle::set_tray_icon_png(std::string_view id, std::string_view png) {
+  Tray* tray = trays_ ? trays_->find(id) : nullptr;
+  if (!tray) return Status<>::failure("Tray not found");
+  return tray->set_image_png(png);
+}
+
+Status<> ShellAppHandle::show_notification(const DesktopNotification& notification, std::function<void()> on_click) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app && QThread::currentThread() == app->thread())
+    return Status<>::failure("show_notification waits for the main thread and cannot run on it");
+
+  // Dropped unrun (the application is ending), the task takes the promise with it.
+  auto shown = std::make_shared<std::promise<Status<>>>();
+  auto answer = shown->get_future();
+  shell::post_to_main([self = weak_from_this(), notification, on_click = std::move(on_click), shown]() mutable {
+    auto handle = self.lock();
+    if (!handle || !handle->notifier_) return;
+    handle->notifier_->show(
+        {QString::fromStdString(notification.title), QString::fromStdString(notification.body),
+         QString::fromStdString(notification.image_path.value_or(std::string())), {}, 0},
+        {.clicked = std::move(on_click), .closed = {}},
+        [shown](Result<uint32_t> id) { shown->set_value(id ? success() : Status<>::failure(id.error())); });
+  });
+  try {
+    return answer.get();
+  } catch (const std::future_error&) {
+    return Status<>::failure("the notification service went away with the application");
+  }
+}
+
+std::optional<std::string> ShellAppHandle::local_data_dir() const { return local_data_dir_; }
 
 }  // namespace vorn::shell

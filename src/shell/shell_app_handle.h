@@ -1,30 +1,51 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QPointer>
 
 #include "app/app_handle.h"
 #include "shell/bridge.h"
 #include "shell/main_window.h"
+#include "shell/notifier.h"
+#include "shell/tray_icons.h"
 
 namespace vorn::shell {
 
 // The AppHandle of the Qt shell. It exists from start-up on; until the window and the
 // bridge are attached (when the event loop is ready) events and window requests are
-// dropped. post_to_main and emit_event may be called from any thread, the rest only on
-// the main thread.
+// dropped. post_to_main, emit_event and local_data_dir may be called from any thread,
+// show_notification from workers, the rest only on the main thread.
 class ShellAppHandle final : public AppHandle, public std::enable_shared_from_this<ShellAppHandle> {
  public:
-  void attach(MainWindow* window, Bridge* bridge);
+  // What the handle reaches once the event loop is ready; they go before the handle does.
+  struct Parts {
+    MainWindow* window;
+    Bridge* bridge;
+    TrayIcons* trays;
+    Notifier* notifier;
+  };
+  void attach(const Parts& parts);
+  // Main thread, before any command can run: the user's data folder, then `identifier`.
+  void resolve_local_data_dir(const std::string& identifier);
 
   void post_to_main(std::function<void()> task) override;
   void emit_event(const std::string& name, const nlohmann::json& payload) override;
   void show_main_window() override;
+  void exit(int code) override;
+  Status<> add_tray_icon(TrayIconSpec spec) override;
+  Status<> set_tray_icon_png(std::string_view id, std::string_view png) override;
+  Status<> show_notification(const DesktopNotification& notification, std::function<void()> on_click) override;
+  std::optional<std::string> local_data_dir() const override;
 
  private:
   QPointer<MainWindow> window_;
   QPointer<Bridge> bridge_;
+  QPointer<TrayIcons> trays_;
+  QPointer<Notifier> notifier_;
+  std::optional<std::string> local_data_dir_;
 };
 
 }  // namespace vorn::shell
