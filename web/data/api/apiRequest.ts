@@ -1,4 +1,4 @@
-import { commands, NOT_AUTHENTICATED } from '../../shell/bridge/bindings';
+import { commands } from '../../shell/bridge/bindings';
 import type { HeaderPair, HttpMethod } from '../../shell/bridge/records';
 import { ApiError, isNetworkErrorMessage, NetworkError } from './apiErrors';
 import { notifySessionExpired, sessionEndReason } from './sessionExpiry';
@@ -13,10 +13,10 @@ export interface ApiRequest {
   timeout_ms?: number | null;
 }
 
+// A transport failure, or a plain error with the back end's text (such as "not_authenticated"
+// when no session is stored, which callers tell apart by its message).
 function commandFailure(text: string): Error {
-  if (text === NOT_AUTHENTICATED) return new Error(NOT_AUTHENTICATED);
-  if (isNetworkErrorMessage(text)) return new NetworkError(text);
-  return new Error(text);
+  return isNetworkErrorMessage(text) ? new NetworkError(text) : new Error(text);
 }
 
 /**
@@ -24,7 +24,13 @@ function commandFailure(text: string): Error {
  * 2xx body, or the reply record itself when that body is empty.
  */
 export async function apiRequest(request: ApiRequest): Promise<unknown> {
-  const answer = await commands.apiFetch({ headers: null, body: null, timeout_ms: null, ...request });
+  const answer = await commands.apiFetch({
+    method: request.method,
+    path: request.path,
+    headers: request.headers ?? null,
+    body: request.body ?? null,
+    timeout_ms: request.timeout_ms ?? null,
+  });
   if (answer.status === 'error') throw commandFailure(answer.error);
   const reply = answer.data;
   if (reply.status === 401) {

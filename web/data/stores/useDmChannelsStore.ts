@@ -1,5 +1,6 @@
 import { create } from 'zustand';
 import { entityStore, type EntityState } from '../helpers/entityStore';
+import type { Channel } from '../records/channels';
 
 export interface DmRecipient {
   id: string;
@@ -17,6 +18,18 @@ export interface DmConversation {
   unreadMentionCount: number;
   /** "0" when nothing was read. */
   lastReadMessageId: string;
+}
+
+/** A direct channel as a conversation with nothing unread. */
+export function toDmConversation(channel: Channel): DmConversation {
+  return {
+    id: channel.id,
+    name: channel.name,
+    recipients: channel.recipients.map(({ id, username, displayName, avatar }) => ({ id, username, displayName, avatar })),
+    unreadCount: 0,
+    unreadMentionCount: 0,
+    lastReadMessageId: '0',
+  };
 }
 
 export const useDmChannelsStore = create<EntityState<DmConversation>>()((set, get) => entityStore<DmConversation>(set, get));

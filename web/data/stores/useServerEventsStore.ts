@@ -1,4 +1,5 @@
 import { create } from 'zustand';
+import type { ServerEvent } from '../records/serverEvents';
 
 /** A server event as the views use it; times in milliseconds. */
 export interface ServerEventView {
@@ -12,6 +13,21 @@ export interface ServerEventView {
   createdBy: string;
   createdAt: number;
   updatedAt: number;
+}
+
+/** A server event record as the views use it. */
+export function toServerEvent(event: ServerEvent): ServerEventView {
+  return {
+    id: event.id,
+    serverId: event.serverId,
+    name: event.name,
+    description: event.description,
+    startsAt: Number(event.startsAt),
+    endsAt: Number(event.endsAt),
+    createdBy: event.createdBy,
+    createdAt: Number(event.createdAt),
+    updatedAt: Number(event.updatedAt),
+  };
 }
 
 /** "idle" is the status of a server without an entry. */
