@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <openssl/evp.h>
+
+#include "core/update/minisign.h"
+#include "core/update/package_install.h"
+
+namespace vorn::update {
+namespace {
+
+std::string base64(std::string_view bytes) {
+  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                     reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  out.resize(static_cast<std::size_t>(length));
+  return out;
+}
+
+// A minisign key pair made for the test, signing the way the minisign tool does.
+class TestSigner {
+ public:
+  explicit TestSigner(std::string key_id) : key_id_(std::move(key_id)) {
+    EVP_PKEY_CTX* context = EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr);
+    EVP_PKEY* key = nullptr;
+    EVP_PKEY_keygen_init(context);
+    EVP_PKEY_keygen(context, &key);
+    EVP_PKEY_CTX_free(context);
+    key_.reset(key);
+  }
+
+  // The updater setting: base64 of the public key file.
+  std::string public_key_setting() const {
+    std::string raw(32, '\0');
+    std::size_t length = raw.size();
+    EVP_PKEY_get_raw_public_key(key_.get(), reinterpret_cast<unsigned char*>(raw.data()), &length);
+    return base64("untrusted comment: minisign public key\n" + base64("Ed" + key_id_ + raw) + "\n");
+  }
+
+  struct Options {
+    bool prehashed = true;
+    std::string trusted_comment = "timestamp:1700000000\tfile:vorn";
+    std::string signed_comment;  // what the global signature covers; the trusted comment when empty
+    std::string named_key_id;    // the key id the signature names; this key's when empty
+  };
+
+  // The feed's form: base64 of the .minisig text.
+  std::string sign(std::string_view data, const Options& options) const {
+    std::string message(data);
+    if (options.prehashed) {
+      unsigned char digest[64];
+      unsigned int length = 0;
+      EVP_Digest(data.data(), data.size(), digest, &length, EVP_blake2b512(), nullptr);
+      message.assign(reinterpret_cast<char*>(digest), length);
+    }
+    const std::string signature = ed25519(message);
+    const std::string comment = options.signed_comment.empty() ? options.trusted_comment : options.signed_comment;
+    const std::string key_id = options.named_key_id.empty() ? key_id_ : options.named_key_id;
+    return base64("untrusted comment: signature from minisign secret key\n" +
+                  base64((options.prehashed ? "ED" : "Ed") + key_id + signature) + "\n" +
+                  "trusted comment: " + options.trusted_comment + "\n" + base64(ed25519(signature + comment)) + "\n");
+  }
+
+ private:
+  std::string ed25519(std::string_view message) const {
+    std::string signature(64, '\0');
+    std::size_t length = signature.size();
+    EVP_MD_CTX* context = EVP_MD_CTX_new();
+    EVP_DigestSignInit(context, nullptr, nullptr, nullptr, key_.get());
+    EVP_DigestSign(context, reinterpret_cast<unsigned char*>(signature.data()), &length,
+                   reinterpret_cast<const unsigned char*>(message.data()), message.size());
+    EVP_MD_CTX_free(context);
+    return signature;
+  }
+
+  std::string key_id_;
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_{nullptr, &EVP_PKEY_free};
+};
+
+const std::string kPackage = "#!/bin/sh\necho 'version 0.2.38'\n";
+
+TEST(Minisign, VerifiesGoodSignaturesAndRefusesEveryMismatch) {
+  const std::string key_id("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+  const TestSigner signer(key_id);
+  const TestSigner other(std::string("\x11\x12\x13\x14\x15\x16\x17\x18", 8));
+  auto key = parse_minisign_public_key(signer.public_key_setting());
+  ASSERT_TRUE(key) << key.error();
+  EXPECT_EQ(key_id_text(key.value().key_id), "0807060504030201");
+
+  struct Case {
+    const char* name;
+    std::string data;
+    std::string signature;
+    std::string error;  // empty: verifies
+  } cases[] = {
+      {"prehashed", kPackage, signer.sign(kPackage, {}), ""},
+      {"plain", kPackage, signer.sign(kPackage, {.prehashed = false}), ""},
+      {"tampered file", kPackage + " ", signer.sign(kPackage, {}),
+       "the update's signature does not match the downloaded file"},
+      {"another key, another id", kPackage, other.sign(kPackage, {}),
+       "the update is signed with key 1817161514131211, not with the configured key 0807060504030201"},
+      {"another key posing as this one", kPackage, other.sign(kPackage, {.named_key_id = key_id}),
+       "the update's signature does not match the downloaded file"},
+      {"trusted comment changed after signing", kPackage,
+       signer.sign(kPackage, {.trusted_comment = "timestamp:1800000000", .signed_comment = "timestamp:1700000000"}),
+       "the update signature's trusted comment does not verify"},
+      {"not a signature", kPackage, base64("hello"), "the update signature is not a minisign signature"},
+      {"not base64", kPackage, "***", "the update signature is not a minisign signature"},
+  };
+  for (const Case& c : cases) {
+    auto verified = verify_minisign(c.data, c.signature, key.value());
+    if (c.error.empty()) EXPECT_TRUE(verified) << c.name << ": " << verified.error();
+    else EXPECT_EQ(verified ? std::string("verified") : verified.error(), c.error) << c.name;
+  }
+}
+
+TEST(Minisign, RefusesKeySettingsThatAreNotPublicKeys) {
+  for (std::string setting : {std::string(), base64("untrusted comment: x\n"), base64("RWQBAgMEBQYHCA==\n"), std::string("@@@@")})
+    EXPECT_FALSE(parse_minisign_public_key(setting)) << setting;
+}
+
+class PackageInstall : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("vorn-install-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    executable_ = (folder_ / "vorn").string();
+    std::ofstream(executable_) << "installed program";
+    ::chmod(executable_.c_str(), 0750);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string installed() const {
+    std::stringstream text;
+    text << std::ifstream(executable_).rdbuf();
+    return text.str();
+  }
+  std::size_t files_in_folder() const {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_), {}));
+  }
+
+  std::filesystem::path folder_;
+  std::string executable_;
+};
+
+TEST_F(PackageInstall, AVerifiedPackageReplacesTheExecutableKeepingItsMode) {
+  const TestSigner signer(std::string(8, '\x42'));
+  auto installed_now = install_package(kPackage, signer.sign(kPackage, {}), signer.public_key_setting(), executable_);
+  ASSERT_TRUE(installed_now) << installed_now.error();
+  EXPECT_EQ(installed(), kPackage);
+  struct stat info;
+  ASSERT_EQ(::stat(executable_.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0750u);
+  EXPECT_EQ(files_in_folder(), 1u);
+}
+
+TEST_F(PackageInstall, ARefusedPackageLeavesTheInstalledProgramUntouched) {
+  const TestSigner signer(std::string(8, '\x42'));
+  auto refused = install_package(kPackage + "tampered", signer.sign(kPackage, {}), signer.public_key_setting(), executable_);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "the update was refused: the update's signature does not match the downloaded file");
+  EXPECT_EQ(installed(), "installed program");
+  EXPECT_EQ(files_in_folder(), 1u);
+}
+
+}  // namespace
+}  // namespace vorn::update
