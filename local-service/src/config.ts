@@ -1,3 +1,5 @@
+import type { RealtimeSettings } from './realtime/settings';
+
 /** How long things live, in milliseconds. */
 export interface Lifespans {
   /** A self-service flow, from its creation. */
@@ -8,6 +10,8 @@ export interface Lifespans {
   privilegedSessionMs: number;
   /** A verification or recovery code, from sending. */
   codeMs: number;
+  /** A realtime connection or subscription token, from issue; the client refreshes it before then. */
+  realtimeTokenMs: number;
 }
 
 export const DEFAULT_LIFESPANS: Lifespans = {
@@ -15,10 +19,11 @@ export const DEFAULT_LIFESPANS: Lifespans = {
   sessionMs: 24 * 60 * 60_000,
   privilegedSessionMs: 15 * 60_000,
   codeMs: 15 * 60_000,
+  realtimeTokenMs: 15 * 60_000,
 };
 
 /** The ports `make run` expects; ports given as 0 are chosen by the system. */
-export const DEFAULT_PORTS = { auth: 4433, api: 4434 } as const;
+export const DEFAULT_PORTS = { auth: 4433, api: 4434, realtime: 4435 } as const;
 
 /** Password of every seeded demo account unless LOCAL_SERVICE_SEED_PASSWORD says otherwise. */
 export const DEFAULT_SEED_PASSWORD = 'demo-password-1';
@@ -27,6 +32,8 @@ export interface LocalServiceOptions {
   /** 0 or absent: an ephemeral port. */
   authPort?: number;
   apiPort?: number;
+  realtimePort?: number;
+  realtime?: Partial<RealtimeSettings>;
   seedPassword?: string;
   lifespans?: Partial<Lifespans>;
   /** Receives each line the service logs (ready line excluded); stdout by default. */
@@ -45,6 +52,8 @@ export function optionsFromEnv(env: NodeJS.ProcessEnv): LocalServiceOptions {
   return {
     authPort: port('LOCAL_SERVICE_AUTH_PORT', env.LOCAL_SERVICE_AUTH_PORT, DEFAULT_PORTS.auth),
     apiPort: port('LOCAL_SERVICE_API_PORT', env.LOCAL_SERVICE_API_PORT, DEFAULT_PORTS.api),
+    realtimePort: port('LOCAL_SERVICE_REALTIME_PORT', env.LOCAL_SERVICE_REALTIME_PORT, DEFAULT_PORTS.realtime),
+    realtime: { tokenSecret: env.LOCAL_SERVICE_REALTIME_SECRET },
     seedPassword: env.LOCAL_SERVICE_SEED_PASSWORD || DEFAULT_SEED_PASSWORD,
   };
 }

@@ -3,6 +3,8 @@ import { isoTime } from './clock';
 import type { LocalServiceOptions } from './config';
 import { startListener, type Listener, type ListenerPlumbing } from './http/listener';
 import { identityServer } from './identity/identityServer';
+import { startGatewayListener } from './realtime/gatewayListener';
+import { withRealtimeTestRoutes } from './realtime/testRoutes';
 import { ServiceState } from './state';
 import { testRoutes } from './testing/testRoutes';
 
@@ -11,6 +13,8 @@ export interface LocalService {
   authUrl: string;
   /** Base URL of the REST API (the client's API_URL), no trailing slash. */
   apiUrl: string;
+  /** WebSocket URL of the realtime gateway: ws://127.0.0.1:<port>/connection/websocket. */
+  realtimeUrl: string;
   close(): Promise<void>;
 }
 
@@ -18,7 +22,7 @@ export interface LocalService {
 export async function startLocalService(options: LocalServiceOptions = {}): Promise<LocalService> {
   const state = await ServiceState.create(options);
   const plumbing: ListenerPlumbing = {
-    testRoutes: testRoutes(state),
+    testRoutes: withRealtimeTestRoutes(state.realtime, testRoutes(state)),
     record: (req) => state.requestLog.record(req, isoTime(state.clock.now())),
     fault: (req) => state.faults.take(req),
   };
@@ -26,18 +30,22 @@ export async function startLocalService(options: LocalServiceOptions = {}): Prom
   const identity = identityServer({ ...state, authUrl: () => authUrl });
   const auth = await startListener('auth', options.authPort ?? 0, identity, plumbing);
   authUrl = auth.url;
-  let api: Listener;
+  let api: Listener | undefined;
+  let realtime: Listener;
   try {
     api = await startListener('api', options.apiPort ?? 0, apiServer(state), plumbing);
+    realtime = await startGatewayListener(options.realtimePort ?? 0, state.realtime);
   } catch (error) {
-    await auth.close();
+    await Promise.all([auth.close(), api?.close()]);
     throw error;
   }
+  const listeners = [auth, api, realtime];
   return {
     authUrl: auth.url,
     apiUrl: api.url,
+    realtimeUrl: realtime.url,
     close: async () => {
-      await Promise.all([auth.close(), api.close()]);
+      await Promise.all(listeners.map((listener) => listener.close()));
     },
   };
 }

@@ -6,6 +6,8 @@ import { FlowStore } from './identity/flows';
 import { IdentityStore } from './identity/identities';
 import { hashPassword } from './identity/passwordHash';
 import { SessionStore } from './identity/sessions';
+import { RealtimeHub } from './realtime/hub';
+import { realtimeSettings } from './realtime/settings';
 import { seedDemoAccounts } from './seed';
 import { FaultTable } from './testing/faults';
 import { RequestLog } from './testing/requestLog';
@@ -19,6 +21,7 @@ export class ServiceState {
   readonly flows: FlowStore;
   readonly outbox: CodeOutbox;
   readonly users: UserDirectory;
+  readonly realtime: RealtimeHub;
   readonly requestLog = new RequestLog();
   readonly faults = new FaultTable();
 
@@ -33,6 +36,7 @@ export class ServiceState {
     this.flows = new FlowStore(this.clock, this.lifespans.flowMs);
     this.outbox = new CodeOutbox(this.clock, this.lifespans.codeMs, log);
     this.users = new UserDirectory(this.clock);
+    this.realtime = new RealtimeHub(this.clock, realtimeSettings(options.realtime), this.lifespans.realtimeTokenMs);
   }
 
   static async create(options: LocalServiceOptions): Promise<ServiceState> {
@@ -51,6 +55,7 @@ export class ServiceState {
     this.users.clear();
     this.requestLog.clear();
     this.faults.clear();
+    this.realtime.reset();
     seedDemoAccounts(this.identities, this.users, this.seedPasswordHash);
   }
 }

@@ -1,5 +1,5 @@
 import { afterAll, beforeAll, beforeEach } from 'vitest';
-import { DEFAULT_SEED_PASSWORD } from '../src/config';
+import { DEFAULT_SEED_PASSWORD, type LocalServiceOptions } from '../src/config';
 import { startLocalService, type LocalService } from '../src/service';
 
 export const ALICE = { email: 'alice@vorn.example', password: DEFAULT_SEED_PASSWORD, identityId: '00000000-0000-4000-8000-000000000001' };
@@ -42,10 +42,10 @@ export async function call(method: string, url: string, options: CallOptions = {
 }
 
 /** One service for the file, back to its seeded state before each test; logged lines are kept. */
-export function useLocalService() {
+export function useLocalService(options: Omit<LocalServiceOptions, 'log'> = {}) {
   const env = { service: undefined as unknown as LocalService, lines: [] as string[] };
   beforeAll(async () => {
-    env.service = await startLocalService({ log: (line) => env.lines.push(line) });
+    env.service = await startLocalService({ ...options, log: (line) => env.lines.push(line) });
   });
   afterAll(() => env.service.close());
   beforeEach(async () => {

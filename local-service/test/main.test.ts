@@ -25,9 +25,14 @@ describe('the standalone process', () => {
 
   it('prints the ready line, writes the ready file, serves, and stops on SIGTERM', async () => {
     const readyFile = join(scratch, 'ready.json');
-    const run = startProcess({ LOCAL_SERVICE_AUTH_PORT: '0', LOCAL_SERVICE_API_PORT: '0', LOCAL_SERVICE_READY_FILE: readyFile });
+    const run = startProcess({ LOCAL_SERVICE_AUTH_PORT: '0', LOCAL_SERVICE_API_PORT: '0', LOCAL_SERVICE_REALTIME_PORT: '0', LOCAL_SERVICE_READY_FILE: readyFile });
     const ready = JSON.parse(await run.firstLine);
-    expect(ready).toEqual({ event: 'ready', authUrl: expect.stringMatching(/^http:\/\/127\.0\.0\.1:\d+$/), apiUrl: expect.stringMatching(/^http:\/\/127\.0\.0\.1:\d+$/) });
+    expect(ready).toEqual({
+      event: 'ready',
+      authUrl: expect.stringMatching(/^http:\/\/127\.0\.0\.1:\d+$/),
+      apiUrl: expect.stringMatching(/^http:\/\/127\.0\.0\.1:\d+$/),
+      realtimeUrl: expect.stringMatching(/^ws:\/\/127\.0\.0\.1:\d+\/connection\/websocket$/),
+    });
     expect(JSON.parse(readFileSync(readyFile, 'utf8'))).toEqual(ready);
     expect((await call('GET', `${ready.authUrl}/sessions/whoami`)).status).toBe(401);
     expect((await call('GET', `${ready.apiUrl}/api/users/@me`)).status).toBe(401);

@@ -2,7 +2,10 @@ import { jsonReply, type Reply } from '../http/reply';
 
 /** Error codes of the REST API, numbered as gRPC status codes. */
 export const GrpcCode = {
+  INVALID_ARGUMENT: 3,
   NOT_FOUND: 5,
+  PERMISSION_DENIED: 7,
+  FAILED_PRECONDITION: 9,
   UNIMPLEMENTED: 12,
   UNAUTHENTICATED: 16,
 } as const;

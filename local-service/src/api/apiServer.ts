@@ -3,6 +3,9 @@ import { bearerToken, type ServiceRequest } from '../http/request';
 import { Router, type Handler } from '../http/router';
 import type { IdentityStore } from '../identity/identities';
 import type { SessionStore } from '../identity/sessions';
+import { openMembership } from '../realtime/channelAccess';
+import type { RealtimeHub } from '../realtime/hub';
+import { addRealtimeTokenRoutes } from '../realtime/tokenRoutes';
 import { apiError, GrpcCode } from './apiErrors';
 import { userJson, type User, type UserDirectory } from './users';
 
@@ -10,6 +13,7 @@ export interface ApiContext {
   identities: IdentityStore;
   sessions: SessionStore;
   users: UserDirectory;
+  realtime: RealtimeHub;
 }
 
 /** The signed-in user of a request's bearer token, or the 401 the API answers. */
@@ -32,6 +36,7 @@ export function apiServer(ctx: ApiContext): Handler {
     const user = signedInUser(ctx, req);
     return 'status' in user ? user : jsonReply(200, userJson(user));
   });
+  addRealtimeTokenRoutes(router, { tokens: ctx.realtime.tokens, signedInUser: (req) => signedInUser(ctx, req), membership: openMembership });
   return router.handler({
     notFound: () => apiError(404, GrpcCode.NOT_FOUND, 'Not Found'),
     methodNotAllowed: () => apiError(405, GrpcCode.UNIMPLEMENTED, 'Method Not Allowed'),

@@ -1,0 +1,16 @@
+import { randomBytes } from 'node:crypto';
+
+export interface RealtimeSettings {
+  /** Key of the HS256 connection and subscription tokens. Never logged. */
+  tokenSecret: string;
+  /** Seconds between the gateway's pings; the client answers each and waits this long plus its own grace. */
+  pingIntervalSeconds: number;
+}
+
+/** A fresh secret per process unless one is given: tokens of an earlier run are not accepted. */
+export function realtimeSettings(given: Partial<RealtimeSettings> = {}): RealtimeSettings {
+  return {
+    tokenSecret: given.tokenSecret || randomBytes(32).toString('base64url'),
+    pingIntervalSeconds: given.pingIntervalSeconds ?? 25,
+  };
+}
