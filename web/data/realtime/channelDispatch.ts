@@ -1,0 +1,46 @@
+import type { Centrifuge, Subscription } from 'centrifuge';
+import { channelStream } from './channelNames';
+import { handleDispatchPublication } from './handleDispatchEvent';
+import { getRealtimeClient } from './realtimeClient';
+import { fetchSubscriptionToken } from './realtimeTokens';
+import { endSubscription, freshSubscription, isSubscriptionRefusal } from './subscriptions';
+
+// The open channel's stream: at most one subscription.
+let subscription: Subscription | undefined;
+let servedChannelId: string | null = null;
+let subscriptionClient: Centrifuge | undefined;
+
+/** Makes the open channel's stream that channel's (the same channel costs nothing), or ends it for null. */
+export async function syncChannelDispatchSubscription(channelId: string | null): Promise<void> {
+  if (channelId === null) {
+    dropChannelDispatchSubscription();
+    return;
+  }
+  const client = await getRealtimeClient();
+  subscriptionClient = client;
+  if (subscription && servedChannelId === channelId) return;
+  if (subscription) dropChannelDispatchSubscription();
+  const name = channelStream(channelId);
+  const created = freshSubscription(client, name, {
+    getToken: async () => {
+      try {
+        return await fetchSubscriptionToken(name);
+      } catch (error) {
+        // A refusal ends this subscription, never a newer one that replaced it meanwhile.
+        if (isSubscriptionRefusal(error) && subscription === created) dropChannelDispatchSubscription();
+        throw error;
+      }
+    },
+  });
+  created.on('publication', (ctx) => handleDispatchPublication(ctx.data));
+  created.on('error', (ctx) => console.error('channel subscription error', ctx));
+  subscription = created;
+  servedChannelId = channelId;
+  created.subscribe();
+}
+
+export function dropChannelDispatchSubscription(): void {
+  if (subscription) endSubscription(subscriptionClient, subscription);
+  subscription = undefined;
+  servedChannelId = null;
+}

@@ -1,0 +1,47 @@
+import type { ServerMemberUpdatedEvent } from './dispatchPayloads';
+import type { ServerEventView } from '../stores/useServerEventsStore';
+
+/**
+ * What the realtime layer calls in the messaging and servers features. Those features sit above
+ * the data layer, so they hand their operations in (`provideRealtimeNeighbours`) instead of
+ * being imported; an operation not provided yet is skipped.
+ */
+export interface RealtimeNeighbours {
+  // Messaging
+  loadBlocks: () => Promise<unknown>;
+  startDmNotifier: () => void;
+  stopDmNotifier: () => void;
+  enableDmNotifier: () => void;
+  startMentionNotifier: () => void;
+  stopMentionNotifier: () => void;
+  armMentionNotifier: () => void;
+  clearAttachmentCache: () => void;
+  notifyServerEvent: (view: ServerEventView) => void;
+  clearNotifiedServerEvents: () => void;
+  // Servers and community
+  loadMyServers: () => Promise<unknown>;
+  fetchServer: (serverId: string) => Promise<unknown>;
+  markServerLeft: (serverId: string) => void;
+  onServerMemberUpdated: (event: ServerMemberUpdatedEvent) => void;
+  onServerMemberRemoved: (serverId: string, userId: string) => void;
+  applyOwnMemberUpdate: (serverId: string, role: number, canUseGlobalVoice: boolean, canUseGroupVoice: boolean) => void;
+  refreshMembers: (serverId: string) => Promise<unknown>;
+  notifyJoinRequestsChanged: (serverId: string) => void;
+  loadServerEvents: (serverId: string) => Promise<unknown>;
+  readableEventServers: () => readonly string[];
+  deniedEventServers: () => readonly string[];
+  resetServerEvents: () => void;
+  clearEventsSeenMarks: () => void;
+  setEventsSeenUser: (userId: string | null) => void;
+}
+
+let provided: Partial<RealtimeNeighbours> = {};
+
+/** Adds or replaces operations; each feature calls this once when it is loaded. */
+export function provideRealtimeNeighbours(operations: Partial<RealtimeNeighbours>): void {
+  provided = { ...provided, ...operations };
+}
+
+export function realtimeNeighbours(): Partial<RealtimeNeighbours> {
+  return provided;
+}

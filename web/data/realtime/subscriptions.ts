@@ -1,0 +1,23 @@
+import type { Centrifuge, Subscription, SubscriptionOptions } from 'centrifuge';
+import { ApiError, ApiErrorCode } from '../api/apiErrors';
+
+/** A new subscription of `name`, after ending one the client still holds under that name. */
+export function freshSubscription(client: Centrifuge, name: string, options: Partial<SubscriptionOptions>): Subscription {
+  const stale = client.getSubscription(name);
+  if (stale) endSubscription(client, stale);
+  return client.newSubscription(name, options);
+}
+
+/** Unsubscribes and takes the subscription out of the client's registry. */
+export function endSubscription(client: Centrifuge | undefined, subscription: Subscription): void {
+  subscription.unsubscribe();
+  client?.removeSubscription(subscription);
+}
+
+/** The service refused the channel for good: the subscription must end rather than retry. */
+export function isSubscriptionRefusal(error: unknown): boolean {
+  return (
+    error instanceof ApiError &&
+    (error.code === ApiErrorCode.FAILED_PRECONDITION || error.code === ApiErrorCode.PERMISSION_DENIED)
+  );
+}
