@@ -52,16 +52,20 @@ function realtimeClients(service: ReturnType<typeof useLocalService>) {
     return alice;
   }
 
+  /** A subscription of the client to channel:1 whose token getter asks for `tokenChannel`. */
+  const channelOne = ({ client, session }: { client: Centrifuge; session: string }, tokenChannel = 'channel:1') =>
+    client.newSubscription('channel:1', { getToken: subscriptionToken(session, tokenChannel) });
+
   const testCall = (path: string, body?: unknown) => call(body === undefined ? 'GET' : 'POST', api(`/__test/realtime/${path}`), { body });
   const publish = (channel: string, data: unknown) => testCall('publish', { channel, data });
 
-  return { aliceClient, connectedAlice, subscriptionToken, testCall, publish };
+  return { aliceClient, connectedAlice, subscriptionToken, channelOne, testCall, publish };
 }
 
 describe('realtime gateway, with the real client', () => {
   const service = useLocalService();
   const { env, advanceClock } = service;
-  const { aliceClient, connectedAlice, subscriptionToken, testCall, publish } = realtimeClients(service);
+  const { aliceClient, connectedAlice, subscriptionToken, channelOne, testCall, publish } = realtimeClients(service);
 
   it('delivers the personal channel, subscribed by the gateway, through the client publication event', async () => {
     const { received } = await connectedAlice();
@@ -72,9 +76,10 @@ describe('realtime gateway, with the real client', () => {
   });
 
   it('subscribes a channel with the subscription token getter and delivers its publications', async () => {
-    const { client, session } = await aliceClient();
+    const alice = await aliceClient();
+    const { client } = alice;
     // Made before connecting: the client sends connect and subscribe in one frame.
-    const sub = client.newSubscription('channel:1', { getToken: subscriptionToken(session, 'channel:1') });
+    const sub = channelOne(alice);
     const subscribed = next(sub, 'subscribed');
     sub.subscribe();
     client.connect();
@@ -91,8 +96,9 @@ describe('realtime gateway, with the real client', () => {
   });
 
   it('ends the connection for a subscription token of another channel', async () => {
-    const { client, session } = await aliceClient();
-    const sub = client.newSubscription('channel:1', { getToken: subscriptionToken(session, 'channel:2') });
+    const alice = await aliceClient();
+    const { client } = alice;
+    const sub = channelOne(alice, 'channel:2');
     const disconnected = next(client, 'disconnected');
     sub.subscribe();
     client.connect();
@@ -164,8 +170,9 @@ describe('realtime gateway, with the real client', () => {
   });
 
   it('holds a delayed channel back while other channels go on', async () => {
-    const { client, session, received } = await connectedAlice();
-    const sub = client.newSubscription('channel:1', { getToken: subscriptionToken(session, 'channel:1') });
+    const alice = await connectedAlice();
+    const { client, received } = alice;
+    const sub = channelOne(alice);
     const arrivals: Json[] = [];
     sub.on('publication', (ctx) => arrivals.push(ctx.data));
     client.on('publication', (ctx) => arrivals.push(ctx.data));
