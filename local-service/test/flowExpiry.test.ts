@@ -21,13 +21,14 @@ describe('flow lifespan', () => {
       id: 'self_service_flow_expired',
       code: 410,
       status: 'Gone',
-      reason: 'The self-service flow expired 0.00 minutes ago, initialize a new one.',
+      // Service time keeps running after the jump, so the minutes are only close to zero.
+      reason: expect.stringMatching(/^The self-service flow expired 0\.0\d minutes ago, initialize a new one\.$/),
       message: 'self-service flow expired',
     });
     const fresh = await call('GET', auth(`/self-service/${kind}/flows?id=${answer.json.use_flow_id}`), { token });
     expect(fresh.status).toBe(200);
     expect(fresh.json.ui.messages).toEqual([
-      expect.objectContaining({ id: messageId, text: `The ${kind} flow expired 0.00 minutes ago, please try again.`, type: 'error' }),
+      expect.objectContaining({ id: messageId, text: expect.stringMatching(new RegExp(`^The ${kind} flow expired 0\\.0\\d minutes ago, please try again\\.$`)), type: 'error' }),
     ]);
   });
 });
