@@ -1,3 +1,4 @@
+import { Community } from './api/community';
 import { UserDirectory } from './api/users';
 import { Clock } from './clock';
 import { DEFAULT_LIFESPANS, DEFAULT_SEED_PASSWORD, type Lifespans, type LocalServiceOptions } from './config';
@@ -21,6 +22,7 @@ export class ServiceState {
   readonly flows: FlowStore;
   readonly outbox: CodeOutbox;
   readonly users: UserDirectory;
+  readonly community: Community;
   readonly realtime: RealtimeHub;
   readonly requestLog = new RequestLog();
   readonly faults = new FaultTable();
@@ -36,6 +38,7 @@ export class ServiceState {
     this.flows = new FlowStore(this.clock, this.lifespans.flowMs);
     this.outbox = new CodeOutbox(this.clock, this.lifespans.codeMs, log);
     this.users = new UserDirectory(this.clock);
+    this.community = new Community(this.clock);
     this.realtime = new RealtimeHub(this.clock, realtimeSettings(options.realtime), this.lifespans.realtimeTokenMs);
   }
 
@@ -57,5 +60,6 @@ export class ServiceState {
     this.faults.clear();
     this.realtime.reset();
     seedDemoAccounts(this.identities, this.users, this.seedPasswordHash);
+    this.community.reset();
   }
 }

@@ -1,5 +1,4 @@
-import { jsonReply, type Reply } from '../http/reply';
-import { bearerToken, type ServiceRequest } from '../http/request';
+import { jsonReply } from '../http/reply';
 import { Router, type Handler } from '../http/router';
 import type { IdentityStore } from '../identity/identities';
 import type { SessionStore } from '../identity/sessions';
@@ -7,26 +6,17 @@ import { openMembership } from '../realtime/channelAccess';
 import type { RealtimeHub } from '../realtime/hub';
 import { addRealtimeTokenRoutes } from '../realtime/tokenRoutes';
 import { apiError, GrpcCode } from './apiErrors';
-import { userJson, type User, type UserDirectory } from './users';
+import type { Community } from './community';
+import { restRoutes } from './restRoutes';
+import { signedInUser } from './signedInUser';
+import { userJson, type UserDirectory } from './users';
 
 export interface ApiContext {
   identities: IdentityStore;
   sessions: SessionStore;
   users: UserDirectory;
   realtime: RealtimeHub;
-}
-
-/** The signed-in user of a request's bearer token, or the 401 the API answers. */
-function signedInUser(ctx: ApiContext, req: ServiceRequest): User | Reply {
-  const session = ctx.sessions.findByToken(bearerToken(req));
-  const identity = session && ctx.sessions.isActive(session) ? ctx.identities.get(session.identityId) : undefined;
-  if (identity) return ctx.users.forIdentity(identity);
-  if (session?.ended === 'revoked') {
-    return apiError(401, GrpcCode.UNAUTHENTICATED, 'session revoked', {
-      error: { id: 'session_revoked', reason: 'The session was ended on another device.' },
-    });
-  }
-  return apiError(401, GrpcCode.UNAUTHENTICATED, 'session not found or expired');
+  community: Community;
 }
 
 /** The REST API as the client calls it through `api_fetch`. */
@@ -37,8 +27,10 @@ export function apiServer(ctx: ApiContext): Handler {
     return 'status' in user ? user : jsonReply(200, userJson(user));
   });
   addRealtimeTokenRoutes(router, { tokens: ctx.realtime.tokens, signedInUser: (req) => signedInUser(ctx, req), membership: openMembership });
-  return router.handler({
+  const fixedPaths = router.handler({
     notFound: () => apiError(404, GrpcCode.NOT_FOUND, 'Not Found'),
     methodNotAllowed: () => apiError(405, GrpcCode.UNIMPLEMENTED, 'Method Not Allowed'),
   });
+  const rest = restRoutes(ctx);
+  return (req) => rest.answer(req) ?? fixedPaths(req);
 }

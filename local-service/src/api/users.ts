@@ -46,6 +46,14 @@ export class UserDirectory {
     return user;
   }
 
+  get(userId: string): User | undefined {
+    return [...this.byIdentity.values()].find((user) => user.id === userId);
+  }
+
+  all(): User[] {
+    return [...this.byIdentity.values()];
+  }
+
   clear(): void {
     this.byIdentity.clear();
   }

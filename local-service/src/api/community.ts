@@ -1,0 +1,161 @@
+import type { Clock } from '../clock';
+import { seedDemoCommunity } from './demoCommunity';
+
+// The servers, channels, messages, blocks, events and notification settings the REST API
+// serves, in memory. Ids are decimal strings and are ordered as the integers they are.
+
+export type ServerRole = 'SERVER_ROLE_OWNER' | 'SERVER_ROLE_ADMIN' | 'SERVER_ROLE_MODERATOR' | 'SERVER_ROLE_USER';
+
+export interface ServerRecord {
+  id: string;
+  name: string;
+  ownerId: string;
+  /** IANA zone name. */
+  timezone: string;
+  createdAt: number;
+  members: Map<string, { role: ServerRole; joinedAt: number }>;
+}
+
+export type ChannelType = 'CHANNEL' | 'ROOM' | 'DM' | 'GROUP_DM' | 'ANNOUNCEMENT';
+
+export interface ChannelRecord {
+  id: string;
+  /** "0" for a direct conversation. */
+  serverId: string;
+  /** The parent channel of a room, else "0". */
+  parentId: string;
+  name: string;
+  type: ChannelType;
+  /** The users of a direct conversation. */
+  recipientIds: string[];
+  createdAt: number;
+  updatedAt: number;
+}
+
+export interface AttachmentRecord {
+  id: string;
+  contentType: string;
+  sizeBytes: number;
+  width: number;
+  height: number;
+  animated: boolean;
+}
+
+export interface MessageRecord {
+  id: string;
+  channelId: string;
+  serverId: string;
+  authorId: string;
+  content: string;
+  createdAt: number;
+  mentionIds: string[];
+  mentionEveryone: boolean;
+  attachment?: AttachmentRecord;
+}
+
+export interface BlockRecord {
+  blockedId: string;
+  createdAt: number;
+}
+
+export interface ServerEventRecord {
+  id: string;
+  serverId: string;
+  name: string;
+  description: string;
+  startsAt: number;
+  endsAt: number;
+  createdBy: string;
+  createdAt: number;
+  updatedAt: number;
+}
+
+/** Scope types of notification settings: protocol names and numbers. */
+export const NOTIFICATION_SCOPE_TYPES: Readonly<Record<string, number>> = {
+  NOTIFICATION_SCOPE_TYPE_GLOBAL: 1,
+  NOTIFICATION_SCOPE_TYPE_SERVER: 2,
+  NOTIFICATION_SCOPE_TYPE_DM: 3,
+  NOTIFICATION_SCOPE_TYPE_VORN: 4,
+  NOTIFICATION_SCOPE_TYPE_VOICE_JOIN_LEAVE: 5,
+};
+
+export interface NotificationSettingRecord {
+  scopeType: number;
+  scopeId: string;
+  muted: boolean;
+  desktop: boolean;
+  sound: boolean;
+}
+
+/** A stored file of the object store (avatars for now). */
+export interface StoredObject {
+  contentType: string;
+  bytes: Buffer;
+}
+
+export function compareIds(a: string, b: string): number {
+  const x = BigInt(a);
+  const y = BigInt(b);
+  return x < y ? -1 : x > y ? 1 : 0;
+}
+
+export class Community {
+  readonly servers = new Map<string, ServerRecord>();
+  readonly channels = new Map<string, ChannelRecord>();
+  /** Each channel's messages, oldest first. */
+  private readonly messagesByChannel = new Map<string, MessageRecord[]>();
+  /** Blocks made by each user. */
+  readonly blocksBy = new Map<string, BlockRecord[]>();
+  readonly events = new Map<string, ServerEventRecord>();
+  /** Each user's settings by "<scope type>:<scope id>". */
+  readonly notificationSettings = new Map<string, Map<string, NotificationSettingRecord>>();
+  /** Object-store files by key, such as "avatars/<user id>/<name>". */
+  readonly objects = new Map<string, StoredObject>();
+
+  constructor(private readonly clock: Clock) {}
+
+  reset(): void {
+    this.servers.clear();
+    this.channels.clear();
+    this.messagesByChannel.clear();
+    this.blocksBy.clear();
+    this.events.clear();
+    this.notificationSettings.clear();
+    this.objects.clear();
+    seedDemoCommunity(this, this.clock.now());
+  }
+
+  addMessage(message: MessageRecord): void {
+    const list = this.messagesByChannel.get(message.channelId) ?? [];
+    list.push(message);
+    list.sort((a, b) => compareIds(a.id, b.id));
+    this.messagesByChannel.set(message.channelId, list);
+  }
+
+  /** A channel's messages, oldest first. */
+  messagesOf(channelId: string): readonly MessageRecord[] {
+    return this.messagesByChannel.get(channelId) ?? [];
+  }
+
+  isMember(serverId: string, userId: string): boolean {
+    return this.servers.get(serverId)?.members.has(userId) ?? false;
+  }
+
+  /** Whether the user may read the channel: a member of its server, or one of the conversation's users. */
+  canRead(channel: ChannelRecord, userId: string): boolean {
+    return channel.serverId === '0' ? channel.recipientIds.includes(userId) : this.isMember(channel.serverId, userId);
+  }
+
+  directConversationsOf(userId: string): ChannelRecord[] {
+    return [...this.channels.values()].filter((channel) => channel.serverId === '0' && channel.recipientIds.includes(userId));
+  }
+
+  settingsOf(userId: string): Map<string, NotificationSettingRecord> {
+    let settings = this.notificationSettings.get(userId);
+    if (!settings) {
+      settings = new Map();
+      this.notificationSettings.set(userId, settings);
+    }
+    return settings;
+  }
+}
