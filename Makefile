@@ -7,8 +7,10 @@ JOBS ?= $(shell nproc)
 deps:
 	scripts/install-deps
 
+# The local-service build: the updater takes its feed and key from the environment when
+# the tests say so (a release build leaves VORN_UPDATER_TEST_FEED off).
 build: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DVORN_UPDATER_TEST_FEED=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # The app against local-service on loopback.

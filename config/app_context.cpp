@@ -1,13 +1,26 @@
 #include "config/app_context.h"
 
+#include <stdexcept>
+
 #include "config/default_icon.h"
 
 namespace vorn::config {
+namespace {
+
+constexpr const char* kVersion = "0.2.37";
+
+update::Version parsed_version() {
+  auto version = update::Version::parse(kVersion);
+  if (!version) throw std::logic_error("the built-in version is not a semantic version");
+  return *version;
+}
+
+}  // namespace
 
 AppContext build_app_context() {
   AppContext context;
   context.product_name = "vorn";
-  context.version = "0.2.37";
+  context.version = kVersion;
   context.identifier = VORN_APP_IDENTIFIER;
   context.windows.push_back(WindowConfig{
       .label = "main",
@@ -22,9 +35,20 @@ AppContext build_app_context() {
       .drag_drop_enabled = false,
       .background_rgb = 0x262626,
   });
+  context.updater = update::UpdaterSettings{
+      .endpoints = {VORN_UPDATE_ENDPOINT},
+      .pubkey = VORN_UPDATE_PUBKEY,
+      .windows_install_mode = "passive",
+  };
+  context.package = PackageInfo{
+      .name = "vorn",
+      .version = parsed_version(),
+      .authors = "Vorn team",
+      .description = "Chat app",
+      .code_package = "vorn",
+  };
+  context.permissions = main_window_permissions();
   context.default_window_icon = default_window_icon();
-  // The page shows and focuses its window once it has rendered.
-  context.main_window_permissions = {"plugin:window|show", "plugin:window|set_focus"};
   return context;
 }
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "config/asset_table.h"
+#include "config/main_window_permissions.h"
+#include "core/update/updater_settings.h"
+#include "core/update/version.h"
 
 namespace vorn::config {
 
@@ -27,7 +30,16 @@ struct WindowConfig {
   uint32_t background_rgb = 0;  // 0xRRGGBB
 };
 
+struct PackageInfo {
+  std::string name;
+  update::Version version;
+  std::string authors;
+  std::string description;
+  std::string code_package;
+};
+
 // The compiled-in application context; built once at start-up on a thread of its own.
+// It reads no file and no environment variable.
 struct AppContext {
   std::string product_name;
   std::string version;
@@ -35,7 +47,9 @@ struct AppContext {
   std::vector<WindowConfig> windows;
   std::optional<RgbaImage> default_window_icon;
   AssetTable assets;
-  std::vector<std::string> main_window_permissions;  // facility commands granted to "main"
+  PermissionAuthority permissions;
+  update::UpdaterSettings updater;
+  PackageInfo package;
 };
 
 AppContext build_app_context();

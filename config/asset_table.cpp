@@ -77,6 +77,16 @@ std::string_view extension_of(std::string_view key) {
 
 }  // namespace
 
+std::vector<std::string> request_candidates(std::string_view request_path) {
+  std::string_view path = request_path;
+  if (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  std::string normalised = percent_decode(path);
+  if (!normalised.empty() && normalised.front() == '/') normalised.erase(0, 1);
+  if (normalised.empty()) normalised = "index.html";
+  const std::string base = "/" + normalised;
+  return {base, base + ".html", base + "/index.html", "/index.html"};
+}
+
 std::string mime_type_for_key(std::string_view key) {
   static constexpr std::pair<std::string_view, std::string_view> kTypes[] = {
       {"html", "text/html"},         {"js", "text/javascript"},    {"mjs", "text/javascript"},
@@ -106,13 +116,7 @@ std::optional<Asset> AssetTable::get_exact(std::string_view key) const {
 }
 
 std::optional<Asset> AssetTable::get(std::string_view request_path) const {
-  std::string_view path = request_path;
-  if (!path.empty() && path.back() == '/') path.remove_suffix(1);
-  std::string normalised = percent_decode(path);
-  if (!normalised.empty() && normalised.front() == '/') normalised.erase(0, 1);
-  if (normalised.empty()) normalised = "index.html";
-  const std::string base = "/" + normalised;
-  for (const std::string& key : {base, base + ".html", base + "/index.html", std::string("/index.html")})
+  for (const std::string& key : request_candidates(request_path))
     if (auto asset = get_exact(key)) return asset;
   return std::nullopt;
 }

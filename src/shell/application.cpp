@@ -1,6 +1,10 @@
 #include "shell/application.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include <QApplication>
@@ -18,6 +22,9 @@
 #include "shell/bridge_protocol.h"
 #include "shell/bridge_script.h"
 #include "shell/command_line.h"
+#include "shell/facilities/app.h"
+#include "shell/facilities/event.h"
+#include "shell/facilities/resources.h"
 #include "shell/facilities/window.h"
 #include "shell/facility_router.h"
 #include "shell/main_window.h"
@@ -35,6 +42,7 @@ struct BuilderParts {
   std::optional<SecondInstanceHandler> on_second_instance;
   InvokeHandler invoke;
   SetupHook setup;
+  std::vector<Facility> facilities;
 };
 
 namespace {
@@ -44,12 +52,12 @@ namespace {
 class MainShell {
  public:
   MainShell(const config::AppContext& context, const config::WindowConfig& config, InvokeHandler invoke,
-            ShellAppHandle& handle)
+            ShellAppHandle& handle, const std::vector<Facility>& facilities, ProcessControl& process)
       : assets_(context.assets, nullptr),
         notifier_(QString::fromStdString(context.product_name), QString::fromStdString(context.identifier), nullptr),
         channel_(std::make_unique<QWebChannel>()),
         page_(std::make_unique<WebPage>(&profile_, nullptr)),
-        facilities_(std::make_unique<FacilityRouter>(context.main_window_permissions)),
+        facilities_(std::make_unique<FacilityRouter>(context.permissions, config.label)),
         bridge_(std::make_unique<Bridge>(*page_, std::move(invoke), *facilities_, nullptr)),
         window_(std::make_unique<MainWindow>(config, context.default_window_icon, page_.get())) {
     profile_.installUrlSchemeHandler(kAppScheme.toUtf8(), &assets_);
@@ -60,9 +68,17 @@ class MainShell {
     page_->scripts().insert(bridge_script());
     channel_->registerObject(QString::fromUtf8(protocol::kBridgeObject), bridge_.get());
     page_->setWebChannel(channel_.get());
-    add_window_facility(*facilities_, *window_);
     handle.attach({window_.get(), bridge_.get(), &trays_, &notifier_});
     presenter_ = std::make_unique<NotificationPresenter>(profile_, *page_, notifier_);
+    FacilityHost host{*facilities_, context, *window_, *page_, resources_, process,
+                      [handle = handle.shared_from_this()](const std::string& name, const nlohmann::json& payload) {
+                        handle->emit_event(name, payload);
+                      }};
+    add_window_facility(host);
+    add_event_facility(host);
+    add_app_facility(host);
+    add_resources_facility(*facilities_, resources_);
+    for (const Facility& facility : facilities) facility(host);
     page_->load(app_url(QString::fromStdString(config.url)));
   }
 
@@ -74,13 +90,14 @@ class MainShell {
   QWebEngineProfile profile_{QStringLiteral("default")};
   std::unique_ptr<QWebChannel> channel_;
   std::unique_ptr<WebPage> page_;
+  Resources resources_;
   std::unique_ptr<FacilityRouter> facilities_;
   std::unique_ptr<Bridge> bridge_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<NotificationPresenter> presenter_;
 };
 
-class QtApplication final : public Application {
+class QtApplication final : public Application, public ProcessControl {
  public:
   QtApplication(config::AppContext context, BuilderParts parts)
       : context_(std::move(context)), parts_(std::move(parts)), arguments_(process_arguments()) {
@@ -117,7 +134,15 @@ class QtApplication final : public Application {
     const int code = QApplication::exec();
     shell_.reset();
     if (failure) return Result<int>::failure(std::move(*failure));
+    if (restart_with_) return restart_now();
     return code;
+  }
+
+  void exit(int code) override { QCoreApplication::exit(code); }
+
+  void restart(const std::string& executable) override {
+    restart_with_ = executable;
+    QCoreApplication::exit(0);
   }
 
  private:
@@ -125,12 +150,25 @@ class QtApplication final : public Application {
     auto config = std::find_if(context_.windows.begin(), context_.windows.end(),
                                [](const config::WindowConfig& w) { return w.label == "main"; });
     if (config == context_.windows.end()) return Status<>::failure("the window \"main\" is not configured");
-    shell_ = std::make_unique<MainShell>(context_, *config, parts_.invoke, *parts_.handle);
+    shell_ = std::make_unique<MainShell>(context_, *config, parts_.invoke, *parts_.handle, parts_.facilities, *this);
     if (parts_.setup) {
       if (auto done = parts_.setup(*parts_.handle); !done)
         return Status<>::failure("error encountered during setup hook: " + done.error());
     }
     return success();
+  }
+
+  // The new image starts as a first instance: the key is let go before. Qt may have
+  // taken its own options out of argv_, so the arguments are the ones the process got.
+  int restart_now() {
+    instance_.reset();
+    std::vector<char*> argv;
+    for (std::string& argument : arguments_) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    ::execv(restart_with_->c_str(), argv.data());
+    std::fprintf(stderr, "restarting %s failed: %s\n", restart_with_->c_str(), std::strerror(errno));
+    return 1;
   }
 
   config::AppContext context_;
@@ -142,6 +180,7 @@ class QtApplication final : public Application {
   std::unique_ptr<SingleInstance> instance_;
   std::unique_ptr<MainShell> shell_;
   bool second_ = false;
+  std::optional<std::string> restart_with_;
 };
 
 }  // namespace
@@ -163,6 +202,11 @@ ApplicationBuilder& ApplicationBuilder::invoke_handler(InvokeHandler handler) {
 
 ApplicationBuilder& ApplicationBuilder::setup(SetupHook hook) {
   parts_->setup = std::move(hook);
+  return *this;
+}
+
+ApplicationBuilder& ApplicationBuilder::facility(Facility facility) {
+  parts_->facilities.push_back(std::move(facility));
   return *this;
 }
 

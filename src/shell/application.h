@@ -9,6 +9,7 @@
 #include "app/command_call.h"
 #include "config/app_context.h"
 #include "core/result.h"
+#include "shell/facilities/facility_host.h"
 
 namespace vorn::shell {
 
@@ -45,6 +46,8 @@ class ApplicationBuilder {
   ApplicationBuilder& single_instance(SecondInstanceHandler on_second_instance);
   ApplicationBuilder& invoke_handler(InvokeHandler handler);
   ApplicationBuilder& setup(SetupHook hook);
+  // Facilities are set up in the order they are added, once the window "main" exists.
+  ApplicationBuilder& facility(Facility facility);
 
   // Creates the Qt application. With single instance on and another instance running,
   // that one is told of this start and the application returned runs as a second one.

@@ -27,8 +27,5 @@ inline std::string error_json(std::string_view text) { return json_text(text); }
 inline std::string command_not_found(std::string_view name) {
   return "Command " + std::string(name) + " not found";
 }
-inline std::string command_not_allowed(std::string_view name) {
-  return "Command " + std::string(name) + " not allowed by ACL";
-}
 
 }  // namespace vorn::shell::protocol

@@ -4,18 +4,19 @@
 
 namespace vorn::shell {
 
-FacilityRouter::FacilityRouter(const std::vector<std::string>& granted) : granted_(granted.begin(), granted.end()) {}
+FacilityRouter::FacilityRouter(const config::PermissionAuthority& permissions, std::string window_label)
+    : permissions_(permissions), window_label_(std::move(window_label)) {}
 
 void FacilityRouter::add(const std::string& full_name, Command command) { commands_[full_name] = std::move(command); }
 
 void FacilityRouter::route(CommandCall call) const {
-  if (!granted_.contains(call.name)) {
-    call.answer(false, protocol::error_json(protocol::command_not_allowed(call.name)));
+  if (auto granted = permissions_.check_command(call.name, window_label_, /*app_page=*/true); !granted) {
+    call.answer(false, protocol::error_json(granted.error()));
     return;
   }
   auto command = commands_.find(call.name);
   if (command == commands_.end()) {
-    call.answer(false, protocol::error_json(protocol::command_not_found(call.name)));
+    call.answer(false, protocol::error_json("Command " + call.name + " is not supported"));
     return;
   }
   command->second(std::move(call));

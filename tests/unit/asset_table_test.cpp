@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "config/embedded_assets.h"
 
@@ -17,19 +21,48 @@ std::string main_script_key() {
   return {};
 }
 
-TEST(AssetTable, EveryEntryRoundTripsAndIsSorted) {
+std::string file_bytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+TEST(AssetTable, EveryFileOfTheBuildRoundTripsUnderItsOwnKey) {
+  const std::filesystem::path dist = VORN_WEB_DIST;
   AssetTable table;
-  auto entries = embedded_asset_entries();
-  ASSERT_GT(entries.size(), 1u);
-  for (const auto& e : entries) {
-    std::string_view key(e.key, e.key_length);
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dist)) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    const std::string key = "/" + entry.path().lexically_relative(dist).generic_string();
     auto asset = table.get_exact(key);
     ASSERT_TRUE(asset) << key;
     EXPECT_EQ(asset->path, key);
+    EXPECT_TRUE(asset->bytes == file_bytes(entry.path())) << key << " does not decompress to the file";
   }
+  EXPECT_EQ(table.size(), files);
+  auto entries = embedded_asset_entries();
   EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
     return std::string_view(a.key, a.key_length) < std::string_view(b.key, b.key_length);
   }));
+}
+
+TEST(AssetTable, RequestPathsBecomeTheKeysTriedInOrder) {
+  struct Case {
+    const char* request;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"", {"/index.html", "/index.html.html", "/index.html/index.html", "/index.html"}},
+      {"/", {"/index.html", "/index.html.html", "/index.html/index.html", "/index.html"}},
+      {"/home", {"/home", "/home.html", "/home/index.html", "/index.html"}},
+      {"/docs/", {"/docs", "/docs.html", "/docs/index.html", "/index.html"}},  // one trailing slash goes
+      {"/docs//", {"/docs/", "/docs/.html", "/docs//index.html", "/index.html"}},
+      {"/a%20b/c%2Fd", {"/a b/c/d", "/a b/c/d.html", "/a b/c/d/index.html", "/index.html"}},
+      {"/%zz%4", {"/%zz%4", "/%zz%4.html", "/%zz%4/index.html", "/index.html"}},  // malformed escapes stay
+      {"emoji/x.json.gz", {"/emoji/x.json.gz", "/emoji/x.json.gz.html", "/emoji/x.json.gz/index.html", "/index.html"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(request_candidates(c.request), c.keys) << c.request;
 }
 
 TEST(AssetTable, ResolvesRequestPaths) {
