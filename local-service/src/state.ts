@@ -12,6 +12,7 @@ import { realtimeSettings } from './realtime/settings';
 import { seedDemoAccounts } from './seed';
 import { FaultTable } from './testing/faults';
 import { RequestLog } from './testing/requestLog';
+import { UpdateFeed } from './update/updateFeed';
 
 /** Everything the service holds, in memory, and the way back to its seeded start. */
 export class ServiceState {
@@ -26,6 +27,7 @@ export class ServiceState {
   readonly realtime: RealtimeHub;
   readonly requestLog = new RequestLog();
   readonly faults = new FaultTable();
+  readonly updates = new UpdateFeed();
 
   private constructor(
     options: LocalServiceOptions,
@@ -58,6 +60,7 @@ export class ServiceState {
     this.users.clear();
     this.requestLog.clear();
     this.faults.clear();
+    this.updates.clear();
     this.realtime.reset();
     seedDemoAccounts(this.identities, this.users, this.seedPasswordHash);
     this.community.reset();

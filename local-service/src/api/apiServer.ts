@@ -10,11 +10,14 @@ import type { Community } from './community';
 import { restRoutes } from './restRoutes';
 import { signedInUser } from './signedInUser';
 import { userJson, type UserDirectory } from './users';
+import { addUpdateRoutes } from '../update/updateRoutes';
+import type { UpdateFeed } from '../update/updateFeed';
 
 export interface ApiContext {
   identities: IdentityStore;
   sessions: SessionStore;
   users: UserDirectory;
+  updates: UpdateFeed;
   realtime: RealtimeHub;
   community: Community;
 }
@@ -26,6 +29,7 @@ export function apiServer(ctx: ApiContext): Handler {
     const user = signedInUser(ctx, req);
     return 'status' in user ? user : jsonReply(200, userJson(user));
   });
+  addUpdateRoutes(router, ctx.updates);
   addRealtimeTokenRoutes(router, { tokens: ctx.realtime.tokens, signedInUser: (req) => signedInUser(ctx, req), membership: openMembership });
   const fixedPaths = router.handler({
     notFound: () => apiError(404, GrpcCode.NOT_FOUND, 'Not Found'),

@@ -5,6 +5,8 @@ import { Router, type Handler } from '../http/router';
 import type { CodeKind, CodeOutbox } from '../identity/codes';
 import type { Fault, FaultTable } from './faults';
 import type { RequestLog } from './requestLog';
+import { addUpdateTestRoutes } from '../update/updateRoutes';
+import type { UpdateFeed } from '../update/updateFeed';
 
 /** What the test endpoints reach into. */
 export interface TestControls {
@@ -12,6 +14,7 @@ export interface TestControls {
   requestLog: RequestLog;
   faults: FaultTable;
   outbox: CodeOutbox;
+  updates: UpdateFeed;
   /** Back to the seeded state: stores, codes, request log, faults and clock. */
   reset(): void;
 }
@@ -134,6 +137,7 @@ export function testRoutes(controls: TestControls): Handler {
       controls.reset();
       return emptyReply();
     });
+  addUpdateTestRoutes(router, controls.updates);
   return router.handler({
     notFound: () => jsonReply(404, { error: 'no such test endpoint' }),
     methodNotAllowed: () => jsonReply(405, { error: 'method not allowed' }),
