@@ -14,6 +14,10 @@ export interface LaunchOptions {
   runtimeDir?: string;
   apiUrl?: string;
   authUrl?: string;
+  /** Another copy of the program to start (the updater replaces the file it runs from). */
+  executable?: string;
+  /** More variables for the process; they win over the scratch folders (say, a data folder to start again with). */
+  env?: Record<string, string>;
 }
 
 export interface Exited {
@@ -66,12 +70,13 @@ export function spawnApp(options: LaunchOptions = {}, extraEnv: Record<string, s
     XDG_CONFIG_HOME: join(scratch, 'config'),
     XDG_CACHE_HOME: join(scratch, 'cache'),
     XDG_RUNTIME_DIR: runtimeDir,
+    ...options.env,
     ...extraEnv,
   };
   if (options.apiUrl !== undefined) env.API_URL = options.apiUrl;
   if (options.authUrl !== undefined) env.AUTH_URL = options.authUrl;
 
-  const child = spawn(EXECUTABLE, [], { cwd: scratch, env, stdio: ['ignore', 'pipe', 'pipe'] });
+  const child = spawn(options.executable ?? EXECUTABLE, [], { cwd: scratch, env, stdio: ['ignore', 'pipe', 'pipe'] });
   let output = '';
   child.stdout!.on('data', (chunk: Buffer) => (output += chunk.toString()));
   child.stderr!.on('data', (chunk: Buffer) => (output += chunk.toString()));
