@@ -57,8 +57,12 @@ describe('start-up', () => {
   test('a second start exits with 0 and brings the running window to the front', async () => {
     app = await launchApp();
     const window = await shownWindowOf(app);
-    await minimize(window);
-    await waitFor('the window to be minimised', async () => !(await isViewable(window)));
+    // Asked again on every poll: a request sent before the window manager has taken the
+    // window is ignored.
+    await waitFor('the window to be minimised', async () => {
+      await minimize(window);
+      return !(await isViewable(window));
+    });
 
     const second = spawnApp({ runtimeDir: app.runtimeDir });
     expect(await second.exited, second.output()).toEqual({ code: 0, signal: null });
