@@ -29,6 +29,8 @@ export interface Exited {
 export interface AppProcess {
   child: ChildProcess;
   runtimeDir: string;
+  /** Its XDG_DATA_HOME. */
+  dataHome: string;
   /** stdout and stderr so far. */
   output(): string;
   exited: Promise<Exited>;
@@ -81,7 +83,7 @@ export function spawnApp(options: LaunchOptions = {}, extraEnv: Record<string, s
   child.stdout!.on('data', (chunk: Buffer) => (output += chunk.toString()));
   child.stderr!.on('data', (chunk: Buffer) => (output += chunk.toString()));
   const exited = new Promise<Exited>((done) => child.on('exit', (code, signal) => done({ code, signal })));
-  return { child, runtimeDir, output: () => output, exited };
+  return { child, runtimeDir, dataHome: env.XDG_DATA_HOME!, output: () => output, exited };
 }
 
 /** Starts the executable with remote debugging and connects to its main window's page. */

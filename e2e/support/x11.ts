@@ -39,3 +39,9 @@ export async function windowSize(windowId: string): Promise<{ width: number; hei
   const value = (name: string) => Number(new RegExp(`^${name}=(\\d+)$`, 'm').exec(shell)?.[1]);
   return { width: value('WIDTH'), height: value('HEIGHT') };
 }
+
+/** The window manager's state of a client window: "Normal", "Iconic" (minimised) or "Withdrawn" (hidden). */
+export async function wmState(windowId: string): Promise<string> {
+  const state = await output('xprop', ['-id', windowId, 'WM_STATE']);
+  return /window state: (\w+)/.exec(state)?.[1] ?? 'Withdrawn';
+}

@@ -1,0 +1,122 @@
+import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { launchApp, type RunningApp } from './support/launchApp';
+import { invokeInPage, recordEvents } from './support/pageBridge';
+import {
+  activateTray,
+  clickTrayMenu,
+  startTrayHost,
+  trayIconMainColour,
+  trayItemOf,
+  trayMenu,
+  type TrayItem,
+} from './support/statusNotifier';
+import { waitFor } from './support/waitFor';
+import { activeWindow, isViewable, minimize, visibleWindowsOf, wmState } from './support/x11';
+
+function reportOutputOnFailure(context: TestContext, app: RunningApp | undefined) {
+  if (app && context.task.result?.state === 'fail') console.error(`vorn output:\n${app.output()}`);
+}
+
+async function shownWindowOf(app: RunningApp): Promise<string> {
+  const [window] = await waitFor('the main window on screen', async () => {
+    const ids = await visibleWindowsOf(app.child.pid!);
+    return ids.length > 0 && ids;
+  });
+  return window;
+}
+
+function waitForFront(window: string) {
+  return waitFor('the window to be shown and active', async () => (await isViewable(window)) && (await activeWindow()) === window);
+}
+
+// Qt decides at start whether a tray host is there; this file's first app starts without one.
+describe('without a tray host', () => {
+  let app: RunningApp;
+  beforeAll(async () => {
+    app = await launchApp();
+  });
+  afterEach((context) => reportOutputOnFailure(context, app));
+  afterAll(async () => {
+    await app.stop();
+  });
+
+  test('hiding the window minimises it instead, as nothing could bring it back', async () => {
+    const window = await shownWindowOf(app);
+    expect(await invokeInPage(app.page, 'plugin:window|hide', { label: 'main' })).toEqual({ resolved: null });
+    await waitFor('the window to be minimised', async () => (await wmState(window)) === 'Iconic');
+  });
+});
+
+describe('with a tray host', () => {
+  let host: { stop(): Promise<void> };
+  let app: RunningApp;
+  let tray: TrayItem;
+  let window: string;
+  beforeAll(async () => {
+    host = await startTrayHost();
+    app = await launchApp();
+    window = await shownWindowOf(app);
+    tray = await trayItemOf(app.child.pid!);
+  });
+  afterEach((context) => reportOutputOnFailure(context, app));
+  afterAll(async () => {
+    await app?.stop();
+    await host?.stop();
+  });
+
+  test('the tray icon shows the window icon and the menu', async () => {
+    expect(await trayIconMainColour(tray)).toBe('#1a1a1a');
+    expect(await trayMenu(tray)).toEqual([
+      { id: expect.any(Number), label: 'Открыть Vorn', type: 'standard', enabled: true, visible: true },
+      { id: expect.any(Number), label: 'Настройки', type: 'standard', enabled: true, visible: true },
+      { id: expect.any(Number), label: '', type: 'separator', enabled: true, visible: true },
+      { id: expect.any(Number), label: 'Выход', type: 'standard', enabled: true, visible: true },
+    ]);
+  });
+
+  test('a left click brings the minimised window to the front', async () => {
+    await minimize(window);
+    await waitFor('the window to be minimised', async () => !(await isViewable(window)));
+    await activateTray(tray);
+    await waitForFront(window);
+  });
+
+  test('hidden to the tray, the window stays hidden until "Открыть Vorn"', async () => {
+    expect(await invokeInPage(app.page, 'plugin:window|hide', { label: 'main' })).toEqual({ resolved: null });
+    await waitFor('the window to be hidden', async () => (await wmState(window)) === 'Withdrawn');
+    // A call through the main thread, after the shell's own check of the hide: still hidden, not minimised.
+    await invokeInPage(app.page, 'no_such_command');
+    expect(await wmState(window)).toBe('Withdrawn');
+    await clickTrayMenu(tray, 'Открыть Vorn');
+    await waitForFront(window);
+  });
+
+  test('"Настройки" brings the hidden window forward and tells the page to open the settings', async () => {
+    const settingsRequests = await recordEvents(app.page, 'tray:open-settings');
+    expect(await invokeInPage(app.page, 'plugin:window|hide', { label: 'main' })).toEqual({ resolved: null });
+    await waitFor('the window to be hidden', async () => (await wmState(window)) === 'Withdrawn');
+
+    await clickTrayMenu(tray, 'Настройки');
+    await waitForFront(window);
+    await waitFor('the event in the page', async () => (await settingsRequests()).length > 0);
+    expect(await settingsRequests()).toEqual([null]);
+  });
+
+  test.each([
+    ['mic-on', '#f95e1f'],
+    ['mic-off', '#ffffff'],
+    ['default', '#1a1a1a'],
+    ['mic-on', '#f95e1f'],
+    ['MIC-ON', '#1a1a1a'],
+    ['mic-off', '#ffffff'],
+    ['', '#1a1a1a'],
+  ])('set_tray_icon "%s" shows %s', async (icon, colour) => {
+    expect(await invokeInPage(app.page, 'set_tray_icon', { icon })).toEqual({ resolved: null });
+    await waitFor(`the tray icon in ${colour}`, async () => (await trayIconMainColour(tray)) === colour);
+  });
+
+  test('"Выход" ends the program with exit code 0', async () => {
+    await clickTrayMenu(tray, 'Выход');
+    expect(await app.exited).toEqual({ code: 0, signal: null });
+  });
+});
