@@ -1,10 +1,11 @@
 import type { ServerMemberUpdatedEvent } from './dispatchPayloads';
 import type { ServerEventView } from '../stores/useServerEventsStore';
+import type { Server } from '../stores/useServersStore';
 
 /**
- * What the realtime layer calls in the messaging and servers features. Those features sit above
- * the data layer, so they hand their operations in (`provideRealtimeNeighbours`) instead of
- * being imported; an operation not provided yet is skipped.
+ * What the realtime layer, and the shell's loaders and start-up, call in the messaging and
+ * servers features. Those features sit above the data layer, so they hand their operations in
+ * (`provideRealtimeNeighbours`) instead of being imported; an operation not provided yet is skipped.
  */
 export interface RealtimeNeighbours {
   // Messaging
@@ -19,7 +20,7 @@ export interface RealtimeNeighbours {
   notifyServerEvent: (view: ServerEventView) => void;
   clearNotifiedServerEvents: () => void;
   // Servers and community
-  loadMyServers: () => Promise<unknown>;
+  loadMyServers: () => Promise<Server[]>;
   fetchServer: (serverId: string) => Promise<unknown>;
   markServerLeft: (serverId: string) => void;
   onServerMemberUpdated: (event: ServerMemberUpdatedEvent) => void;
@@ -33,6 +34,9 @@ export interface RealtimeNeighbours {
   resetServerEvents: () => void;
   clearEventsSeenMarks: () => void;
   setEventsSeenUser: (userId: string | null) => void;
+  ensureServerEventsSeenMark: (serverId: string) => void;
+  /** Registers a listener for every server removed from the memberships; returns its remover. */
+  onServerRemoved: (listener: (serverId: string) => void) => () => void;
 }
 
 let provided: Partial<RealtimeNeighbours> = {};

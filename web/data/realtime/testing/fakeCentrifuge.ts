@@ -1,6 +1,7 @@
 // A stand-in for the centrifuge client at a unit test's edge: `vi.mock('centrifuge', () =>
-// import('.../fakeCentrifuge'))`. Connections succeed at once unless a test holds them
-// (`FakeCentrifuge.connectOutcome`); subscriptions ask their token getter when subscribed.
+// import('.../fakeCentrifuge'))`. A connection fetches a token when it holds none and succeeds
+// unless a test fails or holds it (`Centrifuge.connectOutcome`); subscriptions ask their token
+// getter when subscribed.
 
 type Listener = (...args: any[]) => void;
 
@@ -76,6 +77,8 @@ export class Centrifuge extends Emitter {
   state: string = State.Disconnected;
   connects = 0;
   token = '';
+  /** The token of each successful connection. */
+  readonly connectedWith: string[] = [];
   readonly subscriptionsByName = new Map<string, FakeSubscription>();
   readonly removed: FakeSubscription[] = [];
   private waiters: Array<{ resolve: () => void; reject: (error: Error) => void }> = [];
@@ -91,8 +94,20 @@ export class Centrifuge extends Emitter {
   connect(): void {
     this.connects += 1;
     this.state = State.Connecting;
-    if (Centrifuge.connectOutcome === 'connect') this.finishConnecting();
-    else if (Centrifuge.connectOutcome === 'fail') this.failConnecting();
+    const outcome = Centrifuge.connectOutcome;
+    if (outcome === 'hold') return;
+    if (outcome === 'fail') return this.failConnecting();
+    // Like the library: a token is fetched only when none is held.
+    const token = this.token ? Promise.resolve(this.token) : (this.options.getToken?.() ?? Promise.resolve(''));
+    token.then(
+      (value) => {
+        if (this.state !== State.Connecting) return;
+        this.token = value;
+        this.connectedWith.push(value);
+        this.finishConnecting();
+      },
+      () => this.failConnecting(),
+    );
   }
 
   finishConnecting(): void {

@@ -1,0 +1,44 @@
+import type { UseFormReturn } from 'react-hook-form';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../shell/i18n/i18n';
+import { RichTranslation } from '../shell/i18n/RichTranslation';
+import { PasswordField } from '../ui/fields/PasswordField';
+import { TextField } from '../ui/fields/TextField';
+import { validateWith } from './formRules';
+import { LoginLink } from './GuestLinks';
+import { EMAIL_PLACEHOLDER } from './LoginForm';
+import { registrationRules, type RegistrationValues } from './registrationRules';
+import './GuestLinks.css';
+
+/** E-mail, password and its repeat, then the way to the sign-in page. */
+export function RegistrationCredentialsFields({ form }: { form: UseFormReturn<RegistrationValues> }) {
+  const { t } = useTranslation(undefined, { i18n });
+  const { register, formState } = form;
+  return (
+    <>
+      <TextField
+        {...register('email', validateWith(registrationRules.email))}
+        label={t('registerPage.emailLabel')}
+        placeholder={EMAIL_PLACEHOLDER}
+        type="email"
+        autoComplete="email"
+        errorMessage={formState.errors.email?.message}
+      />
+      <PasswordField
+        {...register('password', validateWith(registrationRules.password))}
+        label={t('registerPage.passwordLabel')}
+        autoComplete="new-password"
+        errorMessage={formState.errors.password?.message}
+      />
+      <PasswordField
+        {...register('passwordRepeat', validateWith(registrationRules.passwordRepeat))}
+        label={t('registerPage.passwordRepeatLabel')}
+        autoComplete="new-password"
+        errorMessage={formState.errors.passwordRepeat?.message}
+      />
+      <div className="GuestLinkLine">
+        <RichTranslation i18nKey="registerPage.alreadyHaveAnAccount" components={{ a: <LoginLink /> }} />
+      </div>
+    </>
+  );
+}

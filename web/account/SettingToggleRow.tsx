@@ -1,0 +1,24 @@
+import type { ReactNode } from 'react';
+import { Switch } from '../ui/fields/Switch';
+import './SettingToggleRow.css';
+
+interface SettingToggleRowProps {
+  title: ReactNode;
+  /** A line under the title that says what the current value means. */
+  status?: ReactNode;
+  checked: boolean;
+  onChange: (checked: boolean) => void;
+}
+
+/** A setting that is on or off: its title, its status line and a switch. */
+export function SettingToggleRow({ title, status, checked, onChange }: SettingToggleRowProps) {
+  return (
+    <div className="SettingToggleRow">
+      <div className="SettingToggleRow-text">
+        <span className="SettingToggleRow-title">{title}</span>
+        {status !== undefined && <span className="SettingToggleRow-status">{status}</span>}
+      </div>
+      <Switch checked={checked} onChange={onChange} />
+    </div>
+  );
+}

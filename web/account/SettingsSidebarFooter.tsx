@@ -1,0 +1,21 @@
+import { version } from '../../package.json';
+import { LinkButton } from '../ui/buttons/LinkButton';
+import { openUrl } from './openUrl';
+import { SUPPORT_CHAT_URL } from './productLinks';
+import './SettingsSidebarFooter.css';
+
+function openSupportChat() {
+  openUrl(SUPPORT_CHAT_URL).catch((error: unknown) => console.error('opening the support chat failed', error));
+}
+
+/** Under the settings tabs: the application version and the way to support. */
+export function SettingsSidebarFooter() {
+  return (
+    <div className="SettingsSidebarFooter">
+      <span className="SettingsSidebarFooter-version">version {version}</span>
+      <LinkButton iconName="telegram" onClick={openSupportChat}>
+        Поддержка
+      </LinkButton>
+    </div>
+  );
+}

@@ -1,0 +1,36 @@
+import { t } from '../shell/i18n/i18n';
+import { EMAIL_PATTERN, matches, maxLength, minLength, required, type FieldRule } from './formRules';
+
+export const RECOVERY_PASSWORD_MIN_LENGTH = 8;
+export const RECOVERY_PASSWORD_MAX_LENGTH = 64;
+
+export interface RecoveryEmailValues {
+  email: string;
+}
+
+export interface RecoveryPasswordValues {
+  password: string;
+  passwordRepeat: string;
+}
+
+export const recoveryEmailRules = [
+  required('passwordResetPage.errors.email.required'),
+  matches(EMAIL_PATTERN, 'passwordResetPage.errors.email.invalid'),
+];
+
+/** The new password's rules for the account with this address. */
+export function recoveryPasswordRules(email: string) {
+  const differentFromEmail: FieldRule = (value) =>
+    value.trim().toLowerCase() === email.toLowerCase() ? t('passwordResetPage.errors.password.sameAsEmail') : undefined;
+  const sameAsPassword: FieldRule<RecoveryPasswordValues> = (value, values) =>
+    value === values.password ? undefined : t('passwordResetPage.errors.password.dontMatch');
+  return {
+    password: [
+      required('passwordResetPage.errors.password.required'),
+      minLength(RECOVERY_PASSWORD_MIN_LENGTH, 'passwordResetPage.errors.password.tooShort'),
+      maxLength(RECOVERY_PASSWORD_MAX_LENGTH, 'passwordResetPage.errors.password.tooLong'),
+      differentFromEmail,
+    ],
+    passwordRepeat: [required('passwordResetPage.errors.password.repeatRequired'), sameAsPassword],
+  };
+}

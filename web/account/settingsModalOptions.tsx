@@ -1,0 +1,52 @@
+import type { ModalTab } from '../ui/modal/TabbedModal';
+import { useSettingsModalStore, type SettingsDialogOptions } from '../ui/modal/settingsModalStore';
+import { Icon } from '../ui/icons/Icon';
+import { InterfaceSettings } from './InterfaceSettings';
+import { NotificationSettingsTab } from './NotificationSettingsTab';
+import { currentProfileHeading } from './ProfileTabHeading';
+import { ProfileSettings } from './ProfileSettings';
+import { SettingsSidebarFooter } from './SettingsSidebarFooter';
+
+/**
+ * The tabs of the general settings, in order. The microphone and speaker tabs take their place
+ * after "interface" once the voice settings exist.
+ */
+export function settingsTabs(): ModalTab[] {
+  return [
+    {
+      id: 'profile',
+      label: 'Профиль',
+      icon: <Icon name="user" size="sm" />,
+      heading: currentProfileHeading(),
+      content: <ProfileSettings />,
+    },
+    { id: 'interface', label: 'Интерфейс', icon: <Icon name="appearance" size="sm" />, content: <InterfaceSettings /> },
+    {
+      id: 'notifications',
+      label: 'Уведомления',
+      icon: <Icon name="notifications" size="sm" />,
+      content: <NotificationSettingsTab />,
+    },
+    {
+      id: 'devices',
+      label: 'Устройства',
+      icon: <Icon name="screen" size="sm" />,
+      content: <p>Контент настроек устройств</p>,
+    },
+  ];
+}
+
+/** The general settings dialog's options, built anew for every opening. */
+export function SettingsModalOptions(): SettingsDialogOptions {
+  return {
+    title: 'Общие настройки',
+    tabs: settingsTabs(),
+    defaultActiveId: 'profile',
+    sidebarFooter: <SettingsSidebarFooter />,
+  };
+}
+
+/** Opens the general settings on the profile tab. */
+export function openSettingsDialog(): void {
+  useSettingsModalStore.getState().show(SettingsModalOptions());
+}

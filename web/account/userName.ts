@@ -1,0 +1,6 @@
+import type { User } from '../data/records/users';
+
+/** The name a user is shown by: the display name, else the username. */
+export function userName(user: Pick<User, 'displayName' | 'username'>): string {
+  return user.displayName || user.username;
+}
