@@ -1,0 +1,132 @@
+import { describe, expect, it } from 'vitest';
+import { validateChangePassword } from './changePasswordRules';
+import { displayNameError } from './displayNameRules';
+import { firstFailure, type FieldRule } from './formRules';
+import { loginRules } from './loginRules';
+import { recoveryEmailRules, recoveryPasswordRules } from './recoveryRules';
+import { consentError, REGISTRATION_DEFAULTS, registrationRules, type RegistrationValues } from './registrationRules';
+
+const check = <V>(rules: readonly FieldRule<V>[], value: string, values: V) => firstFailure(rules, value, values);
+
+describe('sign-in rules', () => {
+  it.each([
+    ['email', '', 'Вы не ввели E-mail'],
+    ['email', 'anna@example', 'Неправильный формат E-mail'],
+    ['email', 'anna.example.com', 'Неправильный формат E-mail'],
+    ['email', 'anna@example.com', undefined],
+    // Unanchored: surrounding blanks pass, and the address is sent as typed.
+    ['email', '  anna@example.com ', undefined],
+    ['password', '', 'Вы не ввели пароль'],
+    ['password', '1234567', 'Минимум 8 символов'],
+    ['password', '12345678', undefined],
+    ['password', 'x'.repeat(500), undefined],
+  ] as const)('%s %j: %s', (field, value, expected) => {
+    expect(check(loginRules[field], value, {})).toBe(expected);
+  });
+});
+
+describe('registration rules', () => {
+  const values = (changes: Partial<RegistrationValues>): RegistrationValues => ({ ...REGISTRATION_DEFAULTS, ...changes });
+
+  it.each([
+    ['email', values({}), 'Вы не ввели E-mail'],
+    ['email', values({ email: 'anna@localhost' }), 'Неправильный формат E-mail'],
+    ['email', values({ email: 'anna@example.com' }), undefined],
+    ['password', values({}), 'Вы не ввели пароль'],
+    ['password', values({ password: 'short' }), 'Минимум 8 символов'],
+    ['password', values({ password: 'long enough' }), undefined],
+    ['passwordRepeat', values({ password: 'long enough' }), 'Повторите пароль'],
+    ['passwordRepeat', values({ password: 'long enough', passwordRepeat: 'long enougH' }), 'Пароли не совпадают'],
+    ['passwordRepeat', values({ password: 'long enough', passwordRepeat: 'long enough' }), undefined],
+    ['display_name', values({}), 'Вы не ввели отображаемое имя'],
+    ['display_name', values({ display_name: 'Ann' }), 'Минимум 4 символа'],
+    ['display_name', values({ display_name: 'Anna!' }), 'Допустимы буквы, цифры, пробел, «_» и «.»'],
+    ['display_name', values({ display_name: 'Анна_2000 v.2' }), undefined],
+    ['birthday', values({}), 'Вы не указали дату рождения'],
+    ['birthday', values({ birthday: '2000-02-29' }), undefined],
+  ] as const)('%s of %j: %s', (field, form, expected) => {
+    expect(check(registrationRules[field], form[field], form)).toBe(expected);
+  });
+
+  it.each([
+    ['consentPrivacy', false, 'Примите политику персональных данных'],
+    ['consentTerms', false, 'Примите пользовательское соглашение'],
+    ['consentPrivacy', true, undefined],
+    ['consentTerms', true, undefined],
+  ] as const)('%s ticked %s: %s', (consent, ticked, expected) => {
+    expect(consentError(consent, ticked)).toBe(expected);
+  });
+});
+
+describe('display name rules', () => {
+  it.each([
+    ['Ann', 'Минимум 4 символа'],
+    ['Anna', undefined],
+    ['a'.repeat(32), undefined],
+    ['a'.repeat(33), 'Максимум 32 символов'],
+    ['Анна Ли', undefined],
+    ['名前です', undefined],
+    ['٣٤٥٦', undefined],
+    ['Anna!', 'Допустимы буквы, цифры, пробел, «_» и «.»'],
+    ['Anna-Li', 'Допустимы буквы, цифры, пробел, «_» и «.»'],
+    // An emoji is two UTF-16 code units, and not a letter.
+    ['Ann😀', 'Допустимы буквы, цифры, пробел, «_» и «.»'],
+  ])('%j: %s', (name, expected) => {
+    expect(displayNameError(name)).toBe(expected);
+  });
+});
+
+describe('password recovery rules', () => {
+  it.each([
+    ['', 'Введите email'],
+    ['anna', 'Введите корректный email'],
+    ['anna@example.com', undefined],
+  ])('e-mail %j: %s', (email, expected) => {
+    expect(check(recoveryEmailRules, email, {})).toBe(expected);
+  });
+
+  const rules = recoveryPasswordRules('Anna@Example.com');
+  it.each([
+    ['', 'Введите новый пароль'],
+    ['1234567', 'Пароль должен содержать не менее 8 символов'],
+    ['x'.repeat(64), undefined],
+    ['x'.repeat(65), 'Пароль не должен превышать 64 символа'],
+    ['anna@example.com', 'Пароль не должен совпадать с email'],
+    ['  ANNA@EXAMPLE.COM ', 'Пароль не должен совпадать с email'],
+    ['anna@example.com1', undefined],
+  ])('new password %j: %s', (password, expected) => {
+    expect(check(rules.password, password, { password, passwordRepeat: '' })).toBe(expected);
+  });
+
+  it.each([
+    ['', 'Подтвердите новый пароль'],
+    ['secret-pass', 'Пароли не совпадают'],
+    ['secret pass', undefined],
+  ])('repeat %j of "secret pass": %s', (repeat, expected) => {
+    expect(check(rules.passwordRepeat, repeat, { password: 'secret pass', passwordRepeat: repeat })).toBe(expected);
+  });
+});
+
+describe('password change rules', () => {
+  const email = 'Anna@Example.com';
+  it.each([
+    [
+      'an empty form marks all three fields',
+      { current: '', next: '', repeat: '' },
+      { current: 'Введите текущий пароль', next: 'Введите новый пароль', repeat: 'Подтвердите новый пароль' },
+    ],
+    ['a short new password', { current: 'old', next: 'short', repeat: 'short' }, { next: 'Пароль должен содержать не менее 8 символов' }],
+    ['a long new password', { current: 'old', next: 'x'.repeat(129), repeat: 'x'.repeat(129) }, { next: 'Пароль не должен превышать 128 символов' }],
+    ['128 characters', { current: 'old', next: 'x'.repeat(128), repeat: 'x'.repeat(128) }, {}],
+    ['the address in other letter case', { current: 'old', next: 'anna@example.com', repeat: 'anna@example.com' }, { next: 'Пароль не должен совпадать с email' }],
+    ['the address with a blank added', { current: 'old', next: 'anna@example.com ', repeat: 'anna@example.com ' }, {}],
+    ['a repeat that differs', { current: 'old', next: 'new password', repeat: 'new passw0rd' }, { repeat: 'Пароли не совпадают' }],
+    ['a sound change', { current: 'old', next: 'new password', repeat: 'new password' }, {}],
+  ])('%s', (_case, values, expected) => {
+    expect(validateChangePassword(values, email)).toEqual(expected);
+  });
+
+  it('has no address to compare with when the account has none', () => {
+    expect(validateChangePassword({ current: 'old', next: 'whatever1', repeat: 'whatever1' }, '')).toEqual({});
+  });
+});
