@@ -1,0 +1,68 @@
+import { fakeBridge } from '../shell/testing/fakeBridge';
+import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { EmailVerificationModal } from './EmailVerificationModal';
+
+afterEach(() => {
+  cleanup();
+  fakeBridge.reset();
+  vi.useRealTimers();
+});
+
+const settle = () => act(async () => {});
+
+function cells() {
+  return screen.getByTestId('verification-code').querySelectorAll('input');
+}
+
+function typeCode(digits: string) {
+  [...digits].forEach((digit, i) => fireEvent.change(cells()[i]!, { target: { value: digit } }));
+}
+
+async function openDialog(verify: (args: Record<string, unknown>) => unknown) {
+  fakeBridge.handle('request_verification_code', () => 'https://auth/flow-1');
+  fakeBridge.handle('verify_email', verify);
+  const onSuccess = vi.fn();
+  render(<EmailVerificationModal email="anna@example.com" onSuccess={onSuccess} />);
+  await settle();
+  return onSuccess;
+}
+
+describe('EmailVerificationModal', () => {
+  it('asks for a code on opening and submits a complete code with its leading zero, then succeeds after the pause', async () => {
+    vi.useFakeTimers();
+    const onSuccess = await openDialog(() => true);
+    expect(fakeBridge.callsOf('request_verification_code')).toEqual([{ email: 'anna@example.com' }]);
+    expect(screen.getByTestId('verification-code').textContent).toContain('Отправить новый код можно через 2:00.');
+
+    typeCode('012345');
+    await settle();
+    expect(fakeBridge.callsOf('verify_email')).toEqual([{ flowAction: 'https://auth/flow-1', code: '012345' }]);
+    expect(onSuccess).not.toHaveBeenCalled();
+    await act(async () => vi.advanceTimersByTime(600));
+    expect(onSuccess).toHaveBeenCalledTimes(1);
+  });
+
+  it.each([
+    ['an exhausted flow', 'verification_flow_unavailable', 'Превышено число попыток. Запросите новый код.'],
+    ['a wrong code', 'The verification code is invalid or has already been used.', 'Неверный код подтверждения'],
+  ])('shows %s under the cells and empties them', async (_case, answer, message) => {
+    const onSuccess = await openDialog(() => {
+      throw answer;
+    });
+    typeCode('111111');
+    await settle();
+    expect(screen.getByRole('alert').textContent).toBe(message);
+    expect([...cells()].map((cell) => cell.value).join('')).toBe('');
+    expect(onSuccess).not.toHaveBeenCalled();
+  });
+
+  it('asks for the code when confirmed with cells missing, without calling the service', async () => {
+    await openDialog(() => true);
+    typeCode('12345');
+    fireEvent.click(screen.getByRole('button', { name: 'Подтвердить' }));
+    await settle();
+    expect(screen.getByRole('alert').textContent).toBe('Введите код подтверждения');
+    expect(fakeBridge.callsOf('verify_email')).toEqual([]);
+  });
+});
