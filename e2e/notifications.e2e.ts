@@ -1,20 +1,17 @@
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { afterAll, afterEach, beforeAll, describe, expect, test } from 'vitest';
+import { reportOutputOnFailure, shownWindowOf, waitForFront } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { clickNotification, loggedNotifications, nextNotification } from './support/notifications';
 import { invokeInPage, recordEvents } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
-import { activeWindow, isViewable, minimize, visibleWindowsOf } from './support/x11';
+import { isViewable, minimize } from './support/x11';
 
 // A 1x1 PNG.
 const PNG_BASE64 =
   'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
-
-function reportOutputOnFailure(context: TestContext, app: RunningApp | undefined) {
-  if (app && context.task.result?.state === 'fail') console.error(`vorn output:\n${app.output()}`);
-}
 
 describe('desktop notifications', () => {
   let app: RunningApp;
@@ -22,10 +19,7 @@ describe('desktop notifications', () => {
   let iconFolder: string;
   beforeAll(async () => {
     app = await launchApp();
-    [mainWindow] = await waitFor('the main window on screen', async () => {
-      const ids = await visibleWindowsOf(app.child.pid!);
-      return ids.length > 0 && ids;
-    });
+    mainWindow = await shownWindowOf(app);
     iconFolder = join(app.dataHome, 'chat.vorn.app', 'dm-icons');
   });
   afterEach((context) => reportOutputOnFailure(context, app));
@@ -57,7 +51,7 @@ describe('desktop notifications', () => {
     await minimize(mainWindow);
     await waitFor('the window to be minimised', async () => !(await isViewable(mainWindow)));
     await clickNotification(shown.id);
-    await waitFor('the window to be shown and active', async () => (await isViewable(mainWindow)) && (await activeWindow()) === mainWindow);
+    await waitForFront(mainWindow);
     await waitFor('the click in the page', async () => (await clicks()).length > 0);
     expect(await clicks()).toEqual(['mention:12:34']);
   });

@@ -2,37 +2,14 @@ import { mkdirSync } from 'node:fs';
 import { createServer } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { resolve } from 'node:path';
-import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { afterAll, afterEach, beforeAll, describe, expect, test } from 'vitest';
+import { reportOutputOnFailure, shownWindowOf } from './support/appWindow';
 import { launchApp, spawnApp, type RunningApp } from './support/launchApp';
+import { invokeInPage } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
 import { activeWindow, isViewable, minimize, screenshotScreen, visibleWindowsOf, windowSize } from './support/x11';
 
 const ARTIFACTS = resolve(import.meta.dirname, '../artifacts/e2e');
-
-/** How window.__VORN__.invoke settled, as seen inside the page. */
-function invokeInPage(page: Page, cmd: string, args: Record<string, unknown> = {}) {
-  return page.evaluate(
-    ([name, payload]) =>
-      window.__VORN__!.invoke(name, payload).then(
-        (resolved) => ({ resolved }),
-        (rejected: unknown) => ({ rejected }),
-      ),
-    [cmd, args] as const,
-  );
-}
-
-async function shownWindowOf(app: RunningApp): Promise<string> {
-  const [window] = await waitFor('the main window on screen', async () => {
-    const ids = await visibleWindowsOf(app.child.pid!);
-    return ids.length > 0 && ids;
-  });
-  return window;
-}
-
-function reportOutputOnFailure(context: TestContext, app: RunningApp | undefined) {
-  if (app && context.task.result?.state === 'fail') console.error(`vorn output:\n${app.output()}`);
-}
 
 describe('start-up', () => {
   let app: RunningApp | undefined;

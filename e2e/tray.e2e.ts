@@ -1,4 +1,5 @@
-import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { afterAll, afterEach, beforeAll, describe, expect, test } from 'vitest';
+import { reportOutputOnFailure, shownWindowOf, waitForFront } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { invokeInPage, recordEvents } from './support/pageBridge';
 import {
@@ -11,23 +12,7 @@ import {
   type TrayItem,
 } from './support/statusNotifier';
 import { waitFor } from './support/waitFor';
-import { activeWindow, isViewable, minimize, visibleWindowsOf, wmState } from './support/x11';
-
-function reportOutputOnFailure(context: TestContext, app: RunningApp | undefined) {
-  if (app && context.task.result?.state === 'fail') console.error(`vorn output:\n${app.output()}`);
-}
-
-async function shownWindowOf(app: RunningApp): Promise<string> {
-  const [window] = await waitFor('the main window on screen', async () => {
-    const ids = await visibleWindowsOf(app.child.pid!);
-    return ids.length > 0 && ids;
-  });
-  return window;
-}
-
-function waitForFront(window: string) {
-  return waitFor('the window to be shown and active', async () => (await isViewable(window)) && (await activeWindow()) === window);
-}
+import { isViewable, minimize, wmState } from './support/x11';
 
 // Qt decides at start whether a tray host is there; this file's first app starts without one.
 describe('without a tray host', () => {

@@ -3,24 +3,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include <stdlib.h>
-
 #include "notifications/commands/dm_icon.h"
 #include "unit/support/recording_app_handle.h"
+#include "unit/support/scratch_folder.h"
 
 namespace vorn::notifications {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Every file below `root`, relative to it.
 std::vector<std::string> files_below(const fs::path& root) {
@@ -31,18 +24,16 @@ std::vector<std::string> files_below(const fs::path& root) {
   return files;
 }
 
+using testing::read_file;
+
 class DmIcon : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorn-dm-icon-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    app_.data_dir = (root_ / "data" / "chat.vorn.app").string();
-  }
-  void TearDown() override { fs::remove_all(root_); }
+  void SetUp() override { app_.data_dir = (root_ / "data" / "chat.vorn.app").string(); }
 
   fs::path icons() const { return fs::path(*app_.data_dir) / "dm-icons"; }
 
-  fs::path root_;
+  testing::ScratchFolder scratch_;
+  const fs::path& root_ = scratch_.path();
   testing::RecordingAppHandle app_;
 };
 

@@ -1,40 +1,30 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
-
-#include <stdlib.h>
 
 #include "app/command_table.h"
 #include "notifications/commands/send_dm_notification.h"
 #include "unit/support/fake_token_store.h"
 #include "unit/support/recording_app_handle.h"
+#include "unit/support/scratch_folder.h"
 
 namespace vorn::notifications {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing::read_file;
 
 class SendDmNotification : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vorn-send-dm-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    app_.data_dir = root_.string();
-  }
-  void TearDown() override { fs::remove_all(root_); }
+  void SetUp() override { app_.data_dir = root_.string(); }
 
   fs::path icon_path(const std::string& name) const { return root_ / "dm-icons" / name; }
 
-  fs::path root_;
+  testing::ScratchFolder scratch_;
+  const fs::path& root_ = scratch_.path();
   testing::RecordingAppHandle app_;
 };
 

@@ -1,0 +1,23 @@
+import type { TestContext } from 'vitest';
+import type { RunningApp } from './launchApp';
+import { waitFor } from './waitFor';
+import { activeWindow, isViewable, visibleWindowsOf } from './x11';
+
+/** The X window of the app's main window, once it is on screen. */
+export async function shownWindowOf(app: RunningApp): Promise<string> {
+  const [window] = await waitFor('the main window on screen', async () => {
+    const ids = await visibleWindowsOf(app.child.pid!);
+    return ids.length > 0 && ids;
+  });
+  return window;
+}
+
+/** Waits until the window is shown and has the focus. */
+export function waitForFront(window: string): Promise<true> {
+  return waitFor('the window to be shown and active', async () => (await isViewable(window)) && (await activeWindow()) === window);
+}
+
+/** For afterEach: prints the app's output when the test failed. */
+export function reportOutputOnFailure(context: TestContext, app: RunningApp | undefined) {
+  if (app && context.task.result?.state === 'fail') console.error(`vorn output:\n${app.output()}`);
+}
