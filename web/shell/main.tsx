@@ -1,24 +1,58 @@
-import { useEffect } from 'react';
+// The front end's start-up, in its fixed order. Translations are initialised when their
+// module is evaluated (step 1); everything after runs here, top to bottom.
+import './i18n/i18n';
+import { StrictMode, lazy, Suspense } from 'react';
 import { createRoot } from 'react-dom/client';
-import { nativeBridge } from './nativeBridge';
+import { realtimeNeighbours } from '../data/realtime/realtimeNeighbours';
+import { isKitGalleryRequested } from '../ui/gallery/isKitGalleryRequested';
+import { App } from './boot/App';
+import { installNotificationClickRouting } from './boot/notificationRouting';
+import { redirectHomeOnServerRemoval } from './boot/redirectHomeOnServerRemoval';
+import { removeBootOverlay } from './bootOverlay';
+import { startRouter } from './router/router';
+import { installDeviceChangeRefresh } from './settings/deviceChangeRefresh';
+import { openUserSettingsFile } from './settings/userSettingsFile';
+import { applyTheme } from './theme/applyTheme';
+import { installWindowDragRegions } from './titlebar/windowDragRegions';
+import { showMainWindowAtBoot } from './window/showMainWindowAtBoot';
 
-// The window is created hidden; it is shown once the page has something to show.
-async function showWindow() {
-  const bridge = nativeBridge();
-  if (!bridge) return;
-  await bridge.invoke('plugin:window|show');
-  await bridge.invoke('plugin:window|set_focus');
-}
+const root = createRoot(document.getElementById('root')!);
 
-function App() {
-  useEffect(() => {
-    showWindow().catch((error: unknown) => console.error('showing the window failed', error));
-  }, []);
-  return (
-    <main data-testid="boot-page" style={{ padding: 24 }}>
-      <h1>Vorn</h1>
-    </main>
+function startApp(): void {
+  // Every later reader awaits this same opening.
+  void openUserSettingsFile();
+  installDeviceChangeRefresh();
+  // The first navigation's loaders run from here on, beside the rest of the start-up.
+  const router = startRouter();
+  const { onServerRemoved } = realtimeNeighbours();
+  if (onServerRemoved) redirectHomeOnServerRemoval(router, onServerRemoved);
+  installNotificationClickRouting(router);
+  installWindowDragRegions();
+  // The window was created hidden; the boot overlay is already painted.
+  void showMainWindowAtBoot();
+  applyTheme('dark');
+  root.render(
+    <StrictMode>
+      <App />
+    </StrictMode>,
   );
 }
 
-createRoot(document.getElementById('root')!).render(<App />);
+// Development builds only: the interface kit's widgets, in place of the application.
+function startKitGallery(): void {
+  const KitGallery = lazy(() => import('../ui/gallery/KitGallery').then(({ KitGallery }) => ({ default: KitGallery })));
+  installWindowDragRegions();
+  void showMainWindowAtBoot();
+  applyTheme('dark');
+  removeBootOverlay();
+  root.render(
+    <StrictMode>
+      <Suspense>
+        <KitGallery />
+      </Suspense>
+    </StrictMode>,
+  );
+}
+
+if (import.meta.env.DEV && isKitGalleryRequested()) startKitGallery();
+else startApp();

@@ -11,6 +11,7 @@ import { invoke, listen, type Unlisten } from '../bridge/bindings';
 // | plugin:window|unminimize          | { label }                                        | null                   |
 // | plugin:window|toggle_maximize     | { label }                                        | null                   |
 // | plugin:window|set_focus           | { label }                                        | null                   |
+// | plugin:window|start_dragging      | { label }                                        | null               (6) |
 // | plugin:window|is_focused          | { label }                                        | boolean                |
 // | plugin:window|is_maximized        | { label }                                        | boolean                |
 // | plugin:window|is_fullscreen       | { label }                                        | boolean                |
@@ -29,6 +30,7 @@ import { invoke, listen, type Unlisten } from '../bridge/bindings';
 // (4) the monitor holding the window: { name: string | null, scaleFactor: number,
 //     position: { x, y }, size: { width, height } }, position and size in physical pixels.
 // (5) the smallest content size the user can resize the window to, in logical pixels.
+// (6) the window manager moves the window with the pointer while its button stays pressed.
 //
 // Events the shell emits to the page (listeners receive { event, id, payload }):
 // | event                 | payload                                  | when                           |
@@ -77,6 +79,7 @@ export const currentAppWindow = {
   unminimize: () => command('unminimize'),
   toggleMaximize: () => command('toggle_maximize'),
   setFocus: () => command('set_focus'),
+  startDragging: () => command('start_dragging'),
   isFocused: () => command<boolean>('is_focused'),
   isMaximized: () => command<boolean>('is_maximized'),
   isFullscreen: () => command<boolean>('is_fullscreen'),

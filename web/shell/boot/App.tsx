@@ -1,0 +1,23 @@
+import { RouterProvider } from 'react-router/dom';
+import { ConfirmDialogHost } from '../../ui/modal';
+import { ThemeSync } from '../theme/ThemeSync';
+import { TraySync } from '../tray/TraySync';
+import { UpdateDialog } from '../update/UpdateDialog';
+import { WindowPanelSync } from '../window/WindowPanelSync';
+import { appRouter } from '../router/router';
+import { RoomEventBridge } from './RoomEventBridge';
+
+/** The root: the routed pages and everything that lives as long as the page. */
+export function App() {
+  return (
+    <>
+      <RouterProvider router={appRouter()} />
+      <ConfirmDialogHost />
+      <RoomEventBridge />
+      <ThemeSync />
+      <UpdateDialog />
+      <TraySync />
+      <WindowPanelSync />
+    </>
+  );
+}

@@ -1,0 +1,55 @@
+import type { RouteObject } from 'react-router';
+import { LoginPage } from '../../account/LoginPage';
+import { PasswordResetPage } from '../../account/PasswordResetPage';
+import { RegisterPage } from '../../account/RegisterPage';
+import { authGuardLoader } from '../../data/session/authGuardLoader';
+import { AppBootFallback } from '../boot/AppBootFallback';
+import { appLoader } from './appLoader';
+import { guestLoader } from './guestLoader';
+import { appShouldRevalidate, rootShouldRevalidate } from './revalidation';
+import { rootLoader } from './rootLoader';
+import { SignedInLayout } from './SignedInLayout';
+
+// The signed-in area keeps its route ids and paths; the pages of servers, channels, the
+// catalogue and direct messages take their places under "app" as they are built.
+export const routes: RouteObject[] = [
+  {
+    loader: rootLoader,
+    shouldRevalidate: rootShouldRevalidate,
+    HydrateFallback: AppBootFallback,
+    children: [
+      {
+        loader: authGuardLoader,
+        children: [
+          {
+            id: 'app',
+            path: '/',
+            element: <SignedInLayout />,
+            loader: appLoader,
+            shouldRevalidate: appShouldRevalidate,
+            children: [
+              {
+                id: 'server',
+                path: ':serverId',
+                children: [{ id: 'channel', path: ':channelId', children: [{ id: 'room', path: ':roomId' }] }],
+              },
+              { id: 'home', path: 'home' },
+              { id: 'server-preview', path: 'servers/:serverId' },
+              { id: 'direct', path: 'direct', children: [{ id: 'dm-channel', path: ':channelId' }] },
+              { id: 'create-server', path: 'create-server' },
+            ],
+          },
+        ],
+      },
+      {
+        loader: guestLoader,
+        children: [
+          { path: '/login', element: <LoginPage /> },
+          { path: '/reset', element: <LoginPage /> },
+          { path: '/register', element: <RegisterPage /> },
+          { path: '/password-reset', element: <PasswordResetPage /> },
+        ],
+      },
+    ],
+  },
+];

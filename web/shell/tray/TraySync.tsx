@@ -1,0 +1,28 @@
+import { useEffect } from 'react';
+import { openSettingsDialog } from '../../account/settingsModalOptions';
+import { invoke } from '../bridge/bindings';
+import { listenWhileMounted } from '../bridge/listenWhileMounted';
+import { isInDesktopShell } from '../bridge/platform';
+import { useVoiceRoom, useVoiceRoomConnected } from '../boot/voiceRoom';
+import { useUserSettingsStore } from '../settings/useUserSettingsStore';
+import { trayIconFor } from './trayIcon';
+
+/** Keeps the tray icon on the voice state, and opens the settings when the tray menu asks. */
+export function TraySync(): null {
+  const connected = useVoiceRoomConnected(useVoiceRoom());
+  const microphoneEnabled = useUserSettingsStore((state) => state.settings.livekit.microphoneEnabled);
+  const icon = trayIconFor(connected, microphoneEnabled);
+
+  useEffect(() => {
+    if (!isInDesktopShell) return;
+    // The icon keeps its previous image when the back end cannot change it.
+    invoke('set_tray_icon', { icon }).catch(() => undefined);
+  }, [icon]);
+
+  useEffect(() => {
+    if (!isInDesktopShell) return;
+    return listenWhileMounted('tray:open-settings', openSettingsDialog);
+  }, []);
+
+  return null;
+}
