@@ -215,7 +215,7 @@ Result<std::unique_ptr<Application>> ApplicationBuilder::build(config::AppContex
   register_app_scheme();
   QCoreApplication::setApplicationName(QString::fromStdString(context.identifier));
   QCoreApplication::setApplicationVersion(QString::fromStdString(context.version));
-  parts_->handle->resolve_local_data_dir(context.identifier);
+  parts_->handle->resolve_local_data_dir();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   auto app = std::make_unique<QtApplication>(std::move(context), *parts_);
   app->claim_instance();

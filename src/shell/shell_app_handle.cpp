@@ -3,9 +3,9 @@
 #include <future>
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <QThread>
 
+#include "shell/facilities/app_data_folder.h"
 #include "shell/main_thread.h"
 
 namespace vorn::shell {
@@ -17,9 +17,8 @@ void ShellAppHandle::attach(const Parts& parts) {
   notifier_ = parts.notifier;
 }
 
-void ShellAppHandle::resolve_local_data_dir(const std::string& identifier) {
-  const QString data_home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (!data_home.isEmpty()) local_data_dir_ = data_home.toStdString() + "/" + identifier;
+void ShellAppHandle::resolve_local_data_dir() {
+  if (std::string folder = app_data_folder(); !folder.empty()) local_data_dir_ = std::move(folder);
 }
 
 void ShellAppHandle::post_to_main(std::function<void()> task) { shell::post_to_main(std::move(task)); }

@@ -28,8 +28,8 @@ class ShellAppHandle final : public AppHandle, public std::enable_shared_from_th
     Notifier* notifier;
   };
   void attach(const Parts& parts);
-  // Main thread, before any command can run: the user's data folder, then `identifier`.
-  void resolve_local_data_dir(const std::string& identifier);
+  // Main thread, once the application is named by its identifier, before any command runs.
+  void resolve_local_data_dir();
 
   void post_to_main(std::function<void()> task) override;
   void emit_event(const std::string& name, const nlohmann::json& payload) override;
