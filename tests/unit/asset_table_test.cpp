@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "config/embedded_assets.h"
+#include "support/scratch_folder.h"
 
 namespace vorn::config {
 namespace {
@@ -19,13 +18,6 @@ std::string main_script_key() {
     if (key.starts_with("/assets/") && key.ends_with(".js")) return std::string(key);
   }
   return {};
-}
-
-std::string file_bytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
 }
 
 TEST(AssetTable, EveryFileOfTheBuildRoundTripsUnderItsOwnKey) {
@@ -39,7 +31,7 @@ TEST(AssetTable, EveryFileOfTheBuildRoundTripsUnderItsOwnKey) {
     auto asset = table.get_exact(key);
     ASSERT_TRUE(asset) << key;
     EXPECT_EQ(asset->path, key);
-    EXPECT_TRUE(asset->bytes == file_bytes(entry.path())) << key << " does not decompress to the file";
+    EXPECT_TRUE(asset->bytes == testing::read_file(entry.path())) << key << " does not decompress to the file";
   }
   EXPECT_EQ(table.size(), files);
   auto entries = embedded_asset_entries();

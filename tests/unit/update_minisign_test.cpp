@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <openssl/evp.h>
 
 #include "core/update/minisign.h"
 #include "core/update/package_install.h"
+#include "support/scratch_folder.h"
 
 namespace vorn::update {
 namespace {
@@ -129,25 +129,17 @@ TEST(Minisign, RefusesKeySettingsThatAreNotPublicKeys) {
 class PackageInstall : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("vorn-install-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-    executable_ = (folder_ / "vorn").string();
     std::ofstream(executable_) << "installed program";
     ::chmod(executable_.c_str(), 0750);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  std::string installed() const {
-    std::stringstream text;
-    text << std::ifstream(executable_).rdbuf();
-    return text.str();
-  }
+  std::string installed() const { return testing::read_file(executable_); }
   std::size_t files_in_folder() const {
-    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_), {}));
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_.path()), {}));
   }
 
-  std::filesystem::path folder_;
-  std::string executable_;
+  testing::ScratchFolder folder_;
+  std::string executable_ = (folder_.path() / "vorn").string();
 };
 
 TEST_F(PackageInstall, AVerifiedPackageReplacesTheExecutableKeepingItsMode) {
