@@ -1,10 +1,10 @@
 #include "notifications/commands/dm_icon.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "core/text/utf8.h"
+#include "core/update/atomic_file.h"
 
 namespace vorn::notifications {
 namespace {
@@ -33,12 +33,12 @@ Result<std::string> save_dm_icon(AppHandle& app, std::string_view channel_id, st
   fs::create_directories(folder, error);
   if (error) return Result<std::string>::failure(folder.string() + ": " + error.message());
 
-  const fs::path file = folder / (sanitize_icon_file_name(channel_id) + ".png");
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) return Result<std::string>::failure(file.string() + ": cannot be written");
-  return file.string();
+  // Replaced whole: of two notifications for one target the later picture wins, and the
+  // notification service never reads half a file.
+  const std::string file = (folder / (sanitize_icon_file_name(channel_id) + ".png")).string();
+  if (auto written = update::replace_file_atomically(file, bytes, 0600); !written)
+    return Result<std::string>::failure(std::move(written).error());
+  return file;
 }
 
 }  // namespace vorn::notifications

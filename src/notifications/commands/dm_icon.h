@@ -13,7 +13,8 @@ namespace vorn::notifications {
 std::string sanitize_icon_file_name(std::string_view text);
 
 // Writes `bytes` as "dm-icons/<sanitised target>.png" in the application's local data
-// folder, creating the folders and replacing an earlier file; gives the file's path.
+// folder, creating the folders and replacing an earlier file as a whole; gives the file's
+// path.
 Result<std::string> save_dm_icon(AppHandle& app, std::string_view channel_id, std::string_view bytes);
 
 }  // namespace vorn::notifications
