@@ -2,30 +2,25 @@ import { fakeBridge } from '../shell/testing/fakeBridge';
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ChangePasswordDialog } from './ChangePasswordDialog';
+import { input, press, setInput } from './testing/formDriving';
 
 afterEach(() => {
   cleanup();
   fakeBridge.reset();
 });
 
-const settle = () => act(async () => {});
-const input = (name: string) => document.querySelector<HTMLInputElement>(`input[name="${name}"]`)!;
-const set = (name: string, value: string) => fireEvent.change(input(name), { target: { value } });
 
 function openDialog(props: { onChanged?: () => void; onClose?: () => void } = {}) {
   const onChanged = props.onChanged ?? vi.fn();
   const onClose = props.onClose ?? vi.fn();
   const view = render(<ChangePasswordDialog open email="anna@example.com" onChanged={onChanged} onClose={onClose} />);
-  set('current', 'old password');
-  set('next', 'new password');
-  set('repeat', 'new password');
+  setInput('current', 'old password');
+  setInput('next', 'new password');
+  setInput('repeat', 'new password');
   return { view, onChanged, onClose };
 }
 
-async function save() {
-  fireEvent.click(screen.getByRole('button', { name: 'Сохранить' }));
-  await settle();
-}
+const save = () => press('Сохранить');
 
 describe('ChangePasswordDialog', () => {
   it('confirms the current password, then sets the new one', async () => {

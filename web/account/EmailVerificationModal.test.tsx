@@ -1,7 +1,8 @@
 import { fakeBridge } from '../shell/testing/fakeBridge';
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { act, cleanup, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { EmailVerificationModal } from './EmailVerificationModal';
+import { press, settle, typeCode, typedCode } from './testing/formDriving';
 
 afterEach(() => {
   cleanup();
@@ -9,15 +10,6 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-const settle = () => act(async () => {});
-
-function cells() {
-  return screen.getByTestId('verification-code').querySelectorAll('input');
-}
-
-function typeCode(digits: string) {
-  [...digits].forEach((digit, i) => fireEvent.change(cells()[i]!, { target: { value: digit } }));
-}
 
 async function openDialog(verify: (args: Record<string, unknown>) => unknown) {
   fakeBridge.handle('request_verification_code', () => 'https://auth/flow-1');
@@ -53,15 +45,14 @@ describe('EmailVerificationModal', () => {
     typeCode('111111');
     await settle();
     expect(screen.getByRole('alert').textContent).toBe(message);
-    expect([...cells()].map((cell) => cell.value).join('')).toBe('');
+    expect(typedCode()).toBe('');
     expect(onSuccess).not.toHaveBeenCalled();
   });
 
   it('asks for the code when confirmed with cells missing, without calling the service', async () => {
     await openDialog(() => true);
     typeCode('12345');
-    fireEvent.click(screen.getByRole('button', { name: 'Подтвердить' }));
-    await settle();
+    await press('Подтвердить');
     expect(screen.getByRole('alert').textContent).toBe('Введите код подтверждения');
     expect(fakeBridge.callsOf('verify_email')).toEqual([]);
   });

@@ -4,6 +4,7 @@ import { i18n } from '../shell/i18n/i18n';
 import { Button } from '../ui/buttons/Button';
 import { Modal } from '../ui/modal/Modal';
 import { AccentText } from './AccentText';
+import { codeEntryProps } from './codeEntryProps';
 import { useEmailVerification } from './useEmailVerification';
 import { VerificationCodeInput } from './VerificationCodeInput';
 import './EmailVerificationModal.css';
@@ -48,16 +49,7 @@ export function EmailVerificationModal({ email, onSuccess }: EmailVerificationMo
       closeOnOverlayClick={false}
       bodyClassName="EmailVerificationModal"
     >
-      <VerificationCodeInput
-        code={verification.code}
-        setCode={verification.setCode}
-        error={verification.error}
-        success={verification.isVerified}
-        resendCooldown={verification.resendCooldown}
-        formattedCooldown={verification.formattedCooldown}
-        onResend={() => void verification.resend()}
-        onComplete={(code) => void verification.submitCode(code)}
-      />
+      <VerificationCodeInput {...codeEntryProps({ ...verification, success: verification.isVerified })} />
     </Modal>
   );
 }

@@ -9,9 +9,9 @@ import { changeLanguage, i18n } from '../shell/i18n/i18n';
 import { RichTranslation } from '../shell/i18n/RichTranslation';
 import { FormCard } from '../ui/fields/FormCard';
 import { PasswordField } from '../ui/fields/PasswordField';
-import { TextField } from '../ui/fields/TextField';
 import { toAuthError } from './authErrors';
 import { BusyButton } from './BusyButton';
+import { EmailField } from './EmailField';
 import { EMAIL_PATTERN, validateWith } from './formRules';
 import { RegisterLink } from './GuestLinks';
 import { loginRules, type LoginValues } from './loginRules';
@@ -19,9 +19,6 @@ import { readGuestState } from './navigationState';
 import { showAuthError } from './showAuthError';
 import './GuestLinks.css';
 import './LoginForm.css';
-
-/** The example address in the e-mail fields of the guest pages. */
-export const EMAIL_PLACEHOLDER = 'name@example.com';
 
 function switchLanguage() {
   const next = i18n.resolvedLanguage === 'ru' ? 'en' : 'ru';
@@ -73,12 +70,9 @@ export function LoginForm() {
             {t('loginPage.switchLanguage')}
           </button>
         </div>
-        <TextField
+        <EmailField
           {...register('email', validateWith(loginRules.email))}
           label={t('loginPage.emailLabel')}
-          placeholder={EMAIL_PLACEHOLDER}
-          type="email"
-          autoComplete="email"
           errorMessage={formState.errors.email?.message}
         />
         <PasswordField

@@ -6,6 +6,7 @@ import { useSessionStore } from '../data/session/useSessionStore';
 import { useConfirmDialogStore } from '../ui/modal/confirmDialogStore';
 import { LoginPage } from './LoginPage';
 import { PASSWORD_CHANGED_NOTICE } from './navigationState';
+import { input, press, setInput, settle } from './testing/formDriving';
 
 afterEach(() => {
   cleanup();
@@ -14,7 +15,6 @@ afterEach(() => {
   useSessionStore.setState({ me: null, emailVerified: null });
 });
 
-const settle = () => act(async () => {});
 
 function openLogin(state?: unknown) {
   const router = createMemoryRouter(
@@ -30,14 +30,11 @@ function openLogin(state?: unknown) {
 }
 
 function fill(email: string, password: string) {
-  fireEvent.change(document.querySelector('input[name="email"]')!, { target: { value: email } });
-  fireEvent.change(document.querySelector('input[name="password"]')!, { target: { value: password } });
+  setInput('email', email);
+  setInput('password', password);
 }
 
-const submit = async () => {
-  fireEvent.click(screen.getByRole('button', { name: 'Войти' }));
-  await settle();
-};
+const submit = () => press('Войти');
 
 describe('LoginPage', () => {
   it('shows a short password under its field and calls nothing', async () => {
@@ -58,7 +55,7 @@ describe('LoginPage', () => {
     expect(fakeBridge.callsOf('login')).toEqual([{ email: 'anna@example.com', password: 'wrong password' }]);
     expect(useConfirmDialogStore.getState().options).toMatchObject({ title: 'Ошибка', description: 'Неверный email или пароль' });
     expect(router.state.location.pathname).toBe('/login');
-    expect((document.querySelector('input[name="password"]') as HTMLInputElement).value).toBe('wrong password');
+    expect(input('password').value).toBe('wrong password');
   });
 
   it('loads the user after signing in and replaces the page with the application', async () => {
@@ -90,6 +87,6 @@ describe('LoginPage', () => {
     await settle();
     expect(useConfirmDialogStore.getState().options).toMatchObject({ title: 'Пароль изменён', showCancel: false });
     expect(router.state.location.state).toBeNull();
-    expect((document.querySelector('input[name="email"]') as HTMLInputElement).value).toBe('anna@example.com');
+    expect(input('email').value).toBe('anna@example.com');
   });
 });

@@ -6,8 +6,9 @@ import { TextField } from '../ui/fields/TextField';
 import { Modal } from '../ui/modal/Modal';
 import { AccentText } from './AccentText';
 import { BusyButton } from './BusyButton';
+import { codeEntryProps } from './codeEntryProps';
+import { EmailField } from './EmailField';
 import { validateWith } from './formRules';
-import { EMAIL_PLACEHOLDER } from './LoginForm';
 import { recoveryEmailRules, recoveryPasswordRules, type RecoveryEmailValues, type RecoveryPasswordValues } from './recoveryRules';
 import { usePasswordRecovery, type RecoveryStep } from './usePasswordRecovery';
 import { VerificationCodeInput } from './VerificationCodeInput';
@@ -44,12 +45,9 @@ export function PasswordResetForm({ initialEmail, onClose, onSaved }: PasswordRe
         onSubmit={emailForm.handleSubmit(({ email }) => recovery.requestCode(email.trim()))}
       >
         <p className="PasswordResetForm-text">{t('passwordResetPage.subtitle')}</p>
-        <TextField
+        <EmailField
           {...emailForm.register('email', validateWith(recoveryEmailRules))}
           label={t('passwordResetPage.emailLabel')}
-          placeholder={EMAIL_PLACEHOLDER}
-          type="email"
-          autoComplete="email"
           errorMessage={emailForm.formState.errors.email?.message}
         />
         <BusyButton busy={isLoading}>{t('passwordResetPage.sendButton')}</BusyButton>
@@ -70,14 +68,7 @@ export function PasswordResetForm({ initialEmail, onClose, onSaved }: PasswordRe
           <AccentText i18nKey="passwordResetPage.codeSubtitle" email={recovery.email} />
         </p>
         <VerificationCodeInput
-          code={recovery.code}
-          setCode={recovery.setCode}
-          error={recovery.codeError}
-          success={recovery.isCodeVerified}
-          resendCooldown={recovery.resendCooldown}
-          formattedCooldown={recovery.formattedCooldown}
-          onResend={() => void recovery.resendCode()}
-          onComplete={(code) => void recovery.submitCode(code)}
+          {...codeEntryProps({ ...recovery, error: recovery.codeError, success: recovery.isCodeVerified, resend: recovery.resendCode })}
         />
         <BusyButton busy={isLoading}>{t('passwordResetPage.confirmButton')}</BusyButton>
       </form>

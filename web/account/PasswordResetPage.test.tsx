@@ -1,10 +1,11 @@
 import { fakeBridge } from '../shell/testing/fakeBridge';
-import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { act, cleanup, render, screen } from '@testing-library/react';
 import { createMemoryRouter, RouterProvider } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useConfirmDialogStore } from '../ui/modal/confirmDialogStore';
 import { PASSWORD_CHANGED_NOTICE } from './navigationState';
 import { PasswordResetPage } from './PasswordResetPage';
+import { input, press, setInput, settle, typeCode, typedCode } from './testing/formDriving';
 
 beforeEach(() => {
   fakeBridge.handle('recovery_init', () => 'https://auth/recovery-1');
@@ -18,16 +19,6 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-const settle = () => act(async () => {});
-const input = (name: string) => document.querySelector<HTMLInputElement>(`input[name="${name}"]`)!;
-const set = (name: string, value: string) => fireEvent.change(input(name), { target: { value } });
-const cells = () => [...screen.getByTestId('verification-code').querySelectorAll('input')];
-const typeCode = (digits: string) => [...digits].forEach((digit, i) => fireEvent.change(cells()[i]!, { target: { value: digit } }));
-
-async function press(label: string) {
-  fireEvent.click(screen.getByRole('button', { name: label }));
-  await settle();
-}
 
 async function openAtCodeStep() {
   const router = createMemoryRouter(
@@ -56,7 +47,7 @@ describe('password recovery', () => {
     await settle();
     expect(fakeBridge.callsOf('recovery_submit_code')).toEqual([{ flowAction: 'https://auth/recovery-1', code: '000123' }]);
     expect(screen.getByRole('alert').textContent).toBe(message);
-    expect(cells().map((cell) => cell.value).join('')).toBe('');
+    expect(typedCode()).toBe('');
   });
 
   it('saves the new password on the settings flow, signs out and opens the sign-in page with the notice', async () => {
@@ -67,12 +58,12 @@ describe('password recovery', () => {
     typeCode('123456');
     await settle();
     await act(async () => vi.advanceTimersByTime(600));
-    set('password', 'ANNA@example.com ');
-    set('passwordRepeat', 'ANNA@example.com ');
+    setInput('password', 'ANNA@example.com ');
+    setInput('passwordRepeat', 'ANNA@example.com ');
     await press('Сохранить');
     expect(screen.getByRole('alert').textContent).toBe('Пароль не должен совпадать с email');
-    set('password', 'a new password');
-    set('passwordRepeat', 'a new password');
+    setInput('password', 'a new password');
+    setInput('passwordRepeat', 'a new password');
     await press('Сохранить');
     expect(fakeBridge.callsOf('settings_set_password')).toEqual([{ flowAction: 'https://auth/settings-1', password: 'a new password' }]);
     expect(fakeBridge.callsOf('logout')).toEqual([{}]);

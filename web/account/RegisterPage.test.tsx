@@ -5,6 +5,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { useConfirmDialogStore } from '../ui/modal/confirmDialogStore';
 import { RegisterPage } from './RegisterPage';
+import { input, press, setInput } from './testing/formDriving';
 
 beforeEach(() => {
   fakeBridge.handle('api_fetch', () => ({ status: 200, body: '{"id":"7","username":"anna","email":"anna@example.com"}', headers: [] }));
@@ -19,15 +20,7 @@ afterEach(() => {
   useSessionStore.setState({ me: null, emailVerified: null });
 });
 
-const settle = () => act(async () => {});
-const input = (name: string) => document.querySelector<HTMLInputElement>(`input[name="${name}"]`)!;
-const set = (name: string, value: string) => fireEvent.change(input(name), { target: { value } });
 const heading = () => screen.getByRole('heading').textContent;
-
-async function press(label: string) {
-  fireEvent.click(screen.getByRole('button', { name: label }));
-  await settle();
-}
 
 function openRegistration() {
   render(<RouterProvider router={createMemoryRouter([{ path: '/register', element: <RegisterPage /> }], { initialEntries: ['/register'] })} />);
@@ -35,12 +28,12 @@ function openRegistration() {
 
 async function fillAccount() {
   openRegistration();
-  set('email', 'anna@example.com');
-  set('password', 'long enough');
-  set('passwordRepeat', 'long enough');
+  setInput('email', 'anna@example.com');
+  setInput('password', 'long enough');
+  setInput('passwordRepeat', 'long enough');
   await press('Далее');
-  set('display_name', 'Anna Li');
-  set('birthday', '2000-02-29');
+  setInput('display_name', 'Anna Li');
+  setInput('birthday', '2000-02-29');
   fireEvent.click(input('consentPrivacy'));
   fireEvent.click(input('consentTerms'));
   await press('Зарегистрироваться');
@@ -49,9 +42,9 @@ async function fillAccount() {
 describe('registration', () => {
   it('keeps the credentials step while the repeat differs', async () => {
     openRegistration();
-    set('email', 'anna@example.com');
-    set('password', 'long enough');
-    set('passwordRepeat', 'long enougH');
+    setInput('email', 'anna@example.com');
+    setInput('password', 'long enough');
+    setInput('passwordRepeat', 'long enougH');
     await press('Далее');
     expect(screen.getByRole('alert').textContent).toBe('Пароли не совпадают');
     expect(input('passwordRepeat')).toBeTruthy();

@@ -3,10 +3,9 @@ import { useTranslation } from 'react-i18next';
 import { i18n } from '../shell/i18n/i18n';
 import { RichTranslation } from '../shell/i18n/RichTranslation';
 import { PasswordField } from '../ui/fields/PasswordField';
-import { TextField } from '../ui/fields/TextField';
+import { EmailField } from './EmailField';
 import { validateWith } from './formRules';
 import { LoginLink } from './GuestLinks';
-import { EMAIL_PLACEHOLDER } from './LoginForm';
 import { registrationRules, type RegistrationValues } from './registrationRules';
 import './GuestLinks.css';
 
@@ -16,12 +15,9 @@ export function RegistrationCredentialsFields({ form }: { form: UseFormReturn<Re
   const { register, formState } = form;
   return (
     <>
-      <TextField
+      <EmailField
         {...register('email', validateWith(registrationRules.email))}
         label={t('registerPage.emailLabel')}
-        placeholder={EMAIL_PLACEHOLDER}
-        type="email"
-        autoComplete="email"
         errorMessage={formState.errors.email?.message}
       />
       <PasswordField

@@ -1,6 +1,6 @@
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { useCountdown } from '../data/helpers/useCountdown';
-import { commands } from '../shell/bridge/bindings';
+import { commands, type BridgeResult } from '../shell/bridge/bindings';
 import { t } from '../shell/i18n/i18n';
 import { toAuthError } from './authErrors';
 import { showAuthError } from './showAuthError';
@@ -28,41 +28,49 @@ export function usePasswordRecovery(initialEmail = '') {
 
   useEffect(() => () => clearTimeout(stepTimer.current), []);
 
-  const acceptFlow = useCallback(
-    (flow: string) => {
-      flowAction.current = flow;
-      setCode('');
-      setCodeError(null);
-      startCountdown();
-    },
-    [startCountdown],
-  );
+  const acceptFlow = (flow: string) => {
+    flowAction.current = flow;
+    setCode('');
+    setCodeError(null);
+    startCountdown();
+  };
+
+  /**
+   * Runs one command while busy. An error answer goes to `onError` (by default the error dialog),
+   * a thrown failure to the error dialog; both answer false.
+   */
+  const whileLoading = async <T>(
+    call: () => Promise<BridgeResult<T>>,
+    onOk: (data: T) => boolean,
+    onError: (error: string) => void = showFailure,
+  ): Promise<boolean> => {
+    setIsLoading(true);
+    try {
+      const answer = await call();
+      if (answer.status === 'ok') return onOk(answer.data);
+      onError(answer.error);
+      return false;
+    } catch (failure) {
+      showFailure(failure);
+      return false;
+    } finally {
+      setIsLoading(false);
+    }
+  };
 
   /** Sends a code to the address; answers true when one was sent. */
-  const requestCode = useCallback(
-    async (address: string): Promise<boolean> => {
-      setIsLoading(true);
-      try {
-        const answer = await commands.recoveryInit(address);
-        if (answer.status === 'error') {
-          showFailure(answer.error);
-          return false;
-        }
+  const requestCode = (address: string) =>
+    whileLoading(
+      () => commands.recoveryInit(address),
+      (flow) => {
         setEmail(address);
-        acceptFlow(answer.data);
+        acceptFlow(flow);
         setStep('code');
         return true;
-      } catch (failure) {
-        showFailure(failure);
-        return false;
-      } finally {
-        setIsLoading(false);
-      }
-    },
-    [acceptFlow],
-  );
+      },
+    );
 
-  const resendCode = useCallback(async () => {
+  const resendCode = async () => {
     try {
       const answer = await commands.recoveryInit(email);
       if (answer.status === 'error') showFailure(answer.error);
@@ -70,7 +78,7 @@ export function usePasswordRecovery(initialEmail = '') {
     } catch (failure) {
       showFailure(failure);
     }
-  }, [email, acceptFlow]);
+  };
 
   /** Where a refused code is shown: under the cells, or in the error dialog. */
   const refuseCode = (failure: string) => {
@@ -86,56 +94,38 @@ export function usePasswordRecovery(initialEmail = '') {
   };
 
   /** Checks the given code, else the typed one; answers true when it was accepted. */
-  const submitCode = useCallback(
-    async (given?: string): Promise<boolean> => {
-      const typed = (given ?? code).trim();
-      const flow = flowAction.current;
-      if (typed === '' || flow === null) {
-        setCodeError(t('passwordResetPage.errors.code.required'));
-        return false;
-      }
-      setIsLoading(true);
-      setCodeError(null);
-      try {
-        const answer = await commands.recoverySubmitCode(flow, typed);
-        if (answer.status === 'error') {
-          refuseCode(answer.error);
-          return false;
-        }
-        settingsFlow.current = answer.data;
+  const submitCode = async (given?: string): Promise<boolean> => {
+    const typed = (given ?? code).trim();
+    const flow = flowAction.current;
+    if (typed === '' || flow === null) {
+      setCodeError(t('passwordResetPage.errors.code.required'));
+      return false;
+    }
+    setCodeError(null);
+    return whileLoading(
+      () => commands.recoverySubmitCode(flow, typed),
+      (settings) => {
+        settingsFlow.current = settings;
         setIsCodeVerified(true);
         stepTimer.current = setTimeout(() => setStep('password'), CODE_SUCCESS_DELAY_MS);
         return true;
-      } catch (failure) {
-        showFailure(failure);
-        return false;
-      } finally {
-        setIsLoading(false);
-      }
-    },
-    [code],
-  );
+      },
+      refuseCode,
+    );
+  };
 
   /** Saves the new password; answers true when it was saved. */
-  const setNewPassword = useCallback(async (password: string): Promise<boolean> => {
+  const setNewPassword = async (password: string): Promise<boolean> => {
     const flow = settingsFlow.current;
     if (flow === null) {
       showFailure(RECOVERY_FLOW_UNAVAILABLE);
       return false;
     }
-    setIsLoading(true);
-    try {
-      const answer = await commands.settingsSetPassword(flow, password);
-      if (answer.status === 'ok') return true;
-      showFailure(answer.error);
-      return false;
-    } catch (failure) {
-      showFailure(failure);
-      return false;
-    } finally {
-      setIsLoading(false);
-    }
-  }, []);
+    return whileLoading(
+      () => commands.settingsSetPassword(flow, password),
+      () => true,
+    );
+  };
 
   return {
     step,

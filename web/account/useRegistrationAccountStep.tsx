@@ -8,6 +8,7 @@ import { i18n } from '../shell/i18n/i18n';
 import type { StepperStep } from '../ui/stepper/Stepper';
 import { AccentText } from './AccentText';
 import { toAuthError } from './authErrors';
+import { codeEntryProps } from './codeEntryProps';
 import { RegistrationCredentialsFields } from './RegistrationCredentialsFields';
 import { RegistrationProfileFields } from './RegistrationProfileFields';
 import { REGISTRATION_DEFAULTS, type RegistrationValues } from './registrationRules';
@@ -95,18 +96,7 @@ export function useRegistrationAccountStep({ onVerified }: { onVerified: () => v
   return {
     title: t('emailVerification.title'),
     subtitle: <AccentText i18nKey="emailVerification.subtitle" email={email} />,
-    content: (
-      <VerificationCodeInput
-        code={verification.code}
-        setCode={verification.setCode}
-        error={verification.error}
-        success={verification.isVerified}
-        resendCooldown={verification.resendCooldown}
-        formattedCooldown={verification.formattedCooldown}
-        onResend={() => void verification.resend()}
-        onComplete={(code) => void verification.submitCode(code)}
-      />
-    ),
+    content: <VerificationCodeInput {...codeEntryProps({ ...verification, success: verification.isVerified })} />,
     hideBack: true,
     nextLabel: t('emailVerification.submitButton'),
     onNext: async () => {
