@@ -22,7 +22,7 @@ export function EmailVerificationModal({ email, onSuccess }: EmailVerificationMo
   const { t } = useTranslation(undefined, { i18n });
   const verification = useEmailVerification({ email, onSuccess });
   const header = (
-    <div className="EmailVerificationModal-header">
+    <div className="EmailVerificationModal-header" data-testid="email-verification">
       <h2 className="EmailVerificationModal-title">{t('emailVerification.title')}</h2>
       <p className="EmailVerificationModal-subtitle">
         <AccentText i18nKey="emailVerification.subtitle" email={email} />

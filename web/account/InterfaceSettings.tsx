@@ -32,7 +32,6 @@ function LanguageSelect() {
   return (
     <Select
       label="Язык"
-      fullWidth
       options={LANGUAGE_OPTIONS}
       value={language}
       onChange={(value) => setLanguage(value === 'en' ? 'en' : 'ru')}

@@ -72,7 +72,12 @@ function SignedInProfile({ me }: { me: User }) {
       </div>
       <div className="ProfileSettings-row">
         <span className="ProfileSettings-label">{t('profileSettings.passwordLabel')}</span>
-        <button type="button" className="ProfileSettings-change" onClick={() => setPasswordDialogOpen(true)}>
+        <button
+          type="button"
+          className="ProfileSettings-change"
+          data-testid="change-password-open"
+          onClick={() => setPasswordDialogOpen(true)}
+        >
           {t('profileSettings.changePasswordButton')}
         </button>
         <span className="ProfileSettings-value">{PASSWORD_MASK}</span>

@@ -27,7 +27,7 @@ async function askAndSignOut(user: User) {
 /** The profile's sign-out, after a question. */
 export function SignOutLink({ user }: { user: User }) {
   return (
-    <button type="button" className="SignOutLink" onClick={() => void askAndSignOut(user)}>
+    <button type="button" className="SignOutLink" data-testid="sign-out" onClick={() => void askAndSignOut(user)}>
       <ControlIcon name="logout" />
       Выйти
     </button>
