@@ -31,8 +31,9 @@ test-web:
 test-desktop:
 	scripts/desktop-session scripts/desktop-tests $(BUILD_DIR)
 
+# Reports; never fails the build.
 bench: build
-	@echo "no benchmarks yet"
+	bench/startup/run $(BUILD_DIR)/vorn
 
 clean:
 	rm -rf $(BUILD_DIR)
