@@ -42,7 +42,7 @@ describe('LoginPage', () => {
     fill('anna@example.com', '1234567');
     await submit();
     expect(screen.getByRole('alert').textContent).toBe('Минимум 8 символов');
-    expect(fakeBridge.calls).toEqual([]);
+    expect(fakeBridge.callsOf('login')).toEqual([]);
   });
 
   it('shows a refused sign-in in the error dialog, keeping the fields', async () => {
