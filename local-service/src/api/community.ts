@@ -51,6 +51,8 @@ export interface MessageRecord {
   mentionIds: string[];
   mentionEveryone: boolean;
   attachment?: AttachmentRecord;
+  /** Time of the last edit; absent when never edited. */
+  editedAt?: number;
 }
 
 export interface BlockRecord {
@@ -111,6 +113,8 @@ export class Community {
   readonly notificationSettings = new Map<string, Map<string, NotificationSettingRecord>>();
   /** Object-store files by key, such as "avatars/<user id>/<name>". */
   readonly objects = new Map<string, StoredObject>();
+  /** The highest message id given so far: new messages are numbered above it. */
+  private highestMessageId = 0n;
 
   constructor(private readonly clock: Clock) {}
 
@@ -122,6 +126,7 @@ export class Community {
     this.events.clear();
     this.notificationSettings.clear();
     this.objects.clear();
+    this.highestMessageId = 0n;
     seedDemoCommunity(this, this.clock.now());
   }
 
@@ -129,6 +134,22 @@ export class Community {
     const list = this.messagesByChannel.get(message.channelId) ?? [];
     list.push(message);
     list.sort((a, b) => compareIds(a.id, b.id));
+    this.messagesByChannel.set(message.channelId, list);
+    if (BigInt(message.id) > this.highestMessageId) this.highestMessageId = BigInt(message.id);
+  }
+
+  /** An id above every message id so far, so a channel's newest message has its highest id. */
+  newMessageId(): string {
+    this.highestMessageId += 1n;
+    return String(this.highestMessageId);
+  }
+
+  findMessage(channelId: string, messageId: string): MessageRecord | undefined {
+    return this.messagesOf(channelId).find((message) => message.id === messageId);
+  }
+
+  removeMessage(message: MessageRecord): void {
+    const list = this.messagesOf(message.channelId).filter((kept) => kept !== message);
     this.messagesByChannel.set(message.channelId, list);
   }
 
@@ -144,6 +165,15 @@ export class Community {
   /** Whether the user may read the channel: a member of its server, or one of the conversation's users. */
   canRead(channel: ChannelRecord, userId: string): boolean {
     return channel.serverId === '0' ? channel.recipientIds.includes(userId) : this.isMember(channel.serverId, userId);
+  }
+
+  /** Everyone who may read the channel. */
+  readersOf(channel: ChannelRecord): string[] {
+    return channel.serverId === '0' ? [...channel.recipientIds] : [...(this.servers.get(channel.serverId)?.members.keys() ?? [])];
+  }
+
+  hasBlocked(userId: string, otherId: string): boolean {
+    return this.blocksBy.get(userId)?.some((block) => block.blockedId === otherId) ?? false;
   }
 
   directConversationsOf(userId: string): ChannelRecord[] {

@@ -52,7 +52,7 @@ export class RecordWriter {
       author: this.user(message.authorId),
       content: message.content,
       created_at: String(message.createdAt),
-      edited_at: '0',
+      edited_at: String(message.editedAt ?? 0),
       deleted_at: '0',
       mention_everyone: message.mentionEveryone,
       mentions: message.mentionIds.map((id) => this.user(id)),

@@ -25,3 +25,5 @@ export function parseChannel(name: string): RealtimeChannel | undefined {
 }
 
 export const personalChannel = (userId: string): string => `${FAMILY_PREFIXES.personal}${userId}`;
+
+export const channelStream = (channelId: string): string => `${FAMILY_PREFIXES.channel}${channelId}`;
