@@ -7,6 +7,7 @@ import { FlowStore } from './identity/flows';
 import { IdentityStore } from './identity/identities';
 import { hashPassword } from './identity/passwordHash';
 import { SessionStore } from './identity/sessions';
+import { MessagingState } from './messaging/messagingState';
 import { RealtimeHub } from './realtime/hub';
 import { realtimeSettings } from './realtime/settings';
 import { seedDemoAccounts } from './seed';
@@ -24,6 +25,7 @@ export class ServiceState {
   readonly outbox: CodeOutbox;
   readonly users: UserDirectory;
   readonly community: Community;
+  readonly messaging: MessagingState;
   readonly realtime: RealtimeHub;
   readonly requestLog = new RequestLog();
   readonly faults = new FaultTable();
@@ -41,6 +43,7 @@ export class ServiceState {
     this.outbox = new CodeOutbox(this.clock, this.lifespans.codeMs, log);
     this.users = new UserDirectory(this.clock);
     this.community = new Community(this.clock);
+    this.messaging = new MessagingState(this.community, this.users);
     this.realtime = new RealtimeHub(this.clock, realtimeSettings(options.realtime), this.lifespans.realtimeTokenMs);
   }
 
@@ -64,5 +67,6 @@ export class ServiceState {
     this.realtime.reset();
     seedDemoAccounts(this.identities, this.users, this.seedPasswordHash);
     this.community.reset();
+    this.messaging.reset();
   }
 }

@@ -2,10 +2,14 @@ import { once } from 'node:events';
 import { Centrifuge, type Options, type PublicationContext } from 'centrifuge';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import WebSocket from 'ws';
+import { DEMO_CHANNELS } from '../src/api/demoCommunity';
 import { ALICE, call, useLocalService, type Json } from './harness';
 
 const ALICE_ID = '1000000000000000001';
 const ALICE_PERSONAL = `personal:${ALICE_ID}`;
+// Channels of the seeded server, which Alice may read.
+const GENERAL = `channel:${DEMO_CHANNELS.general}`;
+const ANNOUNCEMENTS = `channel:${DEMO_CHANNELS.announcements}`;
 const PATIENTLY = { timeout: 10_000, interval: 50 };
 
 interface Emitter {
@@ -52,20 +56,20 @@ function realtimeClients(service: ReturnType<typeof useLocalService>) {
     return alice;
   }
 
-  /** A subscription of the client to channel:1 whose token getter asks for `tokenChannel`. */
-  const channelOne = ({ client, session }: { client: Centrifuge; session: string }, tokenChannel = 'channel:1') =>
-    client.newSubscription('channel:1', { getToken: subscriptionToken(session, tokenChannel) });
+  /** A subscription of the client to the general channel whose token getter asks for `tokenChannel`. */
+  const generalChannel = ({ client, session }: { client: Centrifuge; session: string }, tokenChannel = GENERAL) =>
+    client.newSubscription(GENERAL, { getToken: subscriptionToken(session, tokenChannel) });
 
   const testCall = (path: string, body?: unknown) => call(body === undefined ? 'GET' : 'POST', api(`/__test/realtime/${path}`), { body });
   const publish = (channel: string, data: unknown) => testCall('publish', { channel, data });
 
-  return { aliceClient, connectedAlice, subscriptionToken, channelOne, testCall, publish };
+  return { aliceClient, connectedAlice, subscriptionToken, generalChannel, testCall, publish };
 }
 
 describe('realtime gateway, with the real client', () => {
   const service = useLocalService();
   const { env, advanceClock } = service;
-  const { aliceClient, connectedAlice, subscriptionToken, channelOne, testCall, publish } = realtimeClients(service);
+  const { aliceClient, connectedAlice, subscriptionToken, generalChannel, testCall, publish } = realtimeClients(service);
 
   it('delivers the personal channel, subscribed by the gateway, through the client publication event', async () => {
     const { received } = await connectedAlice();
@@ -79,26 +83,26 @@ describe('realtime gateway, with the real client', () => {
     const alice = await aliceClient();
     const { client } = alice;
     // Made before connecting: the client sends connect and subscribe in one frame.
-    const sub = channelOne(alice);
+    const sub = generalChannel(alice);
     const subscribed = next(sub, 'subscribed');
     sub.subscribe();
     client.connect();
     await subscribed;
     const publication = next(sub, 'publication');
-    await publish('channel:1', { text: 'hello' });
-    expect(await publication).toMatchObject({ channel: 'channel:1', data: { text: 'hello' }, offset: 1 });
+    await publish(GENERAL, { text: 'hello' });
+    expect(await publication).toMatchObject({ channel: GENERAL, data: { text: 'hello' }, offset: 1 });
 
     const [connection] = (await testCall(`connections?user_id=${ALICE_ID}`)).json.connections;
     expect(connection.subscriptions).toEqual([
       { channel: ALICE_PERSONAL, server_side: true, expires_at: null },
-      { channel: 'channel:1', server_side: false, expires_at: expect.any(String) },
+      { channel: GENERAL, server_side: false, expires_at: expect.any(String) },
     ]);
   });
 
   it('ends the connection for a subscription token of another channel', async () => {
     const alice = await aliceClient();
     const { client } = alice;
-    const sub = channelOne(alice, 'channel:2');
+    const sub = generalChannel(alice, ANNOUNCEMENTS);
     const disconnected = next(client, 'disconnected');
     sub.subscribe();
     client.connect();
@@ -108,12 +112,12 @@ describe('realtime gateway, with the real client', () => {
 
   it('refuses a subscription token whose claims were altered, keeping the connection', async () => {
     const { client, session } = await connectedAlice();
-    const [header, , signature] = (await subscriptionToken(session, 'channel:2')()).split('.');
-    const altered = Buffer.from(JSON.stringify({ sub: ALICE_ID, channel: 'channel:1', exp: 4102444800 })).toString('base64url');
-    const sub = client.newSubscription('channel:1', { getToken: async () => `${header}.${altered}.${signature}` });
+    const [header, , signature] = (await subscriptionToken(session, ANNOUNCEMENTS)()).split('.');
+    const altered = Buffer.from(JSON.stringify({ sub: ALICE_ID, channel: GENERAL, exp: 4102444800 })).toString('base64url');
+    const sub = client.newSubscription(GENERAL, { getToken: async () => `${header}.${altered}.${signature}` });
     const unsubscribed = next(sub, 'unsubscribed');
     sub.subscribe();
-    expect(await unsubscribed).toEqual({ channel: 'channel:1', code: 103, reason: 'permission denied' });
+    expect(await unsubscribed).toEqual({ channel: GENERAL, code: 103, reason: 'permission denied' });
     expect(client.state).toBe('connected');
   });
 
@@ -152,7 +156,7 @@ describe('realtime gateway, with the real client', () => {
     const dispatch = (streamType: string, streamId: string, channel: string) =>
       testCall('dispatch', { stream_type: streamType, stream_id: streamId, channel, payload: { personal_state_sync_required: {} } });
     await dispatch('personal', ALICE_ID, ALICE_PERSONAL);
-    expect((await dispatch('channel', '1', 'channel:1')).json.stream_version).toBe('1');
+    expect((await dispatch('channel', '1', GENERAL)).json.stream_version).toBe('1');
     await dispatch('personal', ALICE_ID, ALICE_PERSONAL);
     await testCall('skip-version', { stream_type: 'personal', stream_id: ALICE_ID });
     await dispatch('personal', ALICE_ID, ALICE_PERSONAL);
@@ -172,7 +176,7 @@ describe('realtime gateway, with the real client', () => {
   it('holds a delayed channel back while other channels go on', async () => {
     const alice = await connectedAlice();
     const { client, received } = alice;
-    const sub = channelOne(alice);
+    const sub = generalChannel(alice);
     const arrivals: Json[] = [];
     sub.on('publication', (ctx) => arrivals.push(ctx.data));
     client.on('publication', (ctx) => arrivals.push(ctx.data));
@@ -180,8 +184,8 @@ describe('realtime gateway, with the real client', () => {
     sub.subscribe();
     await subscribed;
 
-    await testCall('delay', { channel: 'channel:1', delay_ms: 500 });
-    await publish('channel:1', 'held');
+    await testCall('delay', { channel: GENERAL, delay_ms: 500 });
+    await publish(GENERAL, 'held');
     await publish(ALICE_PERSONAL, 'direct');
     await vi.waitFor(() => expect(arrivals).toEqual(['direct', 'held']), PATIENTLY);
     expect(received).toHaveLength(1);
@@ -197,10 +201,10 @@ describe('realtime gateway, with the real client', () => {
     it('answers commands that share a message in one message, in order', async () => {
       const { session } = await aliceClient();
       const connectionToken = (await call('GET', service.api('/api/v1/rtc/connection-token'), { token: session })).json.token;
-      const channelToken = await subscriptionToken(session, 'channel:1')();
+      const channelToken = await subscriptionToken(session, GENERAL)();
       const socket = await open();
       socket.send(
-        `${JSON.stringify({ id: 1, connect: { token: connectionToken } })}\n${JSON.stringify({ id: 2, subscribe: { channel: 'channel:1', token: channelToken } })}`,
+        `${JSON.stringify({ id: 1, connect: { token: connectionToken } })}\n${JSON.stringify({ id: 2, subscribe: { channel: GENERAL, token: channelToken } })}`,
       );
       const [message] = await once(socket, 'message');
       socket.close();

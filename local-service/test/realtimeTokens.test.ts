@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../src/api/demoCommunity';
 import { ALICE, call, useLocalService } from './harness';
 
 const ALICE_ID = '1000000000000000001';
@@ -19,9 +20,9 @@ describe('REST API: realtime tokens', () => {
 
   it.each([
     [`personal:${ALICE_ID}`, 200, undefined],
-    ['channel:1', 200, undefined],
-    ['server_hint:7', 200, undefined],
-    ['voice_presence:server:7', 200, undefined],
+    [`channel:${DEMO_CHANNELS.general}`, 200, undefined],
+    [`server_hint:${DEMO_SERVER_ID}`, 200, undefined],
+    [`voice_presence:server:${DEMO_SERVER_ID}`, 200, undefined],
     [`personal:${BOB_ID}`, 403, 7],
     ['lobby:1', 400, 3],
     ['channel:', 400, 3],

@@ -2,7 +2,6 @@ import { jsonReply } from '../http/reply';
 import { Router, type Handler } from '../http/router';
 import type { IdentityStore } from '../identity/identities';
 import type { SessionStore } from '../identity/sessions';
-import { openMembership } from '../realtime/channelAccess';
 import type { RealtimeHub } from '../realtime/hub';
 import { addRealtimeTokenRoutes } from '../realtime/tokenRoutes';
 import { apiError, GrpcCode } from './apiErrors';
@@ -12,6 +11,11 @@ import { signedInUser } from './signedInUser';
 import { userJson, type UserDirectory } from './users';
 import { addUpdateRoutes } from '../update/updateRoutes';
 import type { UpdateFeed } from '../update/updateFeed';
+import type { Clock } from '../clock';
+import { communityMembership } from '../messaging/communityMembership';
+import { addMessageRoutes } from '../messaging/messageRoutes';
+import type { MessagingState } from '../messaging/messagingState';
+import { addSyncRoutes } from '../messaging/syncRoutes';
 
 export interface ApiContext {
   identities: IdentityStore;
@@ -20,6 +24,8 @@ export interface ApiContext {
   updates: UpdateFeed;
   realtime: RealtimeHub;
   community: Community;
+  messaging: MessagingState;
+  clock: Clock;
 }
 
 /** The REST API as the client calls it through `api_fetch`. */
@@ -30,11 +36,13 @@ export function apiServer(ctx: ApiContext): Handler {
     return 'status' in user ? user : jsonReply(200, userJson(user));
   });
   addUpdateRoutes(router, ctx.updates);
-  addRealtimeTokenRoutes(router, { tokens: ctx.realtime.tokens, signedInUser: (req) => signedInUser(ctx, req), membership: openMembership });
+  addRealtimeTokenRoutes(router, { tokens: ctx.realtime.tokens, signedInUser: (req) => signedInUser(ctx, req), membership: communityMembership(ctx.community) });
   const fixedPaths = router.handler({
     notFound: () => apiError(404, GrpcCode.NOT_FOUND, 'Not Found'),
     methodNotAllowed: () => apiError(405, GrpcCode.UNIMPLEMENTED, 'Method Not Allowed'),
   });
   const rest = restRoutes(ctx);
+  addMessageRoutes(rest, ctx);
+  addSyncRoutes(rest, ctx);
   return (req) => rest.answer(req) ?? fixedPaths(req);
 }

@@ -11,7 +11,7 @@ const MESSAGE_PAGE_MAX_LIMIT = 100;
 const GALLERY_PAGE_LIMIT = 50;
 
 /** The channel a user may read, or the error to answer. */
-function readableChannel(community: Community, channelId: string, userId: string): ChannelRecord | Reply {
+export function readableChannel(community: Community, channelId: string, userId: string): ChannelRecord | Reply {
   if (!isDecimalId(channelId)) return invalidArgument('channel id must be a decimal id');
   const channel = community.channels.get(channelId);
   if (!channel) return notFound('channel not found');

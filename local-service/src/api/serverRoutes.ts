@@ -7,7 +7,7 @@ import { withUser, type SessionContext } from './signedInUser';
 import type { User } from './users';
 
 /** The server's reply for one of its members, or the error to answer. */
-function forMember(community: Community, serverId: string, user: User, reply: (server: ServerRecord) => Reply): Reply {
+export function forMember(community: Community, serverId: string, user: User, reply: (server: ServerRecord) => Reply): Reply {
   if (!isDecimalId(serverId)) return invalidArgument('server id must be a decimal id');
   const server = community.servers.get(serverId);
   if (!server) return notFound('server not found');

@@ -9,12 +9,6 @@ export interface Membership {
   serverRefusal(userId: string, serverId: string): ReadRefusal | undefined;
 }
 
-/** Until servers and channels exist in the service, every signed-in user may read them. */
-export const openMembership: Membership = {
-  channelRefusal: () => undefined,
-  serverRefusal: () => undefined,
-};
-
 /** Whether a user may have a subscription token for a channel: their own personal channel, or by membership. */
 export function readRefusal(userId: string, channel: RealtimeChannel, membership: Membership): ReadRefusal | undefined {
   switch (channel.family) {
