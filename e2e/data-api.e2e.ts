@@ -1,30 +1,11 @@
-import { resolve } from 'node:path';
-import { build, type Rollup } from 'vite';
 import type { Page } from 'playwright-core';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { launchApp, type RunningApp } from './support/launchApp';
+import { loadProbe } from './support/pageProbe';
 
 const PROBE_GLOBAL = 'vornDataProbe';
-
-/**
- * The data layer's REST client and user codec, bundled from the sources for this test only
- * and loaded into the page, where they talk to the shell's real bridge.
- */
-async function dataProbeScript(): Promise<string> {
-  const output = (await build({
-    configFile: false,
-    logLevel: 'silent',
-    build: {
-      lib: { entry: resolve(import.meta.dirname, 'dataApiProbe.ts'), formats: ['iife'], name: PROBE_GLOBAL },
-      target: 'chrome102',
-      minify: false,
-      write: false,
-    },
-  })) as Rollup.RollupOutput[];
-  return output[0].output[0].code;
-}
 
 type Outcome = { user: unknown } | { error: { name: string; message: string; status?: number } };
 
@@ -56,7 +37,7 @@ describe('the data layer through the shell', () => {
   beforeAll(async () => {
     service = await startLocalService();
     app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl });
-    await app.page.evaluate(await dataProbeScript());
+    await loadProbe(app.page, 'dataApiProbe.ts', PROBE_GLOBAL);
     // A session left in the keyring by an earlier run would belong to another service.
     await invokeInPage(app.page, 'logout').catch(() => undefined);
   });

@@ -1,0 +1,84 @@
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
+import type { Page } from 'playwright-core';
+import { afterEach, expect, test } from 'vitest';
+import { launchApp, type RunningApp } from './support/launchApp';
+import { loadProbe } from './support/pageProbe';
+import { waitFor } from './support/waitFor';
+import { shownWindowOf } from './support/appWindow';
+
+const PROBE = 'vornWebShellProbe';
+const USER = '1000000000000000001';
+
+type Probe = {
+  useUserSettingsStore: { getState(): Record<string, any> };
+  startUserSettingsHydration(userId: string): Promise<void>;
+  applyTheme(scheme: 'dark' | 'light'): void;
+  syncWindowBackground(): Promise<void>;
+};
+
+let app: RunningApp | undefined;
+afterEach(async () => {
+  await app?.stop();
+  app = undefined;
+});
+
+async function withProbe(page: Page) {
+  await loadProbe(page, 'webShellProbe.ts', PROBE);
+  return <T>(body: (probe: Probe, userId: string) => T | Promise<T>) =>
+    page.evaluate(
+      ([name, userId, source]) => new Function('probe', 'userId', `return (${source})(probe, userId)`)(
+        (window as any)[name],
+        userId,
+      ),
+      [PROBE, USER, body.toString()] as const,
+    ) as Promise<T>;
+}
+
+test('settings written through the page come back after a restart', async () => {
+  app = await launchApp();
+  let inPage = await withProbe(app.page);
+  await inPage(async (probe, userId) => {
+    await probe.startUserSettingsHydration(userId);
+    probe.useUserSettingsStore.getState().setCloseToTray(true);
+    probe.useUserSettingsStore.getState().pushRecentEmoji('🙂');
+  });
+  // Saves are written as they happen; give the store facility its turn before the kill.
+  await new Promise((done) => setTimeout(done, 500));
+  const dataHome = app.dataHome;
+  await app.stop();
+
+  app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
+  inPage = await withProbe(app.page);
+  const restored = await inPage(async (probe, userId) => {
+    await probe.startUserSettingsHydration(userId);
+    const { ui } = probe.useUserSettingsStore.getState().settings;
+    return { closeToTray: ui.closeToTray, recentEmojis: ui.recentEmojis };
+  });
+  expect(restored).toEqual({ closeToTray: true, recentEmojis: ['🙂'] });
+});
+
+const pixel = promisify(execFile);
+async function windowPixel(windowId: string): Promise<string> {
+  const { stdout } = await pixel('import', ['-window', windowId, '-crop', '1x1+600+400', '+repage', '-depth', '8', 'txt:-']);
+  return /#([0-9A-F]{6})/i.exec(stdout)![1]!.toUpperCase();
+}
+
+test('switching the theme gives the window the palette background', async () => {
+  app = await launchApp();
+  const window = await shownWindowOf(app);
+  const inPage = await withProbe(app.page);
+  // With the page drawing nothing, what shows is the window's own background.
+  await app.page.evaluate(() => {
+    document.documentElement.style.background = 'transparent';
+    document.body.style.visibility = 'hidden';
+    document.body.style.background = 'transparent';
+  });
+  await waitFor('the dark background', async () => (await windowPixel(window)) === '262626');
+
+  await inPage(async (probe) => {
+    probe.applyTheme('light');
+    await probe.syncWindowBackground();
+  });
+  await waitFor('the light background', async () => (await windowPixel(window)) === 'F4F7FA', 15_000);
+});
