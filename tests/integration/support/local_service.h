@@ -40,11 +40,14 @@ class LocalServiceTest : public ::testing::Test {
   }
 
   // Runs the command's row of the table: argument reading, body, JSON success value.
+  // Tests compare values; the key order of the wire form is checked by the unit tests.
   Result<json> invoke(std::string_view name, json args = json::object()) {
     const CommandEntry* entry = find_command(name);
     if (!entry) return Result<json>::failure("no such command");
     const CommandCall call{.name = std::string(name), .args = std::move(args)};
-    return entry->body(*state_, app_, call);
+    auto result = entry->body(*state_, app_, call);
+    if (!result) return Result<json>::failure(std::move(result).error());
+    return json::parse(result.value().dump());
   }
 
   // A test endpoint of the identity server's listener; the reply's JSON, or null.
