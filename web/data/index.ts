@@ -1,5 +1,6 @@
 // The data layer's public surface: the REST client and its errors, records and their codecs,
-// the dispatch envelope, dates, roles and permissions, notification settings and the stores.
+// the dispatch envelope, dates, roles and permissions, notification settings, the stores, the
+// signed-in session, the realtime connection with its dispatch handling, and the syncs.
 
 export { apiRequest, type ApiRequest } from './api/apiRequest';
 export {
@@ -133,3 +134,62 @@ export { useUnlockDialogStore } from './stores/useUnlockDialogStore';
 export { useChannelLocksStore, type ChannelBlock } from './stores/useChannelLocksStore';
 export { useUserPopoverStore, type PopoverFallbackUser, type UserPopoverTarget } from './stores/useUserPopoverStore';
 export { useVoicePanelMetaStore, type VoicePanelMeta } from './stores/useVoicePanelMetaStore';
+
+export { toDmConversation } from './stores/useDmChannelsStore';
+export { toServerEvent } from './stores/useServerEventsStore';
+
+export { useSessionStore, type SessionState } from './session/useSessionStore';
+export { setSignOutContext, signOut, type SignOutContext, type SignOutRoom } from './session/signOut';
+export { authGuardLoader } from './session/authGuardLoader';
+export { installSessionExpiredHandler } from './session/sessionExpiredHandler';
+
+export { LOCAL_POST_ID_PREFIX, isoOrFallback, pendingPostFromSendResult, postFromMessage, toPost } from './messages/post';
+export type { Post, PostFields, SendMessageResult } from './messages/post';
+export { isNewerMessageId, useMessagesStore, type EditingPost, type MessagesState } from './messages/useMessagesStore';
+
+export { REALTIME_GATEWAY_URL } from './realtime/gatewayUrl';
+export { channelStream, personalChannel, serverHintChannel, voicePresenceChannel } from './realtime/channelNames';
+export { fetchConnectionToken, fetchSubscriptionToken } from './realtime/realtimeTokens';
+export { getRealtimeClient } from './realtime/realtimeClient';
+export { detachPersonalDispatch, syncPersonalDispatchSubscription } from './realtime/personalDispatch';
+export { dropChannelDispatchSubscription, syncChannelDispatchSubscription } from './realtime/channelDispatch';
+export {
+  addVoicePresenceListener,
+  addVoicePresenceListener as onVoicePresencePublication,
+  subscribeVoicePresence,
+  unsubscribeVoicePresence,
+} from './realtime/voicePresenceSubscription';
+export {
+  clearServerHintSubscriptions,
+  handleServerHintEvent,
+  parseServerHintEvent,
+  setServerHintHandlers,
+  syncServerHintSubscriptions,
+  type ServerHintHandlers,
+} from './realtime/serverHintSubscriptions';
+export { parseDispatchEvent } from './realtime/parseDispatchEvent';
+export { handleDispatchEvent, handleDispatchPublication, isActiveChannel } from './realtime/handleDispatchEvent';
+export { DISPATCH_SEEN_CAP, DISPATCH_SEEN_MAX_AGE_MS, clearSeenDispatchEvents, markDispatchEventSeen } from './realtime/dispatchSeen';
+export { checkPersonalStreamVersion } from './realtime/personalStreamVersion';
+export { setPersonalDispatchHandlers, type PersonalDispatchHandlers } from './realtime/personalDispatchHandlers';
+export { onMessageDispatch, type MessageDispatchNotice } from './realtime/messageDispatch';
+export { provideRealtimeNeighbours, type RealtimeNeighbours } from './realtime/realtimeNeighbours';
+export { runLogged } from './realtime/runLogged';
+export { handleServerMemberRemoved } from './realtime/realtimeHandlers';
+export { setupRealtimeHandlers } from './realtime/setupRealtimeHandlers';
+export { REALTIME_RESET_STEPS, resetRealtimeState } from './realtime/resetRealtimeState';
+export {
+  enableMentionNotifier,
+  setRealtimeUser,
+  takeInitialInboxPull,
+  takeInitialPersonalPull,
+} from './realtime/signedInRealtime';
+
+export { SYNC_MAX_PAGES, SYNC_PAGE_SIZE } from './sync/pagedPull';
+export { resetSyncCursors } from './sync/syncCursors';
+export { applyPersonalStateDelta, pullPersonalState } from './sync/personalSync';
+export { applyServerChannelInboxDelta, pullAllServerChannelInboxes, pullServerChannelInbox } from './sync/channelInboxSync';
+export { fetchPersonalSyncPage, fetchServerChannelInboxSyncPage } from './sync/syncRequests';
+export { personalStateDeltaFromJSON, personalSyncPageFromJSON, serverChannelInboxSyncPageFromJSON } from './sync/syncPages';
+export type { PersonalStateDelta, PersonalSyncPage, ServerChannelInboxDelta, ServerChannelInboxSyncPage } from './sync/syncPages';
+export { useChannelInboxStore, type ChannelInboxEntry } from './sync/useChannelInboxStore';

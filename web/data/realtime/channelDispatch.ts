@@ -2,8 +2,7 @@ import type { Centrifuge, Subscription } from 'centrifuge';
 import { channelStream } from './channelNames';
 import { handleDispatchPublication } from './handleDispatchEvent';
 import { getRealtimeClient } from './realtimeClient';
-import { fetchSubscriptionToken } from './realtimeTokens';
-import { endSubscription, freshSubscription, isSubscriptionRefusal } from './subscriptions';
+import { endSubscription, freshSubscription, tokenGetterEndingOnRefusal } from './subscriptions';
 
 // The open channel's stream: at most one subscription.
 let subscription: Subscription | undefined;
@@ -22,15 +21,10 @@ export async function syncChannelDispatchSubscription(channelId: string | null):
   if (subscription) dropChannelDispatchSubscription();
   const name = channelStream(channelId);
   const created = freshSubscription(client, name, {
-    getToken: async () => {
-      try {
-        return await fetchSubscriptionToken(name);
-      } catch (error) {
-        // A refusal ends this subscription, never a newer one that replaced it meanwhile.
-        if (isSubscriptionRefusal(error) && subscription === created) dropChannelDispatchSubscription();
-        throw error;
-      }
-    },
+    // A refusal ends this subscription, never a newer one that replaced it meanwhile.
+    getToken: tokenGetterEndingOnRefusal(name, () => {
+      if (subscription === created) dropChannelDispatchSubscription();
+    }),
   });
   created.on('publication', (ctx) => handleDispatchPublication(ctx.data));
   created.on('error', (ctx) => console.error('channel subscription error', ctx));

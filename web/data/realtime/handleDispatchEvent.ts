@@ -1,7 +1,7 @@
 import { postFromMessage } from '../messages/post';
 import { useMessagesStore } from '../messages/useMessagesStore';
 import type { DispatchEvent } from './dispatchEvent';
-import { markDispatchEventSeen } from './dispatchSeen';
+import { handleMemberEvent } from './memberEvents';
 import { tellMessageDispatch } from './messageDispatch';
 import { parseDispatchEvent } from './parseDispatchEvent';
 import { personalDispatchHandlers } from './personalDispatchHandlers';
@@ -52,13 +52,8 @@ export function handleDispatchEvent(envelope: DispatchEvent): void {
     case 'serverChannelInboxSyncRequired':
       return handlers.onServerChannelInboxSyncRequired?.(data.value.serverId);
     case 'serverMemberUpdated':
-      if (markDispatchEventSeen(envelope.eventId, envelope.streamType)) handlers.onServerMemberUpdated?.(data.value);
-      return;
     case 'serverMemberRemoved':
-      if (markDispatchEventSeen(envelope.eventId, envelope.streamType)) {
-        handlers.onServerMemberRemoved?.(data.value.serverId, data.value.userId);
-      }
-      return;
+      return handleMemberEvent(envelope, handlers);
     case 'serverJoinRequestsChanged':
       return handlers.onServerJoinRequestsChanged?.(data.value.serverId);
     case 'myJoinRequestChanged':

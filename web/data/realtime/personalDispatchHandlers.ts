@@ -1,17 +1,12 @@
-import type {
-  ServerMemberUpdatedEvent,
-  UserBlockCreatedEvent,
-  UserBlockDeletedEvent,
-} from './dispatchPayloads';
+import type { UserBlockCreatedEvent, UserBlockDeletedEvent } from './dispatchPayloads';
+import type { MemberEventHandlers } from './memberEvents';
 
 /** What the personal and channel streams hand on; a missing member means the event is ignored. */
-export interface PersonalDispatchHandlers {
+export interface PersonalDispatchHandlers extends MemberEventHandlers {
   onPersonalStateSyncRequired?: () => void;
   onServerChannelInboxSyncRequired?: (serverId: string) => void;
   /** Versions were skipped on the personal stream: something was missed. */
   onPersonalGap?: () => void;
-  onServerMemberUpdated?: (event: ServerMemberUpdatedEvent) => void;
-  onServerMemberRemoved?: (serverId: string, userId: string) => void;
   onServerJoinRequestsChanged?: (serverId: string) => void;
   onMyJoinRequestChanged?: (serverId: string) => void;
   onUserBlockCreated?: (event: UserBlockCreatedEvent) => void;

@@ -2,21 +2,17 @@ import type { Centrifuge, Subscription } from 'centrifuge';
 import type { ServerEvent } from '../records/serverEvents';
 import { serverHintChannel } from './channelNames';
 import type { DispatchEvent } from './dispatchEvent';
-import type { ServerMemberUpdatedEvent } from './dispatchPayloads';
-import { markDispatchEventSeen } from './dispatchSeen';
+import { handleMemberEvent, type MemberEventHandlers } from './memberEvents';
 import { parseDispatchEvent } from './parseDispatchEvent';
 import { getRealtimeClient } from './realtimeClient';
-import { fetchSubscriptionToken } from './realtimeTokens';
-import { endSubscription, freshSubscription, isSubscriptionRefusal } from './subscriptions';
+import { endSubscription, freshSubscription, tokenGetterEndingOnRefusal } from './subscriptions';
 
 /** What the server-hint streams hand on; a missing member means the hint is ignored. */
-export interface ServerHintHandlers {
+export interface ServerHintHandlers extends MemberEventHandlers {
   onServerStateSyncRequired?: (serverId: string) => void;
   onServerEventCreated?: (event: ServerEvent) => void;
   onServerEventUpdated?: (event: ServerEvent) => void;
   onServerEventDeleted?: (serverId: string, eventId: string) => void;
-  onServerMemberUpdated?: (event: ServerMemberUpdatedEvent) => void;
-  onServerMemberRemoved?: (serverId: string, userId: string) => void;
   /** The server's subscription became active (also after a reconnection). */
   onSubscribed?: (serverId: string) => void;
 }
@@ -52,13 +48,8 @@ export function handleServerHintEvent(envelope: DispatchEvent): void {
     case 'serverEventDeleted':
       return handlers.onServerEventDeleted?.(data.value.serverId, data.value.eventId);
     case 'serverMemberUpdated':
-      if (markDispatchEventSeen(envelope.eventId, envelope.streamType)) handlers.onServerMemberUpdated?.(data.value);
-      return;
     case 'serverMemberRemoved':
-      if (markDispatchEventSeen(envelope.eventId, envelope.streamType)) {
-        handlers.onServerMemberRemoved?.(data.value.serverId, data.value.userId);
-      }
-      return;
+      return handleMemberEvent(envelope, handlers);
     default:
       return;
   }
@@ -82,14 +73,9 @@ function removeServersOtherThan(wanted: ReadonlySet<string>): void {
 function addServer(client: Centrifuge, serverId: string): void {
   const name = serverHintChannel(serverId);
   const subscription = freshSubscription(client, name, {
-    getToken: async () => {
-      try {
-        return await fetchSubscriptionToken(name);
-      } catch (error) {
-        if (isSubscriptionRefusal(error) && subscriptions.get(serverId) === subscription) removeServer(serverId);
-        throw error;
-      }
-    },
+    getToken: tokenGetterEndingOnRefusal(name, () => {
+      if (subscriptions.get(serverId) === subscription) removeServer(serverId);
+    }),
   });
   subscription.on('publication', (ctx) => {
     const event = parseServerHintEvent(ctx.data);

@@ -1,5 +1,6 @@
 import type { Centrifuge, Subscription, SubscriptionOptions } from 'centrifuge';
 import { ApiError, ApiErrorCode } from '../api/apiErrors';
+import { fetchSubscriptionToken } from './realtimeTokens';
 
 /** A new subscription of `name`, after ending one the client still holds under that name. */
 export function freshSubscription(client: Centrifuge, name: string, options: Partial<SubscriptionOptions>): Subscription {
@@ -15,9 +16,24 @@ export function endSubscription(client: Centrifuge | undefined, subscription: Su
 }
 
 /** The service refused the channel for good: the subscription must end rather than retry. */
-export function isSubscriptionRefusal(error: unknown): boolean {
+function isSubscriptionRefusal(error: unknown): boolean {
   return (
     error instanceof ApiError &&
     (error.code === ApiErrorCode.FAILED_PRECONDITION || error.code === ApiErrorCode.PERMISSION_DENIED)
   );
+}
+
+/**
+ * The token getter of a channel that ends its subscription (`onRefusal`) when the service refuses
+ * it for good; every failure still goes on to the library, which retries the others.
+ */
+export function tokenGetterEndingOnRefusal(name: string, onRefusal: () => void): () => Promise<string> {
+  return async () => {
+    try {
+      return await fetchSubscriptionToken(name);
+    } catch (error) {
+      if (isSubscriptionRefusal(error)) onRefusal();
+      throw error;
+    }
+  };
 }

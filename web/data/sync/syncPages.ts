@@ -107,45 +107,56 @@ function pageOf<D>(object: Json, read: (value: unknown) => D): SyncPage<D> {
   };
 }
 
+/** The record under a key, read by `read`; undefined when the key is absent. */
+const nestedOf = <T>(object: Json, name: string, read: (fields: Json) => T): T | undefined => {
+  const value = member(object, name);
+  return value === undefined ? undefined : read(objectOf(value));
+};
+
+const serverInboxOf = (fields: Json): ServerInboxState => ({
+  serverId: idText(fields, 'serverId'),
+  hasUnreadMentions: boolOr(fields, 'hasUnreadMentions'),
+});
+
+const dmInboxOf = (fields: Json): DmInboxState => {
+  const channel = member(fields, 'channel');
+  return {
+    ...(channel !== undefined ? { channel: Channel.fromJSON(channel) } : {}),
+    unreadCount: numberOr(fields, 'unreadCount'),
+    unreadMentionCount: numberOr(fields, 'unreadMentionCount'),
+    lastReadMessageId: optionalText(fields, 'lastReadMessageId'),
+  };
+};
+
+const channelInboxOf = (fields: Json): ChannelInboxState => ({
+  hasUnreadMentions: boolOr(fields, 'hasUnreadMentions'),
+  lastReadMessageId: optionalText(fields, 'lastReadMessageId'),
+});
+
 export function personalStateDeltaFromJSON(value: unknown): PersonalStateDelta {
   const object = objectOf(value);
-  const delta: PersonalStateDelta = {
+  // At most one payload: the server inbox when present, else the conversation's.
+  const serverInbox = nestedOf(object, 'serverInbox', serverInboxOf);
+  const dmInbox = serverInbox ? undefined : nestedOf(object, 'dmInbox', dmInboxOf);
+  return {
     version: idText(object, 'version'),
     entityType: entityTypeOf(object, 'entityType'),
     entityId: idText(object, 'entityId'),
     operation: operationOf(object, 'operation'),
+    ...(serverInbox ? { serverInbox } : {}),
+    ...(dmInbox ? { dmInbox } : {}),
   };
-  const serverInbox = member(object, 'serverInbox');
-  const dmInbox = member(object, 'dmInbox');
-  if (serverInbox !== undefined) {
-    const state = objectOf(serverInbox);
-    delta.serverInbox = { serverId: idText(state, 'serverId'), hasUnreadMentions: boolOr(state, 'hasUnreadMentions') };
-  } else if (dmInbox !== undefined) {
-    const state = objectOf(dmInbox);
-    const channel = member(state, 'channel');
-    delta.dmInbox = {
-      ...(channel !== undefined ? { channel: Channel.fromJSON(channel) } : {}),
-      unreadCount: numberOr(state, 'unreadCount'),
-      unreadMentionCount: numberOr(state, 'unreadMentionCount'),
-      lastReadMessageId: optionalText(state, 'lastReadMessageId'),
-    };
-  }
-  return delta;
 }
 
 export function serverChannelInboxDeltaFromJSON(value: unknown): ServerChannelInboxDelta {
   const object = objectOf(value);
-  const delta: ServerChannelInboxDelta = {
+  const state = nestedOf(object, 'state', channelInboxOf);
+  return {
     version: idText(object, 'version'),
     channelId: idText(object, 'channelId'),
     operation: operationOf(object, 'operation'),
+    ...(state ? { state } : {}),
   };
-  const state = member(object, 'state');
-  if (state !== undefined) {
-    const fields = objectOf(state);
-    delta.state = { hasUnreadMentions: boolOr(fields, 'hasUnreadMentions'), lastReadMessageId: optionalText(fields, 'lastReadMessageId') };
-  }
-  return delta;
 }
 
 export const personalSyncPageFromJSON = (value: unknown): PersonalSyncPage => pageOf(objectOf(value), personalStateDeltaFromJSON);
