@@ -5,9 +5,17 @@ export type AppRouter = ReturnType<typeof createBrowserRouter>;
 
 let started: AppRouter | null = null;
 
+// The shell opens the document as /index.html; inside the application that page is "/",
+// and the file's name would otherwise read as a server's address.
+function startAtRoot(): void {
+  const { pathname, search, hash } = window.location;
+  if (pathname === '/index.html') window.history.replaceState(window.history.state, '', `/${search}${hash}`);
+}
+
 /** Creates the page's router over the web view's history; its first navigation starts at once. */
 export function startRouter(): AppRouter {
   if (started) throw new Error('the router is already running');
+  startAtRoot();
   started = createBrowserRouter(routes);
   return started;
 }

@@ -11,7 +11,12 @@ import { rootLoader } from './rootLoader';
 import { SignedInLayout } from './SignedInLayout';
 
 // The signed-in area keeps its route ids and paths; the pages of servers, channels, the
-// catalogue and direct messages take their places under "app" as they are built.
+// catalogue and direct messages take their places under "app" as they are built. Until then
+// each shows nothing inside the signed-in layout.
+function pageToCome(id: string, path: string, children?: RouteObject[]): RouteObject {
+  return { id, path, element: null, children };
+}
+
 export const routes: RouteObject[] = [
   {
     loader: rootLoader,
@@ -28,15 +33,11 @@ export const routes: RouteObject[] = [
             loader: appLoader,
             shouldRevalidate: appShouldRevalidate,
             children: [
-              {
-                id: 'server',
-                path: ':serverId',
-                children: [{ id: 'channel', path: ':channelId', children: [{ id: 'room', path: ':roomId' }] }],
-              },
-              { id: 'home', path: 'home' },
-              { id: 'server-preview', path: 'servers/:serverId' },
-              { id: 'direct', path: 'direct', children: [{ id: 'dm-channel', path: ':channelId' }] },
-              { id: 'create-server', path: 'create-server' },
+              pageToCome('server', ':serverId', [pageToCome('channel', ':channelId', [pageToCome('room', ':roomId')])]),
+              pageToCome('home', 'home'),
+              pageToCome('server-preview', 'servers/:serverId'),
+              pageToCome('direct', 'direct', [pageToCome('dm-channel', ':channelId')]),
+              pageToCome('create-server', 'create-server'),
             ],
           },
         ],

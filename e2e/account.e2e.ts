@@ -1,0 +1,86 @@
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { startLocalService, type LocalService } from '../local-service/src/service';
+import {
+  changePassword,
+  recoverPassword,
+  register,
+  signIn,
+  signOut,
+  waitForSignedInArea,
+  waitForSignInPage,
+  type Account,
+} from './support/accountFlow';
+import { reportOutputOnFailure } from './support/appWindow';
+import { launchApp, type RunningApp } from './support/launchApp';
+
+// One account's life through the real screens, the real back end and keyring, and local-service.
+describe('an account', () => {
+  let service: LocalService;
+  let app: RunningApp;
+  const account: Account = { email: 'newcomer@vorn.example', password: 'Lantern-Orbit-47', displayName: 'newcomer' };
+  // The same data folder for every start, as one installation has.
+  const dataHome = mkdtempSync(join(tmpdir(), 'vorn-account-'));
+  const launch = () => launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, env: { XDG_DATA_HOME: dataHome } });
+
+  beforeAll(async () => {
+    service = await startLocalService({ log: () => undefined });
+    app = await launch();
+    await waitForSignInPage(app.page);
+  });
+  afterEach((context: TestContext) => reportOutputOnFailure(context, app));
+  afterAll(async () => {
+    await app?.stop();
+    await service?.close();
+  });
+
+  test('is registered, verified by the mailed code, and lands in the signed-in area', async () => {
+    await register(app.page, service, account);
+    await waitForSignedInArea(app.page);
+    await expect.poll(() => app.page.getByTestId('current-user-card').textContent()).toContain(account.displayName);
+  });
+
+  test('signs out to the sign-in page and in again', async () => {
+    await signOut(app.page);
+    await signIn(app.page, account.email, account.password);
+    await waitForSignedInArea(app.page);
+  });
+
+  test('is refused a wrong password with the mapped message', async () => {
+    await signOut(app.page);
+    await signIn(app.page, account.email, 'not-the-password');
+    const notice = app.page.getByRole('dialog');
+    await expect.poll(() => notice.textContent()).toContain('Неверный email или пароль');
+    await notice.getByRole('button', { name: 'Понятно' }).click();
+    expect(await app.page.getByTestId('login-form').isVisible()).toBe(true);
+  });
+
+  test('recovers its password by the mailed code and signs in with the new one', async () => {
+    const recovered = 'Harbor-Violet-93';
+    await recoverPassword(app.page, service, account.email, recovered);
+    const notice = app.page.getByRole('dialog');
+    await expect.poll(() => notice.textContent()).toContain('Пароль изменён');
+    await notice.getByRole('button', { name: 'Понятно' }).click();
+    await signIn(app.page, account.email, recovered);
+    await waitForSignedInArea(app.page);
+    account.password = recovered;
+  });
+
+  test('changes its password in the settings, and the new one signs in', async () => {
+    const changed = 'Meadow-Quartz-58';
+    await changePassword(app.page, account.password, changed);
+    account.password = changed;
+    await signOut(app.page);
+    await signIn(app.page, account.email, account.password);
+    await waitForSignedInArea(app.page);
+  });
+
+  test('stays signed in after the program starts again, by the token in the keyring', async () => {
+    await app.stop();
+    app = await launch();
+    await waitForSignedInArea(app.page);
+    expect(await app.page.getByTestId('login-form').count()).toBe(0);
+  });
+});
