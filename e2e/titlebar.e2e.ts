@@ -1,0 +1,81 @@
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
+import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { reportOutputOnFailure, shownWindowOf } from './support/appWindow';
+import { launchApp, type RunningApp } from './support/launchApp';
+import { invokeInPage } from './support/pageBridge';
+import { waitFor } from './support/waitFor';
+import { isViewable, wmState } from './support/x11';
+
+const run = promisify(execFile);
+
+async function windowOrigin(window: string): Promise<{ x: number; y: number }> {
+  const { stdout } = await run('xdotool', ['getwindowgeometry', '--shell', window]);
+  const value = (name: string) => Number(new RegExp(`^${name}=(-?\\d+)$`, 'm').exec(stdout)?.[1]);
+  return { x: value('X'), y: value('Y') };
+}
+
+/** A real press, move and release of the pointer, as the window manager sees a drag. */
+async function dragPointer(from: { x: number; y: number }, by: { x: number; y: number }): Promise<void> {
+  await run('xdotool', ['mousemove', String(from.x), String(from.y), 'mousedown', '1']);
+  for (let step = 1; step <= 10; step += 1) {
+    await run('xdotool', ['mousemove', String(from.x + (by.x * step) / 10), String(from.y + (by.y * step) / 10)]);
+  }
+  await run('xdotool', ['mouseup', '1']);
+}
+
+const isMaximized = async (app: RunningApp) => (await invokeInPage(app.page, 'plugin:window|is_maximized', { label: 'main' })) as { resolved: boolean };
+
+// The main window has no frame on any system: on Linux the page draws the window buttons too.
+describe('the title bar on Linux', () => {
+  let app: RunningApp;
+  let window: string;
+
+  beforeAll(async () => {
+    app = await launchApp();
+    await app.page.getByTestId('login-form').waitFor({ state: 'visible' });
+    window = await shownWindowOf(app);
+    await waitFor('the boot overlay to be gone', () => app.page.evaluate(() => !document.getElementById('boot-overlay')));
+  });
+  afterEach((context: TestContext) => reportOutputOnFailure(context, app));
+  afterAll(async () => {
+    await app.stop();
+  });
+
+  test('shows minimise, maximise and close', async () => {
+    const labels = await app.page.locator('.TitleBar .WindowButton').evaluateAll((buttons) => buttons.map((b) => b.getAttribute('aria-label')));
+    expect(labels).toEqual(['min', 'maximize', 'closeapp']);
+  });
+
+  test('moves the window when its free part is dragged', async () => {
+    const before = await windowOrigin(window);
+    const bar = (await app.page.locator('.TitleBar-drag').boundingBox())!;
+    await dragPointer({ x: before.x + bar.x + 200, y: before.y + bar.y + bar.height / 2 }, { x: 150, y: 90 });
+    await waitFor('the window to move', async () => {
+      const after = await windowOrigin(window);
+      return after.x === before.x + 150 && after.y === before.y + 90;
+    });
+  });
+
+  test('maximises and restores the window, naming the button after what it will do', async () => {
+    const bar = app.page.locator('.TitleBar');
+    await bar.getByRole('button', { name: 'maximize' }).click();
+    await waitFor('the window to be maximised', async () => (await isMaximized(app)).resolved);
+    await bar.getByRole('button', { name: 'minimize' }).click();
+    await waitFor('the window to be restored', async () => !(await isMaximized(app)).resolved);
+    await bar.getByRole('button', { name: 'maximize' }).waitFor({ state: 'visible' });
+  });
+
+  test('minimises the window', async () => {
+    await app.page.locator('.TitleBar').getByRole('button', { name: 'min' }).click();
+    await waitFor('the window to be minimised', async () => (await wmState(window)) === 'Iconic');
+    await invokeInPage(app.page, 'plugin:window|unminimize', { label: 'main' });
+    await waitFor('the window to be back', () => isViewable(window));
+  });
+
+  test('hides the window to the tray on close, as the setting asks by default', async () => {
+    await app.page.locator('.TitleBar').getByRole('button', { name: 'closeapp' }).click();
+    await waitFor('the window to be hidden', async () => !(await isViewable(window)));
+    expect(app.child.exitCode).toBeNull();
+  });
+});
