@@ -21,6 +21,7 @@ describe('themes', () => {
     for (const key of colours) {
       expect(rootValue(key)).toBe(lightTheme[key]);
     }
+    expect(document.documentElement.style.getPropertyValue('color-scheme')).toBe('light');
     await syncWindowBackground();
     expect(fakeBridge.callsOf('plugin:window|set_background_color')).toEqual([{ label: 'main', value: [244, 247, 250, 255] }]);
   });
