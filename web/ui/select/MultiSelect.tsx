@@ -1,9 +1,10 @@
-import { useEffect, useId } from 'react';
+import { useEffect } from 'react';
 import { Checkbox } from '../fields/Checkbox';
 import { SelectFrame, type SelectCommonProps } from './SelectFrame';
 import { SelectMenu } from './SelectMenu';
+import { SelectMenuOption } from './SelectMenuOption';
 import { moveActiveIndex, multiSelectOptionText, toggleValue, type MultiSelectOption, type OptionValue } from './selectOptions';
-import { OPENING_KEYS, useSelectMenu } from './useSelectMenu';
+import { useSelectMenu } from './useSelectMenu';
 
 export interface MultiSelectProps extends SelectCommonProps {
   options: readonly MultiSelectOption[];
@@ -25,9 +26,7 @@ export function MultiSelect({
   id,
   ...frame
 }: MultiSelectProps) {
-  const generatedId = useId();
-  const triggerId = id ?? generatedId;
-  const menu = useSelectMenu({ options, textOf: multiSelectOptionText, offset, ignoreOwnScroll: false });
+  const menu = useSelectMenu({ id, options, textOf: multiSelectOptionText, offset, ignoreOwnScroll: false });
   const { open, activeIndex, setActiveIndex, filtered } = menu;
 
   useEffect(() => {
@@ -50,51 +49,34 @@ export function MultiSelect({
     onChange(toggleValue(value, option.value));
   };
 
-  const onTriggerKeyDown = (event: React.KeyboardEvent<HTMLButtonElement>) => {
-    if (!open && OPENING_KEYS.has(event.key)) {
-      event.preventDefault();
-      openMenu();
-    }
-  };
-
   return (
     <SelectFrame
       {...frame}
+      {...menu.frameProps(openMenu)}
       kind="multi"
-      id={triggerId}
       variant={variant}
-      open={open}
       showsPlaceholder={text === ''}
       text={text === '' ? placeholder : text}
-      triggerRef={menu.triggerRef}
-      onTriggerClick={() => (open ? menu.close() : openMenu())}
-      onTriggerKeyDown={onTriggerKeyDown}
     >
       {open && (
         <SelectMenu
-          id={triggerId}
+          {...menu.menuProps(searchable, searchPlaceholder)}
           multiselectable
-          position={menu.position}
-          menuRef={menu.menuRef}
           onKeyDown={menu.menuKeyHandler(
             (step) => setActiveIndex(moveActiveIndex(filtered, activeIndex, step)),
             () => toggle(filtered[activeIndex]),
           )}
-          search={menu.searchRow(searchable, searchPlaceholder)}
-          empty={filtered.length === 0}
         >
           {filtered.map((option, index) => {
             const checked = value.includes(option.value);
             return (
-              <div
+              <SelectMenuOption
                 key={String(option.value)}
-                className="SelectMenu-option"
+                selected={checked}
+                active={index === activeIndex}
+                disabled={option.disabled}
+                onHover={() => setActiveIndex(index)}
                 data-kind="multi"
-                role="option"
-                aria-selected={checked}
-                data-active={(index === activeIndex && !option.disabled) || undefined}
-                data-disabled={option.disabled || undefined}
-                onMouseEnter={() => !option.disabled && setActiveIndex(index)}
               >
                 <Checkbox
                   checked={checked}
@@ -107,7 +89,7 @@ export function MultiSelect({
                     </>
                   }
                 />
-              </div>
+              </SelectMenuOption>
             );
           })}
         </SelectMenu>

@@ -1,8 +1,9 @@
-import { useEffect, useId, useRef } from 'react';
+import { useEffect, useRef } from 'react';
 import { SelectFrame, type SelectCommonProps } from './SelectFrame';
 import { SelectMenu } from './SelectMenu';
+import { SelectMenuOption } from './SelectMenuOption';
 import { moveActiveIndex, selectOptionText, type OptionValue, type SelectOption } from './selectOptions';
-import { OPENING_KEYS, useSelectMenu } from './useSelectMenu';
+import { useSelectMenu } from './useSelectMenu';
 
 export interface SelectProps extends SelectCommonProps {
   options: readonly SelectOption[];
@@ -23,9 +24,7 @@ export function Select({
   id,
   ...frame
 }: SelectProps) {
-  const generatedId = useId();
-  const triggerId = id ?? generatedId;
-  const menu = useSelectMenu({ options, textOf: selectOptionText, offset, ignoreOwnScroll: true });
+  const menu = useSelectMenu({ id, options, textOf: selectOptionText, offset, ignoreOwnScroll: true });
   const { open, activeIndex, setActiveIndex, filtered, position } = menu;
   // Set when opening or a key moves the active option; hovering never scrolls.
   const scrollActiveIntoView = useRef(false);
@@ -63,13 +62,8 @@ export function Select({
   };
   const chooseActive = () => choose(filtered[activeIndex]);
 
-  const onTriggerKeyDown = (event: React.KeyboardEvent<HTMLButtonElement>) => {
-    if (!open) {
-      if (OPENING_KEYS.has(event.key)) {
-        event.preventDefault();
-        openMenu();
-      }
-    } else if (event.key === 'Tab') {
+  const onOpenTriggerKeyDown = (event: React.KeyboardEvent<HTMLButtonElement>) => {
+    if (event.key === 'Tab') {
       menu.close();
     } else if (event.key === ' ') {
       event.preventDefault();
@@ -82,42 +76,32 @@ export function Select({
   return (
     <SelectFrame
       {...frame}
+      {...menu.frameProps(openMenu, onOpenTriggerKeyDown)}
       kind="select"
-      id={triggerId}
       variant={variant}
-      open={open}
       showsPlaceholder={!selected}
       text={selected ? selected.label : placeholder}
-      triggerRef={menu.triggerRef}
-      onTriggerClick={() => (open ? menu.close() : openMenu())}
-      onTriggerKeyDown={onTriggerKeyDown}
     >
       {open && (
         <SelectMenu
-          id={triggerId}
+          {...menu.menuProps(searchable, searchPlaceholder)}
           multiselectable={false}
-          position={position}
-          menuRef={menu.menuRef}
           onKeyDown={menu.menuKeyHandler(move, chooseActive)}
-          search={menu.searchRow(searchable, searchPlaceholder)}
-          empty={filtered.length === 0}
         >
           {filtered.map((option, index) => (
-            <div
+            <SelectMenuOption
               key={String(option.value)}
-              className="SelectMenu-option"
-              role="option"
-              aria-selected={option.value === value}
+              selected={option.value === value}
+              active={index === activeIndex}
+              disabled={option.disabled}
+              onHover={() => setActiveIndex(index)}
               aria-disabled={option.disabled || undefined}
-              data-active={(index === activeIndex && !option.disabled) || undefined}
               data-selected={option.value === value || undefined}
-              data-disabled={option.disabled || undefined}
-              onMouseEnter={() => !option.disabled && setActiveIndex(index)}
               onClick={() => choose(option)}
             >
               <span className="SelectMenu-label">{option.label}</span>
               {option.description && <span className="SelectMenu-description">{option.description}</span>}
-            </div>
+            </SelectMenuOption>
           ))}
         </SelectMenu>
       )}

@@ -1,11 +1,16 @@
-import { useCallback, useLayoutEffect, useRef, useState } from 'react';
+import { useCallback, useId, useLayoutEffect, useRef, useState } from 'react';
 import { rectOf, viewportSize } from '../placement/geometry';
 import { computeSelectMenuPosition, type SelectMenuPosition } from '../placement/selectMenuPosition';
 import { useOutsidePointerDown } from '../placement/useOutsidePointerDown';
 import { useViewportFollow } from '../placement/useViewportFollow';
 import { filterOptions } from './selectOptions';
 
+/** Keys that open a closed trigger. */
+const OPENING_KEYS = new Set(['Enter', ' ', 'ArrowDown', 'ArrowUp']);
+
 interface SelectMenuConfig<T> {
+  /** Names the trigger; a generated id when absent. */
+  id: string | undefined;
   options: readonly T[];
   textOf: (option: T) => string;
   offset: number;
@@ -14,7 +19,9 @@ interface SelectMenuConfig<T> {
 }
 
 /** Open state, active option, query and placement shared by the select and the multi-select. */
-export function useSelectMenu<T>({ options, textOf, offset, ignoreOwnScroll }: SelectMenuConfig<T>) {
+export function useSelectMenu<T>({ id, options, textOf, offset, ignoreOwnScroll }: SelectMenuConfig<T>) {
+  const generatedId = useId();
+  const triggerId = id ?? generatedId;
   const [open, setOpen] = useState(false);
   const [activeIndex, setActiveIndex] = useState(-1);
   const [query, setQueryState] = useState('');
@@ -69,9 +76,33 @@ export function useSelectMenu<T>({ options, textOf, offset, ignoreOwnScroll }: S
       }
     };
 
-  /** The search row of the menu, when the select is searchable. */
-  const searchRow = (searchable: boolean, placeholder: string) =>
-    searchable ? { placeholder, query, setQuery, inputRef: searchRef } : undefined;
+  /**
+   * The frame's trigger wiring: a click toggles the menu, an opening key opens a closed one, and
+   * `whileOpen` gets the keys pressed on the trigger while the menu is open.
+   */
+  const frameProps = (openMenu: () => void, whileOpen?: (event: React.KeyboardEvent<HTMLButtonElement>) => void) => ({
+    id: triggerId,
+    open,
+    triggerRef,
+    onTriggerClick: () => (open ? close() : openMenu()),
+    onTriggerKeyDown: (event: React.KeyboardEvent<HTMLButtonElement>) => {
+      if (open) {
+        whileOpen?.(event);
+      } else if (OPENING_KEYS.has(event.key)) {
+        event.preventDefault();
+        openMenu();
+      }
+    },
+  });
+
+  /** The list box's placement, its search row when the select is searchable, and its empty state. */
+  const menuProps = (searchable: boolean, searchPlaceholder: string) => ({
+    id: triggerId,
+    position,
+    menuRef,
+    search: searchable ? { placeholder: searchPlaceholder, query, setQuery, inputRef: searchRef } : undefined,
+    empty: filtered.length === 0,
+  });
 
   return {
     open,
@@ -79,18 +110,13 @@ export function useSelectMenu<T>({ options, textOf, offset, ignoreOwnScroll }: S
     close,
     activeIndex,
     setActiveIndex,
-    setQuery,
     filtered,
     menuKeyHandler,
-    searchRow,
+    frameProps,
+    menuProps,
     position,
     triggerRef,
     menuRef,
     searchRef,
   };
 }
-
-export type SelectMenuState<T> = ReturnType<typeof useSelectMenu<T>>;
-
-/** Keys that open a closed trigger. */
-export const OPENING_KEYS = new Set(['Enter', ' ', 'ArrowDown', 'ArrowUp']);
