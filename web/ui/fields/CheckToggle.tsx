@@ -1,4 +1,5 @@
 import { useId, type ReactNode, type Ref } from 'react';
+import './VisuallyHidden.css';
 import './CheckToggle.css';
 
 export interface CheckToggleProps {
@@ -28,7 +29,7 @@ export function CheckToggle({ checked, onChange, label, disabled = false, id, na
     <label className="CheckToggle" data-kind={kind} data-state={state} data-disabled={disabled || undefined} style={style}>
       <input
         ref={inputRef}
-        className="CheckToggle-input"
+        className="CheckToggle-input VisuallyHidden"
         type="checkbox"
         role={kind === 'switch' ? 'switch' : undefined}
         id={id ?? generatedId}

@@ -1,5 +1,5 @@
 import type { ChangeEvent } from 'react';
-import './ImagePickerInput.css';
+import '../fields/VisuallyHidden.css';
 
 export interface ImagePickerInputProps {
   id: string;
@@ -18,5 +18,5 @@ export function ImagePickerInput({ id, accept, disabled, onPick }: ImagePickerIn
     event.target.value = '';
     if (file) onPick(file);
   };
-  return <input id={id} className="ImagePickerInput" type="file" accept={accept} disabled={disabled} onChange={change} />;
+  return <input id={id} className="ImagePickerInput VisuallyHidden" type="file" accept={accept} disabled={disabled} onChange={change} />;
 }
