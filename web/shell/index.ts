@@ -70,3 +70,12 @@ export { showMainWindowAtBoot } from './window/showMainWindowAtBoot';
 export { syncWindowMinSize } from './window/windowMinSize';
 export { queueWindowPanelSync, syncRightPanelWindowSize } from './window/rightPanelWindowSize';
 export { WindowPanelSync } from './window/WindowPanelSync';
+
+export { appRouter } from './router/router';
+export type { AppRouter } from './router/router';
+export { GUEST_PATHS, isGuestPath } from './router/guestPaths';
+export { TitleBar } from './titlebar/TitleBar';
+export { WindowControls } from './titlebar/WindowControls';
+export { WINDOW_DRAG_ATTRIBUTE } from './titlebar/windowDragRegions';
+export { VoiceRoomContext, useVoiceRoom, useVoiceRoomConnected } from './boot/voiceRoom';
+export type { VoiceRoom } from './boot/voiceRoom';

@@ -1,6 +1,6 @@
 import { useEffect } from 'react';
 import { hideBootTitleBar, removeBootOverlay } from '../bootOverlay';
-import { TitleBar } from '../titlebar/TitleBar';
+import { WindowFrame } from '../titlebar/WindowFrame';
 import './AppBootFallback.css';
 
 /**
@@ -14,9 +14,8 @@ export function AppBootFallback() {
     return removeBootOverlay;
   }, []);
   return (
-    <div className="AppBootFallback">
-      <TitleBar />
+    <WindowFrame>
       <div className="AppBootFallback-body" />
-    </div>
+    </WindowFrame>
   );
 }

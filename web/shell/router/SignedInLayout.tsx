@@ -8,7 +8,7 @@ import { ZeroState } from '../../ui/placeholders';
 import { LeftPanel } from '../layout/LeftPanel';
 import { MainPanel } from '../layout/MainPanel';
 import { useMobilePanelAttribute } from '../layout/useMobilePanelAttribute';
-import { TitleBar } from '../titlebar/TitleBar';
+import { WindowFrame } from '../titlebar/WindowFrame';
 import './SignedInLayout.css';
 
 function EmailVerificationGate() {
@@ -25,11 +25,10 @@ function EmailVerificationGate() {
 export function SignedInLayout() {
   useMobilePanelAttribute();
   return (
-    <div className="SignedInLayout">
+    <WindowFrame>
       <ModalLayersHost />
       <SettingsModalHost />
       <EmailVerificationGate />
-      <TitleBar />
       <div className="SignedInLayout-columns">
         <LeftPanel
           footer={
@@ -42,6 +41,6 @@ export function SignedInLayout() {
           <ZeroState title="Здесь пока ничего нет" subtitle="Серверы и переписки появятся в следующих версиях" />
         </MainPanel>
       </div>
-    </div>
+    </WindowFrame>
   );
 }

@@ -13,27 +13,17 @@ import { routes } from './routes';
 
 // The loaders run for real through the route tree; the background work they start is
 // replaced by spies, and the back end by the fake bridge.
-vi.mock('../../data/realtime/setupRealtimeHandlers', async (original) => ({
-  ...(await original<object>()),
-  setupRealtimeHandlers: vi.fn(async () => undefined),
+const { withSpy } = vi.hoisted(() => ({
+  withSpy:
+    (name: string) =>
+    async (original: () => Promise<object>) => ({ ...(await original()), [name]: vi.fn(async () => undefined) }),
 }));
-vi.mock('../../data/realtime/personalDispatch', async (original) => ({
-  ...(await original<object>()),
-  syncPersonalDispatchSubscription: vi.fn(async () => undefined),
-}));
-vi.mock('../../data/realtime/serverHintSubscriptions', async (original) => ({
-  ...(await original<object>()),
-  syncServerHintSubscriptions: vi.fn(async () => undefined),
-}));
-vi.mock('../../data/notifications/notificationSettings', async (original) => ({
-  ...(await original<object>()),
-  loadNotificationSettings: vi.fn(async () => undefined),
-}));
-vi.mock('../../data/sync/personalSync', async (original) => ({ ...(await original<object>()), pullPersonalState: vi.fn() }));
-vi.mock('../../data/sync/channelInboxSync', async (original) => ({
-  ...(await original<object>()),
-  pullAllServerChannelInboxes: vi.fn(),
-}));
+vi.mock('../../data/realtime/setupRealtimeHandlers', withSpy('setupRealtimeHandlers'));
+vi.mock('../../data/realtime/personalDispatch', withSpy('syncPersonalDispatchSubscription'));
+vi.mock('../../data/realtime/serverHintSubscriptions', withSpy('syncServerHintSubscriptions'));
+vi.mock('../../data/notifications/notificationSettings', withSpy('loadNotificationSettings'));
+vi.mock('../../data/sync/personalSync', withSpy('pullPersonalState'));
+vi.mock('../../data/sync/channelInboxSync', withSpy('pullAllServerChannelInboxes'));
 
 const ME = { id: '7', username: 'alice', email: 'alice@vorn.example' };
 const server = (id: string): Server => ({ id, name: `server ${id}` });
