@@ -2,7 +2,8 @@ import { mkdirSync } from 'node:fs';
 import { createServer } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { resolve } from 'node:path';
-import { afterAll, afterEach, beforeAll, describe, expect, test } from 'vitest';
+import { afterEach, describe, expect, test } from 'vitest';
+import { appForBlock } from './support/appForBlock';
 import { reportOutputOnFailure, shownWindowOf } from './support/appWindow';
 import { launchApp, spawnApp, type RunningApp } from './support/launchApp';
 import { invokeInPage } from './support/pageBridge';
@@ -21,7 +22,7 @@ describe('start-up', () => {
 
   test('the hidden window is shown by the page once the front end has rendered', async () => {
     app = await launchApp();
-    await app.page.getByTestId('boot-page').waitFor({ state: 'visible' });
+    await app.page.locator('#root > *').first().waitFor({ state: 'visible' });
     const window = await shownWindowOf(app);
 
     expect(await isViewable(window)).toBe(true);
@@ -50,14 +51,7 @@ describe('start-up', () => {
 });
 
 describe('the bridge', () => {
-  let app: RunningApp;
-  beforeAll(async () => {
-    app = await launchApp();
-  });
-  afterEach((context) => reportOutputOnFailure(context, app));
-  afterAll(async () => {
-    await app.stop();
-  });
+  const app = appForBlock();
 
   test.each([
     ['an own command answers its error string', 'has_session_token', { rejected: 'not_authenticated' }],
@@ -71,11 +65,11 @@ describe('the bridge', () => {
     ],
     ['an unknown facility command is refused', 'plugin:nothing|here', { rejected: 'Command plugin:nothing|here not allowed by ACL' }],
   ])('%s', async (_case, cmd, outcome) => {
-    expect(await invokeInPage(app.page, cmd)).toEqual(outcome);
+    expect(await invokeInPage(app().page, cmd)).toEqual(outcome);
   });
 
   test('a call made while the document is still loading is answered once the channel is up', async () => {
-    await app.page.addInitScript(() => {
+    await app().page.addInitScript(() => {
       const page = window as Window & { earlyCall?: Promise<unknown> };
       // The first node of the new document: the bridge script has run, its channel is not up yet.
       new MutationObserver((_records, observer) => {
@@ -86,14 +80,14 @@ describe('the bridge', () => {
         );
       }).observe(document, { childList: true, subtree: true });
     });
-    await app.page.reload();
-    expect(await app.page.evaluate(() => (window as Window & { earlyCall?: Promise<unknown> }).earlyCall)).toEqual({
+    await app().page.reload();
+    expect(await app().page.evaluate(() => (window as Window & { earlyCall?: Promise<unknown> }).earlyCall)).toEqual({
       rejected: 'Command no_such_command not found',
     });
   });
 
   test('events emitted in the page reach its listeners until they unlisten', async () => {
-    const seen = await app.page.evaluate(async () => {
+    const seen = await app().page.evaluate(async () => {
       const bridge = window.__VORN__!;
       const events: unknown[] = [];
       const unlisten = await bridge.listen('dm:notification-clicked', (event) => events.push(event));
@@ -106,7 +100,7 @@ describe('the bridge', () => {
   });
 
   test('the reserved asset base serves the embedded files to fetch()', async () => {
-    const reply = await app.page.evaluate(async () => {
+    const reply = await app().page.evaluate(async () => {
       const response = await fetch(`${window.__VORN__!.assetBase}index.html`);
       return { status: response.status, type: response.headers.get('content-type'), body: await response.text() };
     });
@@ -123,8 +117,8 @@ describe('the bridge', () => {
     await new Promise<void>((done) => site.listen(0, '127.0.0.1', done));
     const { port } = site.address() as AddressInfo;
     try {
-      await expect(app.page.goto(`http://127.0.0.1:${port}/`)).rejects.toThrow();
-      expect(app.page.url()).toMatch(/^app:\/\/localhost\//);
+      await expect(app().page.goto(`http://127.0.0.1:${port}/`)).rejects.toThrow();
+      expect(app().page.url()).toMatch(/^app:\/\/localhost\//);
       expect(requests).toEqual([]);
     } finally {
       site.close();
@@ -132,6 +126,6 @@ describe('the bridge', () => {
   });
 
   test('the page knows the operating system', async () => {
-    expect(await app.page.evaluate(() => window.__VORN__!.os)).toMatchObject({ type: 'linux', platform: 'linux' });
+    expect(await app().page.evaluate(() => window.__VORN__!.os)).toMatchObject({ type: 'linux', platform: 'linux' });
   });
 });

@@ -25,13 +25,15 @@ afterEach(async () => {
 
 async function withProbe(page: Page) {
   await loadProbe(page, 'webShellProbe.ts', PROBE);
-  return <T>(body: (probe: Probe, userId: string) => T | Promise<T>) =>
+  return <T>(body: (probe: Probe, userId: string, argument?: string) => T | Promise<T>, argument?: string) =>
     page.evaluate(
-      ([name, userId, source]) => new Function('probe', 'userId', `return (${source})(probe, userId)`)(
-        (window as any)[name],
-        userId,
-      ),
-      [PROBE, USER, body.toString()] as const,
+      ([name, userId, source, value]) =>
+        new Function('probe', 'userId', 'argument', `return (${source})(probe, userId, argument)`)(
+          (window as any)[name],
+          userId,
+          value,
+        ),
+      [PROBE, USER, body.toString(), argument] as const,
     ) as Promise<T>;
 }
 
@@ -68,17 +70,17 @@ test('switching the theme gives the window the palette background', async () => 
   app = await launchApp();
   const window = await shownWindowOf(app);
   const inPage = await withProbe(app.page);
-  // With the page drawing nothing, what shows is the window's own background.
-  await app.page.evaluate(() => {
-    document.documentElement.style.background = 'transparent';
-    document.body.style.visibility = 'hidden';
-    document.body.style.background = 'transparent';
+  // With the page drawing nothing, what shows is the window's own background (a dark
+  // color-scheme would have the engine paint its own dark canvas instead).
+  await app.page.addStyleTag({
+    content: ':root { color-scheme: normal !important; } * { visibility: hidden !important; background: transparent !important; }',
   });
-  await waitFor('the dark background', async () => (await windowPixel(window)) === '262626');
 
-  await inPage(async (probe) => {
-    probe.applyTheme('light');
-    await probe.syncWindowBackground();
-  });
-  await waitFor('the light background', async () => (await windowPixel(window)) === 'F4F7FA', 15_000);
+  for (const [scheme, colour] of [['light', 'F4F7FA'], ['dark', '262626']] as const) {
+    await inPage(async (probe, _userId, wanted) => {
+      probe.applyTheme(wanted as 'dark' | 'light');
+      await probe.syncWindowBackground();
+    }, scheme);
+    await waitFor(`the ${scheme} background`, async () => (await windowPixel(window)) === colour, 15_000);
+  }
 });
