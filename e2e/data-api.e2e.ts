@@ -3,6 +3,7 @@ import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { launchApp, type RunningApp } from './support/launchApp';
+import { invokeForValue } from './support/pageBridge';
 import { loadProbe } from './support/pageProbe';
 
 const PROBE_GLOBAL = 'vornDataProbe';
@@ -26,10 +27,6 @@ function fetchUserInPage(page: Page, path: string): Promise<Outcome> {
   );
 }
 
-function invokeInPage(page: Page, command: string, args: Record<string, unknown> = {}) {
-  return page.evaluate(([name, payload]) => window.__VORN__!.invoke(name, payload), [command, args] as const);
-}
-
 describe('the data layer through the shell', () => {
   let service: LocalService;
   let app: RunningApp;
@@ -39,11 +36,11 @@ describe('the data layer through the shell', () => {
     app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl });
     await loadProbe(app.page, 'dataApiProbe.ts', PROBE_GLOBAL);
     // A session left in the keyring by an earlier run would belong to another service.
-    await invokeInPage(app.page, 'logout').catch(() => undefined);
+    await invokeForValue(app.page, 'logout').catch(() => undefined);
   });
 
   afterAll(async () => {
-    await invokeInPage(app.page, 'logout').catch(() => undefined);
+    await invokeForValue(app.page, 'logout').catch(() => undefined);
     await app?.stop();
     await service?.close();
   });
@@ -51,7 +48,7 @@ describe('the data layer through the shell', () => {
   test('apiRequest answers not_authenticated without a session, the signed-in user after login, an ApiError for a missing path', async () => {
     expect(await fetchUserInPage(app.page, '/api/users/@me')).toEqual({ error: { name: 'Error', message: 'not_authenticated' } });
 
-    await invokeInPage(app.page, 'login', { email: 'alice@vorn.example', password: DEFAULT_SEED_PASSWORD });
+    await invokeForValue(app.page, 'login', { email: 'alice@vorn.example', password: DEFAULT_SEED_PASSWORD });
     expect(await fetchUserInPage(app.page, '/api/users/@me')).toEqual({
       user: { id: '1000000000000000001', username: 'alice', displayName: 'Alice', email: 'alice@vorn.example' },
     });

@@ -1,20 +1,13 @@
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, describe, expect, test } from 'vitest';
+import { afterEach, beforeAll, describe, expect, test } from 'vitest';
+import { appForBlock } from './support/appForBlock';
 import { reportOutputOnFailure, shownWindowOf } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
-import { invokeInPage, recordEvents } from './support/pageBridge';
+import { invokeForValue, invokeInPage, recordEvents } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
 import { isViewable, windowSize } from './support/x11';
-
-/** The value a call resolves with; fails the test with the rejection otherwise. */
-async function value<T = unknown>(page: Page, cmd: string, args: Record<string, unknown> = {}): Promise<T> {
-  const outcome = await invokeInPage(page, cmd, args);
-  if (!('resolved' in outcome)) throw new Error(`${cmd} was refused: ${JSON.stringify(outcome.rejected)}`);
-  return outcome.resolved as T;
-}
 
 describe('the store facility', () => {
   let app: RunningApp | undefined;
@@ -29,28 +22,28 @@ describe('the store facility', () => {
     const record = { ui: { language: 'en', recentEmojis: ['🎉'] }, livekit: { microphoneVolume: 150 } };
 
     app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
-    const rid = await value<number>(app.page, 'plugin:store|load', { path: 'user-settings.json' });
-    expect(await value(app.page, 'plugin:store|get', { rid, key: 'user_settings_1' })).toEqual([null, false]);
-    await value(app.page, 'plugin:store|set', { rid, key: 'user_settings_1', value: record });
-    await value(app.page, 'plugin:store|save', { rid });
-    expect(await value(app.page, 'plugin:store|load', { path: 'user-settings.json' })).toBe(rid);
+    const rid = await invokeForValue<number>(app.page, 'plugin:store|load', { path: 'user-settings.json' });
+    expect(await invokeForValue(app.page, 'plugin:store|get', { rid, key: 'user_settings_1' })).toEqual([null, false]);
+    await invokeForValue(app.page, 'plugin:store|set', { rid, key: 'user_settings_1', value: record });
+    await invokeForValue(app.page, 'plugin:store|save', { rid });
+    expect(await invokeForValue(app.page, 'plugin:store|load', { path: 'user-settings.json' })).toBe(rid);
     await app.stop();
 
     const file = join(dataHome, 'chat.vorn.app', 'user-settings.json');
     expect(JSON.parse(readFileSync(file, 'utf8'))).toEqual({ user_settings_1: record });
 
     app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
-    const reopened = await value<number>(app.page, 'plugin:store|load', { path: 'user-settings.json' });
-    expect(await value(app.page, 'plugin:store|get', { rid: reopened, key: 'user_settings_1' })).toEqual([record, true]);
+    const reopened = await invokeForValue<number>(app.page, 'plugin:store|load', { path: 'user-settings.json' });
+    expect(await invokeForValue(app.page, 'plugin:store|get', { rid: reopened, key: 'user_settings_1' })).toEqual([record, true]);
   });
 
   test('the window comes back with the size and position it had when the program ended', async () => {
     const dataHome = mkdtempSync(join(tmpdir(), 'vorn-window-state-'));
     app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
-    await value(app.page, 'plugin:window|set_size', { label: 'main', value: { Logical: { width: 1000, height: 720 } } });
-    await value(app.page, 'plugin:window|set_position', { label: 'main', value: { Logical: { x: 120, y: 90 } } });
+    await invokeForValue(app.page, 'plugin:window|set_size', { label: 'main', value: { Logical: { width: 1000, height: 720 } } });
+    await invokeForValue(app.page, 'plugin:window|set_position', { label: 'main', value: { Logical: { x: 120, y: 90 } } });
     await waitFor('the window moved', async () => {
-      const position = await value<{ x: number; y: number }>(app!.page, 'plugin:window|outer_position', { label: 'main' });
+      const position = await invokeForValue<{ x: number; y: number }>(app!.page, 'plugin:window|outer_position', { label: 'main' });
       return position.x === 120 && position.y === 90;
     });
     // The page goes with the program, maybe before the answer.
@@ -62,8 +55,8 @@ describe('the store facility', () => {
     await app.stop();
 
     app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
-    expect(await value(app.page, 'plugin:window|inner_size', { label: 'main' })).toEqual({ width: 1000, height: 720 });
-    expect(await value(app.page, 'plugin:window|outer_position', { label: 'main' })).toEqual({ x: 120, y: 90 });
+    expect(await invokeForValue(app.page, 'plugin:window|inner_size', { label: 'main' })).toEqual({ width: 1000, height: 720 });
+    expect(await invokeForValue(app.page, 'plugin:window|outer_position', { label: 'main' })).toEqual({ x: 120, y: 90 });
   });
 
   test('a store path outside the data folder is refused', async () => {
@@ -77,14 +70,9 @@ describe('the store facility', () => {
 });
 
 describe('facility calls of the page', () => {
-  let app: RunningApp;
+  const app = appForBlock();
   beforeAll(async () => {
-    app = await launchApp();
-    await shownWindowOf(app);
-  });
-  afterEach((context) => reportOutputOnFailure(context, app));
-  afterAll(async () => {
-    await app.stop();
+    await shownWindowOf(app());
   });
 
   test.each([
@@ -95,50 +83,50 @@ describe('facility calls of the page', () => {
     ['a script address', 'plugin:opener|open_url', { url: 'javascript:alert(1)' }, 'Not allowed to open url javascript:alert(1)'],
     ['a granted command this shell does not offer', 'plugin:menu|new', {}, 'Command plugin:menu|new is not supported'],
   ])('%s is refused with its exact text', async (_case, cmd, args, text) => {
-    expect(await invokeInPage(app.page, cmd, args)).toEqual({ rejected: text });
+    expect(await invokeInPage(app().page, cmd, args)).toEqual({ rejected: text });
   });
 
   test('the application and the system describe themselves', async () => {
-    expect(await value(app.page, 'plugin:app|name')).toBe('vorn');
-    expect(await value(app.page, 'plugin:app|version')).toBe('0.2.37');
-    expect(await value(app.page, 'plugin:app|identifier')).toBe('chat.vorn.app');
-    expect(await value(app.page, 'plugin:os|os_type')).toBe('linux');
-    expect(await value(app.page, 'plugin:os|platform')).toBe('linux');
+    expect(await invokeForValue(app().page, 'plugin:app|name')).toBe('vorn');
+    expect(await invokeForValue(app().page, 'plugin:app|version')).toBe('0.2.37');
+    expect(await invokeForValue(app().page, 'plugin:app|identifier')).toBe('chat.vorn.app');
+    expect(await invokeForValue(app().page, 'plugin:os|os_type')).toBe('linux');
+    expect(await invokeForValue(app().page, 'plugin:os|platform')).toBe('linux');
   });
 
   test('an event the page emits through the shell reaches its listeners', async () => {
-    const seen = await recordEvents(app.page, 'server-event:notification-clicked');
-    await value(app.page, 'plugin:event|emit', { event: 'server-event:notification-clicked', payload: '42' });
+    const seen = await recordEvents(app().page, 'server-event:notification-clicked');
+    await invokeForValue(app().page, 'plugin:event|emit', { event: 'server-event:notification-clicked', payload: '42' });
     await waitFor('the event to arrive', async () => (await seen()).length > 0);
     expect(await seen()).toEqual(['42']);
   });
 
   test('the window takes the size, minimum size and position the page sets, in physical pixels', async () => {
-    const xWindow = await shownWindowOf(app);
-    const resizes = await recordEvents(app.page, 'window:resized');
-    expect(await value(app.page, 'plugin:window|scale_factor')).toBe(1);
-    await value(app.page, 'plugin:window|set_size', { label: 'main', value: { Physical: { width: 900, height: 700 } } });
+    const xWindow = await shownWindowOf(app());
+    const resizes = await recordEvents(app().page, 'window:resized');
+    expect(await invokeForValue(app().page, 'plugin:window|scale_factor')).toBe(1);
+    await invokeForValue(app().page, 'plugin:window|set_size', { label: 'main', value: { Physical: { width: 900, height: 700 } } });
     await waitFor('the resize to reach the page', async () => {
       const sizes = (await resizes()) as Array<{ width: number; height: number }>;
       return sizes.some((size) => size.width === 900 && size.height === 700);
     });
-    expect(await value(app.page, 'plugin:window|inner_size', { label: 'main' })).toEqual({ width: 900, height: 700 });
+    expect(await invokeForValue(app().page, 'plugin:window|inner_size', { label: 'main' })).toEqual({ width: 900, height: 700 });
     await waitFor('the X window at 900 x 700', async () => (await windowSize(xWindow)).width === 900);
     expect(await windowSize(xWindow)).toEqual({ width: 900, height: 700 });
 
-    await value(app.page, 'plugin:window|set_min_size', { label: 'main', value: { Logical: { width: 918, height: 640 } } });
+    await invokeForValue(app().page, 'plugin:window|set_min_size', { label: 'main', value: { Logical: { width: 918, height: 640 } } });
     await waitFor('the window grown to its minimum width', async () => {
-      const size = await value<{ width: number }>(app.page, 'plugin:window|inner_size', { label: 'main' });
+      const size = await invokeForValue<{ width: number }>(app().page, 'plugin:window|inner_size', { label: 'main' });
       return size.width === 918;
     });
-    await value(app.page, 'plugin:window|set_min_size', { label: 'main', value: { Logical: { width: 527, height: 640 } } });
+    await invokeForValue(app().page, 'plugin:window|set_min_size', { label: 'main', value: { Logical: { width: 527, height: 640 } } });
 
-    await value(app.page, 'plugin:window|set_position', { label: 'main', value: { Physical: { x: 40, y: 60 } } });
+    await invokeForValue(app().page, 'plugin:window|set_position', { label: 'main', value: { Physical: { x: 40, y: 60 } } });
     await waitFor('the window moved to (40, 60)', async () => {
-      const position = await value<{ x: number; y: number }>(app.page, 'plugin:window|outer_position', { label: 'main' });
+      const position = await invokeForValue<{ x: number; y: number }>(app().page, 'plugin:window|outer_position', { label: 'main' });
       return position.x === 40 && position.y === 60;
     });
-    expect(await value(app.page, 'plugin:window|current_monitor', { label: 'main' })).toMatchObject({
+    expect(await invokeForValue(app().page, 'plugin:window|current_monitor', { label: 'main' })).toMatchObject({
       scaleFactor: 1,
       position: { x: 0, y: 0 },
       size: { width: 1920, height: 1080 },
@@ -146,15 +134,15 @@ describe('facility calls of the page', () => {
   });
 
   test('the window is minimised, restored, maximised and restored again', async () => {
-    const xWindow = await shownWindowOf(app);
-    await value(app.page, 'plugin:window|minimize', { label: 'main' });
+    const xWindow = await shownWindowOf(app());
+    await invokeForValue(app().page, 'plugin:window|minimize', { label: 'main' });
     await waitFor('the window to be minimised', async () => !(await isViewable(xWindow)));
-    await value(app.page, 'plugin:window|unminimize', { label: 'main' });
+    await invokeForValue(app().page, 'plugin:window|unminimize', { label: 'main' });
     await waitFor('the window to be back', () => isViewable(xWindow));
 
-    await value(app.page, 'plugin:window|toggle_maximize', { label: 'main' });
-    await waitFor('the window to be maximised', () => value<boolean>(app.page, 'plugin:window|is_maximized', { label: 'main' }));
-    await value(app.page, 'plugin:window|toggle_maximize', { label: 'main' });
-    await waitFor('the window to be restored', async () => !(await value<boolean>(app.page, 'plugin:window|is_maximized', { label: 'main' })));
+    await invokeForValue(app().page, 'plugin:window|toggle_maximize', { label: 'main' });
+    await waitFor('the window to be maximised', () => invokeForValue<boolean>(app().page, 'plugin:window|is_maximized', { label: 'main' }));
+    await invokeForValue(app().page, 'plugin:window|toggle_maximize', { label: 'main' });
+    await waitFor('the window to be restored', async () => !(await invokeForValue<boolean>(app().page, 'plugin:window|is_maximized', { label: 'main' })));
   });
 });

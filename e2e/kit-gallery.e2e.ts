@@ -2,10 +2,10 @@ import { execFile } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { promisify } from 'node:util';
-import { afterAll, afterEach, beforeAll, expect, test } from 'vitest';
+import { beforeAll, expect, test } from 'vitest';
 import { palettes } from '../web/shell/theme/palettes';
-import { reportOutputOnFailure, shownWindowOf } from './support/appWindow';
-import { launchApp, type RunningApp } from './support/launchApp';
+import { appForBlock } from './support/appForBlock';
+import { shownWindowOf } from './support/appWindow';
 import { loadProbe } from './support/pageProbe';
 import { waitFor } from './support/waitFor';
 
@@ -16,21 +16,16 @@ const MARGIN = 8;
 const OFFSET = 8;
 const run = promisify(execFile);
 
-let app: RunningApp;
+const app = appForBlock();
 let windowId: string;
 beforeAll(async () => {
-  app = await launchApp();
-  windowId = await shownWindowOf(app);
-  await loadProbe(app.page, 'kitGalleryProbe.tsx', PROBE);
+  windowId = await shownWindowOf(app());
+  await loadProbe(app().page, 'kitGalleryProbe.tsx', PROBE);
   mkdirSync(ARTIFACTS, { recursive: true });
-});
-afterEach((context) => reportOutputOnFailure(context, app));
-afterAll(async () => {
-  await app?.stop();
 });
 
 function probeCall(method: 'mount' | 'mountAtEdges', ...args: unknown[]): Promise<void> {
-  return app.page.evaluate(([name, method, args]) => (window as any)[name][method](...args), [PROBE, method, args] as const);
+  return app().page.evaluate(([name, method, args]) => (window as any)[name][method](...args), [PROBE, method, args] as const);
 }
 
 function cssRgb(hex: string): string {
@@ -40,16 +35,16 @@ function cssRgb(hex: string): string {
 
 test.each(['dark', 'light'] as const)('the gallery in the %s theme', async (theme) => {
   await probeCall('mount', theme);
-  await app.page.locator('[data-gallery-section="loaders"]').waitFor();
+  await app().page.locator('[data-gallery-section="loaders"]').waitFor();
   // An icon draws once its sprite file has loaded: the referenced symbol then has a size
   // (all but "null", the sprite's deliberately empty symbol).
   await waitFor('the sprite icons', () =>
-    app.page.evaluate(() => {
+    app().page.evaluate(() => {
       const uses = [...document.querySelectorAll<SVGUseElement>('[data-gallery-section="icons"] use:not([href$="#icons/null"])')];
       return uses.length > 0 && uses.every((use) => use.getBBox().width > 0);
     }),
   );
-  const colours = await app.page.evaluate(async () => {
+  const colours = await app().page.evaluate(async () => {
     await document.fonts.ready;
     await new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted)));
     const style = (selector: string) => getComputedStyle(document.querySelector(selector)!);
@@ -63,13 +58,13 @@ test.each(['dark', 'light'] as const)('the gallery in the %s theme', async (them
 test('near the viewport edges the select list opens upwards and the popover moves left', async () => {
   await probeCall('mountAtEdges');
   const rectOf = (selector: string) =>
-    app.page.locator(selector).evaluate((element) => {
+    app().page.locator(selector).evaluate((element) => {
       const { top, bottom, left, right } = element.getBoundingClientRect();
       return { top, bottom, left, right };
     });
-  const viewportWidth = await app.page.evaluate(() => document.documentElement.clientWidth);
+  const viewportWidth = await app().page.evaluate(() => document.documentElement.clientWidth);
 
-  await app.page.click('#edge-select');
+  await app().page.click('#edge-select');
   const list = await rectOf('#edge-select-listbox[data-measured]');
   const select = await rectOf('#edge-select');
   // The trigger sits in the bottom-left corner: the list goes above it, kept 8 px from the left.
@@ -77,7 +72,7 @@ test('near the viewport edges the select list opens upwards and the popover move
   expect(list.top).toBeGreaterThanOrEqual(MARGIN);
   expect(list.left).toBeCloseTo(MARGIN);
 
-  await app.page.click('[data-edge="popover-trigger"]');
+  await app().page.click('[data-edge="popover-trigger"]');
   const panel = await rectOf('[role="dialog"][data-measured]');
   const anchor = await rectOf('[data-edge="popover-trigger"]');
   expect(panel.top).toBeCloseTo(anchor.bottom + OFFSET);

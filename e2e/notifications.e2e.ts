@@ -1,9 +1,9 @@
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { afterAll, afterEach, beforeAll, describe, expect, test } from 'vitest';
-import { reportOutputOnFailure, shownWindowOf, waitForFront } from './support/appWindow';
-import { launchApp, type RunningApp } from './support/launchApp';
+import { beforeAll, describe, expect, test } from 'vitest';
+import { appForBlock } from './support/appForBlock';
+import { shownWindowOf, waitForFront } from './support/appWindow';
 import { clickNotification, loggedNotifications, nextNotification } from './support/notifications';
 import { invokeInPage, recordEvents } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
@@ -14,24 +14,19 @@ const PNG_BASE64 =
   'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==';
 
 describe('desktop notifications', () => {
-  let app: RunningApp;
+  const app = appForBlock();
   let mainWindow: string;
   let iconFolder: string;
   beforeAll(async () => {
-    app = await launchApp();
-    mainWindow = await shownWindowOf(app);
-    iconFolder = join(app.dataHome, 'chat.vorn.app', 'dm-icons');
-  });
-  afterEach((context) => reportOutputOnFailure(context, app));
-  afterAll(async () => {
-    await app.stop();
+    mainWindow = await shownWindowOf(app());
+    iconFolder = join(app().dataHome, 'chat.vorn.app', 'dm-icons');
   });
 
   test('send_dm_notification shows title, escaped body and the stored picture; a click opens the target', async () => {
-    const clicks = await recordEvents(app.page, 'dm:notification-clicked');
+    const clicks = await recordEvents(app().page, 'dm:notification-clicked');
     const seen = loggedNotifications().length;
     expect(
-      await invokeInPage(app.page, 'send_dm_notification', {
+      await invokeInPage(app().page, 'send_dm_notification', {
         channelId: 'mention:12:34',
         title: 'Tom & <Jerry>',
         body: '<b>hi</b> & bye',
@@ -64,7 +59,7 @@ describe('desktop notifications', () => {
   ])('with %s the notification is shown without a picture', async (_case, channelId, iconDataUri) => {
     const seen = loggedNotifications().length;
     expect(
-      await invokeInPage(app.page, 'send_dm_notification', { channelId, title: channelId, body: 'b', iconDataUri }),
+      await invokeInPage(app().page, 'send_dm_notification', { channelId, title: channelId, body: 'b', iconDataUri }),
     ).toEqual({ resolved: null });
     const shown = await nextNotification(seen, channelId);
     expect(shown.hints).not.toHaveProperty('image-path');
@@ -75,7 +70,7 @@ describe('desktop notifications', () => {
     const seen = loggedNotifications().length;
     const channelId = '../../../../escaped';
     expect(
-      await invokeInPage(app.page, 'send_dm_notification', {
+      await invokeInPage(app().page, 'send_dm_notification', {
         channelId,
         title: 'hostile',
         body: 'b',
@@ -86,15 +81,15 @@ describe('desktop notifications', () => {
     const iconFile = join(iconFolder, '____________escaped.png');
     expect(shown.hints['image-path']).toBe(pathToFileURL(iconFile).href);
     expect(readFileSync(iconFile, 'utf8')).toBe('foo');
-    expect(readdirSync(app.dataHome, { recursive: true }).filter((name) => String(name).includes('escaped'))).toEqual([
+    expect(readdirSync(app().dataHome, { recursive: true }).filter((name) => String(name).includes('escaped'))).toEqual([
       join('chat.vorn.app', 'dm-icons', '____________escaped.png'),
     ]);
   });
 
   test('a web notification of the page goes through the same service; its click reaches the page', async () => {
     const seen = loggedNotifications().length;
-    expect(await app.page.evaluate(() => Notification.requestPermission())).toBe('granted');
-    await app.page.evaluate((icon) => {
+    expect(await app().page.evaluate(() => Notification.requestPermission())).toBe('granted');
+    await app().page.evaluate((icon) => {
       const page = window as Window & { webClicks?: string[]; shownNotification?: Notification };
       page.webClicks = [];
       const notification = new Notification('web title', { body: 'web <body>', tag: 'dm:1', icon, silent: true });
@@ -108,8 +103,8 @@ describe('desktop notifications', () => {
 
     await clickNotification(shown.id);
     await waitFor('the click in the page', () =>
-      app.page.evaluate(() => (window as Window & { webClicks?: string[] }).webClicks!.length > 0),
+      app().page.evaluate(() => (window as Window & { webClicks?: string[] }).webClicks!.length > 0),
     );
-    expect(await app.page.evaluate(() => (window as Window & { webClicks?: string[] }).webClicks)).toEqual(['dm:1']);
+    expect(await app().page.evaluate(() => (window as Window & { webClicks?: string[] }).webClicks)).toEqual(['dm:1']);
   });
 });

@@ -2,7 +2,7 @@ import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { DEMO_CHANNELS } from '../local-service/src/api/demoCommunity';
 import { DEFAULT_PORTS, DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
-import { invokeInPage } from './support/invoke';
+import { invokeForValue } from './support/pageBridge';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { loadProbe } from './support/pageProbe';
 import { waitFor } from './support/waitFor';
@@ -68,7 +68,7 @@ async function subscriptionsOf(user: UserName): Promise<string[][]> {
 
 /** Signs in through the app's own command, then brings up the user's realtime in the page. */
 async function signInInApp(user: UserName): Promise<void> {
-  expect(await invokeInPage(app.page, 'login', { email: USERS[user].email, password: DEFAULT_SEED_PASSWORD })).toBe(true);
+  expect(await invokeForValue(app.page, 'login', { email: USERS[user].email, password: DEFAULT_SEED_PASSWORD })).toBe(true);
   expect(await inPage('startRealtime')).toBe(USERS[user].id);
 }
 
@@ -92,12 +92,12 @@ describe('realtime in the app', () => {
     app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl });
     await loadProbe(app.page, 'realtimeProbe.ts', PROBE);
     // The keyring's one entry is shared with other runs of the app.
-    await invokeInPage(app.page, 'logout').catch(() => undefined);
+    await invokeForValue(app.page, 'logout').catch(() => undefined);
     aliceToken = await sessionTokenOf('alice');
   });
 
   afterAll(async () => {
-    if (app) await invokeInPage(app.page, 'logout').catch(() => undefined);
+    if (app) await invokeForValue(app.page, 'logout').catch(() => undefined);
     await app?.stop();
     await service?.close();
   });

@@ -1,8 +1,9 @@
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
-import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
-import { reportOutputOnFailure, shownWindowOf } from './support/appWindow';
-import { launchApp, type RunningApp } from './support/launchApp';
+import { beforeAll, describe, expect, test } from 'vitest';
+import { appForBlock } from './support/appForBlock';
+import { shownWindowOf } from './support/appWindow';
+import type { RunningApp } from './support/launchApp';
 import { invokeInPage } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
 import { isViewable, wmState } from './support/x11';
@@ -28,28 +29,23 @@ const isMaximized = async (app: RunningApp) => (await invokeInPage(app.page, 'pl
 
 // The main window has no frame on any system: on Linux the page draws the window buttons too.
 describe('the title bar on Linux', () => {
-  let app: RunningApp;
+  const app = appForBlock();
   let window: string;
 
   beforeAll(async () => {
-    app = await launchApp();
-    await app.page.getByTestId('login-form').waitFor({ state: 'visible' });
-    window = await shownWindowOf(app);
-    await waitFor('the boot overlay to be gone', () => app.page.evaluate(() => !document.getElementById('boot-overlay')));
-  });
-  afterEach((context: TestContext) => reportOutputOnFailure(context, app));
-  afterAll(async () => {
-    await app.stop();
+    await app().page.getByTestId('login-form').waitFor({ state: 'visible' });
+    window = await shownWindowOf(app());
+    await waitFor('the boot overlay to be gone', () => app().page.evaluate(() => !document.getElementById('boot-overlay')));
   });
 
   test('shows minimise, maximise and close', async () => {
-    const labels = await app.page.locator('.TitleBar .WindowButton').evaluateAll((buttons) => buttons.map((b) => b.getAttribute('aria-label')));
+    const labels = await app().page.locator('.TitleBar .WindowButton').evaluateAll((buttons) => buttons.map((b) => b.getAttribute('aria-label')));
     expect(labels).toEqual(['min', 'maximize', 'closeapp']);
   });
 
   test('moves the window when its free part is dragged', async () => {
     const before = await windowOrigin(window);
-    const bar = (await app.page.locator('.TitleBar-drag').boundingBox())!;
+    const bar = (await app().page.locator('.TitleBar-drag').boundingBox())!;
     await dragPointer({ x: before.x + bar.x + 200, y: before.y + bar.y + bar.height / 2 }, { x: 150, y: 90 });
     await waitFor('the window to move', async () => {
       const after = await windowOrigin(window);
@@ -58,24 +54,24 @@ describe('the title bar on Linux', () => {
   });
 
   test('maximises and restores the window, naming the button after what it will do', async () => {
-    const bar = app.page.locator('.TitleBar');
+    const bar = app().page.locator('.TitleBar');
     await bar.getByRole('button', { name: 'maximize' }).click();
-    await waitFor('the window to be maximised', async () => (await isMaximized(app)).resolved);
+    await waitFor('the window to be maximised', async () => (await isMaximized(app())).resolved);
     await bar.getByRole('button', { name: 'minimize' }).click();
-    await waitFor('the window to be restored', async () => !(await isMaximized(app)).resolved);
+    await waitFor('the window to be restored', async () => !(await isMaximized(app())).resolved);
     await bar.getByRole('button', { name: 'maximize' }).waitFor({ state: 'visible' });
   });
 
   test('minimises the window', async () => {
-    await app.page.locator('.TitleBar').getByRole('button', { name: 'min' }).click();
+    await app().page.locator('.TitleBar').getByRole('button', { name: 'min' }).click();
     await waitFor('the window to be minimised', async () => (await wmState(window)) === 'Iconic');
-    await invokeInPage(app.page, 'plugin:window|unminimize', { label: 'main' });
+    await invokeInPage(app().page, 'plugin:window|unminimize', { label: 'main' });
     await waitFor('the window to be back', () => isViewable(window));
   });
 
   test('hides the window to the tray on close, as the setting asks by default', async () => {
-    await app.page.locator('.TitleBar').getByRole('button', { name: 'closeapp' }).click();
+    await app().page.locator('.TitleBar').getByRole('button', { name: 'closeapp' }).click();
     await waitFor('the window to be hidden', async () => !(await isViewable(window)));
-    expect(app.child.exitCode).toBeNull();
+    expect(app().child.exitCode).toBeNull();
   });
 });

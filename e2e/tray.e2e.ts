@@ -1,6 +1,6 @@
-import { afterAll, afterEach, beforeAll, describe, expect, test } from 'vitest';
-import { reportOutputOnFailure, shownWindowOf, waitForFront } from './support/appWindow';
-import { launchApp, type RunningApp } from './support/launchApp';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { appForBlock } from './support/appForBlock';
+import { shownWindowOf, waitForFront } from './support/appWindow';
 import { invokeInPage, recordEvents } from './support/pageBridge';
 import {
   activateTray,
@@ -16,37 +16,31 @@ import { isViewable, minimize, wmState } from './support/x11';
 
 // Qt decides at start whether a tray host is there; this file's first app starts without one.
 describe('without a tray host', () => {
-  let app: RunningApp;
-  beforeAll(async () => {
-    app = await launchApp();
-  });
-  afterEach((context) => reportOutputOnFailure(context, app));
-  afterAll(async () => {
-    await app.stop();
-  });
+  const app = appForBlock();
 
   test('hiding the window minimises it instead, as nothing could bring it back', async () => {
-    const window = await shownWindowOf(app);
-    expect(await invokeInPage(app.page, 'plugin:window|hide', { label: 'main' })).toEqual({ resolved: null });
+    const window = await shownWindowOf(app());
+    expect(await invokeInPage(app().page, 'plugin:window|hide', { label: 'main' })).toEqual({ resolved: null });
     await waitFor('the window to be minimised', async () => (await wmState(window)) === 'Iconic');
   });
 });
 
 describe('with a tray host', () => {
   let host: { stop(): Promise<void> };
-  let app: RunningApp;
   let tray: TrayItem;
   let window: string;
+  // Registered before the app's hooks: the host starts before the app and, as after-hooks run in
+  // reverse, stops after it.
   beforeAll(async () => {
     host = await startTrayHost();
-    app = await launchApp();
-    window = await shownWindowOf(app);
-    tray = await trayItemOf(app.child.pid!);
   });
-  afterEach((context) => reportOutputOnFailure(context, app));
   afterAll(async () => {
-    await app?.stop();
     await host?.stop();
+  });
+  const app = appForBlock();
+  beforeAll(async () => {
+    window = await shownWindowOf(app());
+    tray = await trayItemOf(app().child.pid!);
   });
 
   test('the tray icon shows the window icon and the menu', async () => {
@@ -67,18 +61,18 @@ describe('with a tray host', () => {
   });
 
   test('hidden to the tray, the window stays hidden until "Открыть Vorn"', async () => {
-    expect(await invokeInPage(app.page, 'plugin:window|hide', { label: 'main' })).toEqual({ resolved: null });
+    expect(await invokeInPage(app().page, 'plugin:window|hide', { label: 'main' })).toEqual({ resolved: null });
     await waitFor('the window to be hidden', async () => (await wmState(window)) === 'Withdrawn');
     // A call through the main thread, after the shell's own check of the hide: still hidden, not minimised.
-    await invokeInPage(app.page, 'no_such_command');
+    await invokeInPage(app().page, 'no_such_command');
     expect(await wmState(window)).toBe('Withdrawn');
     await clickTrayMenu(tray, 'Открыть Vorn');
     await waitForFront(window);
   });
 
   test('"Настройки" brings the hidden window forward and tells the page to open the settings', async () => {
-    const settingsRequests = await recordEvents(app.page, 'tray:open-settings');
-    expect(await invokeInPage(app.page, 'plugin:window|hide', { label: 'main' })).toEqual({ resolved: null });
+    const settingsRequests = await recordEvents(app().page, 'tray:open-settings');
+    expect(await invokeInPage(app().page, 'plugin:window|hide', { label: 'main' })).toEqual({ resolved: null });
     await waitFor('the window to be hidden', async () => (await wmState(window)) === 'Withdrawn');
 
     await clickTrayMenu(tray, 'Настройки');
@@ -96,12 +90,12 @@ describe('with a tray host', () => {
     ['mic-off', '#ffffff'],
     ['', '#1a1a1a'],
   ])('set_tray_icon "%s" shows %s', async (icon, colour) => {
-    expect(await invokeInPage(app.page, 'set_tray_icon', { icon })).toEqual({ resolved: null });
+    expect(await invokeInPage(app().page, 'set_tray_icon', { icon })).toEqual({ resolved: null });
     await waitFor(`the tray icon in ${colour}`, async () => (await trayIconMainColour(tray)) === colour);
   });
 
   test('"Выход" ends the program with exit code 0', async () => {
     await clickTrayMenu(tray, 'Выход');
-    expect(await app.exited).toEqual({ code: 0, signal: null });
+    expect(await app().exited).toEqual({ code: 0, signal: null });
   });
 });

@@ -16,6 +16,19 @@ export function invokeInPage(page: Page, cmd: string, args: Record<string, unkno
   );
 }
 
+/** Calls a command as the front end does: resolves with its value, rejects when it is refused. */
+export function invokeForValue<T = unknown>(page: Page, cmd: string, args: Record<string, unknown> = {}): Promise<T> {
+  return page.evaluate(([name, payload]) => window.__VORN__!.invoke(name, payload), [cmd, args] as const) as Promise<T>;
+}
+
+/** The rejection text of a command call, or "resolved" when it succeeded. */
+export function rejectionOf(call: Promise<unknown>): Promise<unknown> {
+  return call.then(
+    () => 'resolved',
+    (error: unknown) => (error instanceof Error ? error.message.replace(/^page\.evaluate: /, '') : error),
+  );
+}
+
 /** Listens in the page to `event`; the reader gives the payloads delivered since. */
 export async function recordEvents(page: Page, event: string): Promise<() => Promise<unknown[]>> {
   await page.evaluate(async (name) => {
