@@ -36,11 +36,10 @@ function cssRgb(hex: string): string {
 test.each(['dark', 'light'] as const)('the gallery in the %s theme', async (theme) => {
   await probeCall('mount', theme);
   await app().page.locator('[data-gallery-section="loaders"]').waitFor();
-  // An icon draws once its sprite file has loaded: the referenced symbol then has a size
-  // (all but "null", the sprite's deliberately empty symbol).
+  // An icon draws once its sprite file has loaded: the referenced symbol then has a size.
   await waitFor('the sprite icons', () =>
     app().page.evaluate(() => {
-      const uses = [...document.querySelectorAll<SVGUseElement>('[data-gallery-section="icons"] use:not([href$="#icons/null"])')];
+      const uses = [...document.querySelectorAll<SVGUseElement>('[data-gallery-section="icons"] use')];
       return uses.length > 0 && uses.every((use) => use.getBBox().width > 0);
     }),
   );

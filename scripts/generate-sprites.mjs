@@ -97,7 +97,7 @@ const icons = [
   ['pencil', lucide24('pencil')],
   ['delete', lucide24('trash-2')],
   ['pin', lucide24('pin')],
-  ['null', ''], // deliberately blank: "no icon"
+  ['null', lucide24('circle-dashed')], // "no icon": an empty placeholder ring
   ['cycle', lucide24('refresh-cw')],
 ];
 
