@@ -12,17 +12,12 @@ export interface PickerFieldProps extends Omit<InputProps, 'hasError'> {
   errorMessage?: ReactNode;
 }
 
-interface Adornment {
-  iconSize: 'md' | 'lg';
-  kind: 'date' | 'time';
-}
-
-/** An input with a calendar button at its right end that opens the engine's picker. */
-export function PickerField({ label, errorMessage, ref, className, iconSize, kind, ...inputProps }: PickerFieldProps & Adornment) {
+/** An input with a calendar button at its right end, in place of the engine's own indicator, that opens the engine's picker. */
+export function PickerField({ label, errorMessage, ref, className, iconSize, ...inputProps }: PickerFieldProps & { iconSize: 'md' | 'lg' }) {
   const inputRef = useRef<HTMLInputElement | null>(null);
   return (
     <FieldBlock label={label} keepLabelRow errorMessage={errorMessage}>
-      <div className="PickerField" data-kind={kind}>
+      <div className="PickerField">
         <Input {...inputProps} ref={mergeRefs(ref, inputRef)} className={className} hasError={Boolean(errorMessage)} />
         <button
           type="button"
