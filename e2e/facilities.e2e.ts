@@ -1,27 +1,22 @@
 import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { afterEach, beforeAll, describe, expect, test } from 'vitest';
+import { beforeAll, describe, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
-import { reportOutputOnFailure, shownWindowOf } from './support/appWindow';
-import { launchApp, type RunningApp } from './support/launchApp';
+import { appPerTest } from './support/appPerTest';
+import { shownWindowOf } from './support/appWindow';
 import { invokeForValue, invokeInPage, recordEvents } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
 import { isViewable, windowSize } from './support/x11';
 
 describe('the store facility', () => {
-  let app: RunningApp | undefined;
-  afterEach(async (context) => {
-    reportOutputOnFailure(context, app);
-    await app?.stop();
-    app = undefined;
-  });
+  const launch = appPerTest();
 
   test('the page reads user-settings.json after the program started again', async () => {
     const dataHome = mkdtempSync(join(tmpdir(), 'vorn-store-'));
     const record = { ui: { language: 'en', recentEmojis: ['🎉'] }, livekit: { microphoneVolume: 150 } };
 
-    app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
+    let app = await launch({ env: { XDG_DATA_HOME: dataHome } });
     const rid = await invokeForValue<number>(app.page, 'plugin:store|load', { path: 'user-settings.json' });
     expect(await invokeForValue(app.page, 'plugin:store|get', { rid, key: 'user_settings_1' })).toEqual([null, false]);
     await invokeForValue(app.page, 'plugin:store|set', { rid, key: 'user_settings_1', value: record });
@@ -32,18 +27,18 @@ describe('the store facility', () => {
     const file = join(dataHome, 'chat.vorn.app', 'user-settings.json');
     expect(JSON.parse(readFileSync(file, 'utf8'))).toEqual({ user_settings_1: record });
 
-    app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
+    app = await launch({ env: { XDG_DATA_HOME: dataHome } });
     const reopened = await invokeForValue<number>(app.page, 'plugin:store|load', { path: 'user-settings.json' });
     expect(await invokeForValue(app.page, 'plugin:store|get', { rid: reopened, key: 'user_settings_1' })).toEqual([record, true]);
   });
 
   test('the window comes back with the size and position it had when the program ended', async () => {
     const dataHome = mkdtempSync(join(tmpdir(), 'vorn-window-state-'));
-    app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
+    let app = await launch({ env: { XDG_DATA_HOME: dataHome } });
     await invokeForValue(app.page, 'plugin:window|set_size', { label: 'main', value: { Logical: { width: 1000, height: 720 } } });
     await invokeForValue(app.page, 'plugin:window|set_position', { label: 'main', value: { Logical: { x: 120, y: 90 } } });
     await waitFor('the window moved', async () => {
-      const position = await invokeForValue<{ x: number; y: number }>(app!.page, 'plugin:window|outer_position', { label: 'main' });
+      const position = await invokeForValue<{ x: number; y: number }>(app.page, 'plugin:window|outer_position', { label: 'main' });
       return position.x === 120 && position.y === 90;
     });
     // The page goes with the program, maybe before the answer.
@@ -54,13 +49,13 @@ describe('the store facility', () => {
     });
     await app.stop();
 
-    app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
+    app = await launch({ env: { XDG_DATA_HOME: dataHome } });
     expect(await invokeForValue(app.page, 'plugin:window|inner_size', { label: 'main' })).toEqual({ width: 1000, height: 720 });
     expect(await invokeForValue(app.page, 'plugin:window|outer_position', { label: 'main' })).toEqual({ x: 120, y: 90 });
   });
 
   test('a store path outside the data folder is refused', async () => {
-    app = await launchApp();
+    const app = await launch();
     for (const path of ['../user-settings.json', '/etc/passwd', 'a/../../b.json', '']) {
       expect(await invokeInPage(app.page, 'plugin:store|load', { path })).toEqual({
         rejected: `the store path ${path} is outside the app's data folder`,

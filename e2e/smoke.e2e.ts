@@ -2,10 +2,11 @@ import { mkdirSync } from 'node:fs';
 import { createServer } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { resolve } from 'node:path';
-import { afterEach, describe, expect, test } from 'vitest';
+import { describe, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
-import { reportOutputOnFailure, shownWindowOf } from './support/appWindow';
-import { launchApp, spawnApp, type RunningApp } from './support/launchApp';
+import { appPerTest } from './support/appPerTest';
+import { shownWindowOf } from './support/appWindow';
+import { spawnApp } from './support/launchApp';
 import { invokeInPage } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
 import { activeWindow, isViewable, minimize, screenshotScreen, visibleWindowsOf, windowSize } from './support/x11';
@@ -13,15 +14,10 @@ import { activeWindow, isViewable, minimize, screenshotScreen, visibleWindowsOf,
 const ARTIFACTS = resolve(import.meta.dirname, '../artifacts/e2e');
 
 describe('start-up', () => {
-  let app: RunningApp | undefined;
-  afterEach(async (context) => {
-    reportOutputOnFailure(context, app);
-    await app?.stop();
-    app = undefined;
-  });
+  const launch = appPerTest();
 
   test('the hidden window is shown by the page once the front end has rendered', async () => {
-    app = await launchApp();
+    const app = await launch();
     await app.page.locator('#root > *').first().waitFor({ state: 'visible' });
     const window = await shownWindowOf(app);
 
@@ -33,7 +29,7 @@ describe('start-up', () => {
   });
 
   test('a second start exits with 0 and brings the running window to the front', async () => {
-    app = await launchApp();
+    const app = await launch();
     const window = await shownWindowOf(app);
     // Asked again on every poll: a request sent before the window manager has taken the
     // window is ignored.
