@@ -1,11 +1,11 @@
 import { spawn } from 'node:child_process';
 import { chmodSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { createServer, type AddressInfo } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { waitUntilPageReady } from './cdpProbe';
 import { treePssBytes } from './processMemory';
+import { freePort } from '../../e2e/support/freePort';
 
 // Starts the application and the empty-web-view baseline one after the other, RUNS times
 // each, and prints the medians: time from exec until the first screen can be used, and the
@@ -58,13 +58,6 @@ const subjects: Subject[] = [
 
 const sleep = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
-async function freePort(): Promise<number> {
-  const server = createServer();
-  await new Promise<void>((done) => server.listen(0, '127.0.0.1', done));
-  const { port } = server.address() as AddressInfo;
-  await new Promise((done) => server.close(done));
-  return port;
-}
 
 /** One start from exec: fresh data folders, remote debugging to watch the page. */
 async function measureOnce(subject: Subject): Promise<Sample> {

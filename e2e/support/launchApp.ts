@@ -1,11 +1,11 @@
 import { spawn, type ChildProcess } from 'node:child_process';
 import { chmodSync, mkdirSync, mkdtempSync } from 'node:fs';
-import { createServer, type AddressInfo } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { chromium, type Browser, type Page } from 'playwright-core';
 import { startCdpRelay, type CdpRelay } from './cdpRelay';
 import { waitFor } from './waitFor';
+import { freePort } from './freePort';
 
 const EXECUTABLE = process.env.VORN_EXECUTABLE ?? resolve(import.meta.dirname, '../../build/vorn');
 
@@ -54,13 +54,6 @@ function privateFolder(path: string): string {
   return path;
 }
 
-async function freePort(): Promise<number> {
-  const server = createServer();
-  await new Promise<void>((done) => server.listen(0, '127.0.0.1', done));
-  const { port } = server.address() as AddressInfo;
-  await new Promise((done) => server.close(done));
-  return port;
-}
 
 /** Starts the executable with scratch data folders and its own working folder (no .env). */
 export function spawnApp(options: LaunchOptions = {}, extraEnv: Record<string, string> = {}): AppProcess {
