@@ -1,20 +1,12 @@
 #include "api/commands/caller_headers.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/http/ascii.h"
 
 namespace vorn::api {
 
 namespace {
-
-bool is_token(const std::string& name) {
-  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-           (c != '\0' && std::strchr("!#$%&'*+-.^_`|~", c) != nullptr);
-  });
-}
 
 // TAB, and every byte from 0x20 up but DEL; bytes from 0x80 up pass.
 bool is_field_value(const std::string& value) {
@@ -29,7 +21,7 @@ Result<std::vector<http::Header>> caller_headers(const std::vector<http::Header>
   for (const auto& [name, value] : given) {
     // The proxy alone decides where the request goes and whose session it carries.
     if (http::equals_ignoring_case(name, "host") || http::equals_ignoring_case(name, "authorization")) continue;
-    if (!is_token(name)) return Headers::failure("header name " + name + ": invalid HTTP header name");
+    if (!http::is_header_token(name)) return Headers::failure("header name " + name + ": invalid HTTP header name");
     if (!is_field_value(value)) return Headers::failure("header value for " + name + ": failed to parse header value");
     headers.push_back({http::ascii_lower(name), value});
   }

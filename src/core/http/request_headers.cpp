@@ -1,7 +1,6 @@
 #include "core/http/request_headers.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "core/http/ascii.h"
@@ -9,13 +8,6 @@
 namespace vorn::http {
 
 namespace {
-
-bool is_token(std::string_view name) {
-  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-           std::strchr("!#$%&'*+-.^_`|~", c) != nullptr;
-  });
-}
 
 std::string_view trim_blanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -33,7 +25,7 @@ bool has_header(const std::vector<Header>& headers, std::string_view name) {
 Result<std::vector<std::string>> curl_header_lines(const std::vector<Header>& headers) {
   std::vector<std::string> lines;
   for (const Header& header : headers) {
-    if (!is_token(header.name)) return Result<std::vector<std::string>>::failure("invalid header name");
+    if (!is_header_token(header.name)) return Result<std::vector<std::string>>::failure("invalid header name");
     if (header.value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
       return Result<std::vector<std::string>>::failure("invalid header value for " + header.name);
     }
