@@ -6,11 +6,32 @@ import { fetchConnectionToken } from './realtimeTokens';
 // from 0.5 s to 20 s, 5 s command time-out.
 let client: Centrifuge | undefined;
 let readiness: Promise<Centrifuge> | undefined;
+// Only a connection after an earlier one of the same session is a reconnection. A sign-out
+// starts over, so the next user's first connection is not one.
+let connectedOnce = false;
+let latestIsReconnection = false;
 
 /** The one client, made on first use; it connects only through `getRealtimeClient`. */
 export function realtimeClient(): Centrifuge {
-  client ??= new Centrifuge(REALTIME_GATEWAY_URL, { debug: false, getToken: () => fetchConnectionToken() });
+  if (!client) {
+    client = new Centrifuge(REALTIME_GATEWAY_URL, { debug: false, getToken: () => fetchConnectionToken() });
+    // Registered first, so every later listener sees the connection already classified.
+    client.on('connected', () => {
+      latestIsReconnection = connectedOnce;
+      connectedOnce = true;
+    });
+  }
   return client;
+}
+
+/**
+ * Calls `listener` on every connection that follows an earlier one of the same user's session,
+ * that is after each loss of the connection, never on a user's first connection.
+ */
+export function onReconnected(listener: () => void): void {
+  realtimeClient().on('connected', () => {
+    if (latestIsReconnection) listener();
+  });
 }
 
 /**
@@ -39,6 +60,7 @@ export function getRealtimeClient(): Promise<Centrifuge> {
  */
 export function closeRealtimeConnection(): void {
   readiness = undefined;
+  connectedOnce = false;
   if (!client) return;
   client.setToken('');
   client.disconnect();

@@ -149,7 +149,7 @@ describe('the sign-out reset', () => {
     expect(error).toHaveBeenCalledWith('resetRealtimeState: stopDmNotifier failed', expect.any(Error));
   });
 
-  it('is installed even when the first connection fails, and the next connection reloads', async () => {
+  it('is installed even when the first connection fails; the connection after the first one reloads', async () => {
     env.Centrifuge.connectOutcome = 'fail';
     await expect(m.setupRealtimeHandlers()).rejects.toThrow('disconnected');
     m.session().setMe(ALICE);
@@ -159,6 +159,29 @@ describe('the sign-out reset', () => {
     env.Centrifuge.connectOutcome = 'connect';
     calls = [];
     await m.getRealtimeClient();
+    expect(calls).toEqual([]);
+    env.client().emit('connected', {});
+    expect(calls).toEqual(['loadMyServers', 'loadBlocks']);
+  });
+
+  it("takes the next user's first connection after a sign-out for no reconnection", async () => {
+    await m.setupRealtimeHandlers();
+    m.session().setMe(ALICE);
+    await m.syncPersonalDispatchSubscription('7');
+    m.session().setMe(null);
+
+    env.api.tokenUser = '8';
+    m.session().setMe(BOB);
+    calls = [];
+    env.api.requests.length = 0;
+    await m.syncPersonalDispatchSubscription('8');
+    await settle();
+    expect(env.client().connectedWith).toEqual(['connection of 7', 'connection of 8']);
+    expect([calls, env.api.requests]).toEqual([[], ['/api/v1/rtc/connection-token']]);
+
+    // A loss of Bob's connection is a reconnection again.
+    env.client().emit('connected', {});
+    await settle();
     expect(calls).toEqual(['loadMyServers', 'loadBlocks']);
   });
 

@@ -3,7 +3,7 @@ import { useMembershipsStore } from '../stores/useMembershipsStore';
 import { pullAllServerChannelInboxes } from '../sync/channelInboxSync';
 import { pullPersonalState } from '../sync/personalSync';
 import { setPersonalDispatchHandlers } from './personalDispatchHandlers';
-import { getRealtimeClient, realtimeClient } from './realtimeClient';
+import { getRealtimeClient, onReconnected } from './realtimeClient';
 import { personalHandlers, serverHintHandlers } from './realtimeHandlers';
 import { realtimeNeighbours } from './realtimeNeighbours';
 import { resetRealtimeState } from './resetRealtimeState';
@@ -53,8 +53,9 @@ function watchSignedInUser(): void {
 
 /**
  * Wires dispatch events, reconnections, memberships and sign-out to the stores, once per page.
- * The watches come first, so a failed first connection still leaves the sign-out reset in place;
- * the reconnect reload is attached when the first connection attempt has settled.
+ * Everything is in place before the first connection is awaited, so a failed first connection
+ * still leaves the sign-out reset and the reconnect reload installed. A user's first connection
+ * is never taken for a reconnection: the loaders' first pulls cover it.
  */
 export async function setupRealtimeHandlers(): Promise<void> {
   if (realtimeHandlersInstalled) return;
@@ -63,9 +64,6 @@ export async function setupRealtimeHandlers(): Promise<void> {
   setServerHintHandlers(serverHintHandlers());
   watchMemberships();
   watchSignedInUser();
-  try {
-    await getRealtimeClient();
-  } finally {
-    realtimeClient().on('connected', reloadAfterReconnect);
-  }
+  onReconnected(reloadAfterReconnect);
+  await getRealtimeClient();
 }
