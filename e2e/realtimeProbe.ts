@@ -39,7 +39,7 @@ export function signOut(): Promise<void> {
 /** The open channel's messages, in display order. */
 export function heldMessages(): Array<{ id: string; author?: string; content: string }> {
   const { ids, byId } = useMessagesStore.getState();
-  return ids.map((id) => ({ id, author: byId[id].author?.username, content: byId[id].content }));
+  return [...ids].map((id) => ({ id, author: byId.get(id)?.author?.username, content: byId.get(id)?.content ?? '' }));
 }
 
 /** Unread count of each direct conversation in the store. */

@@ -6,6 +6,8 @@ import { isNewerMessageId, useMessagesStore } from './useMessagesStore';
 const post = (id: string, content = `post ${id}`): Post =>
   toPost({ id, channelId: '31', content, timestamp: '2024-01-01T00:00:00.000Z' });
 const store = () => useMessagesStore.getState();
+const held = () => [...store().ids];
+const content = (id: string) => store().getById(id)?.content;
 
 beforeEach(() => {
   store().resetSession();
@@ -67,10 +69,10 @@ describe('useMessagesStore', () => {
     store().addChannelPost('31', post('101'));
     store().addChannelPost('31', post('local:abc'));
     store().setChannelPosts('31', [post('95'), post('100', 'reloaded')], false);
-    expect(store().ids).toEqual(['95', '100', '101', 'local:abc']);
-    expect(store().byId['100'].content).toBe('reloaded');
+    expect(held()).toEqual(['95', '100', '101', 'local:abc']);
+    expect(content('100')).toBe('reloaded');
     store().setChannelPosts('31', [post('95'), post('100')], true);
-    expect(store().ids).toEqual(['95', '100']);
+    expect(held()).toEqual(['95', '100']);
     expect([store().hasMoreAfter, store().windowEpoch]).toEqual([true, epoch + 3]);
   });
 
@@ -78,8 +80,67 @@ describe('useMessagesStore', () => {
     store().setChannelPosts('31', [post('10', 'held')], false);
     store().prependPosts('31', [post('8'), post('9'), post('10', 'again'), post('8', 'twice')]);
     store().appendPosts('31', [post('11'), post('9')]);
-    expect(store().ids).toEqual(['8', '9', '10', '11']);
-    expect([store().byId['10'].content, store().byId['8'].content]).toEqual(['held', 'post 8']);
+    expect(held()).toEqual(['8', '9', '10', '11']);
+    expect([content('10'), content('8')]).toEqual(['held', 'post 8']);
+  });
+
+  describe('merging the newest page after missed events', () => {
+    const window = (...ids: string[]) => store().setChannelPosts('31', ids.map((id) => post(id, 'held')), false);
+
+    it.each([
+      // held window, page, more before the page, outcome, held afterwards
+      [['8', '9', '10'], ['9', '11', '12'], true, 'merged', ['8', '9', '11', '12']],
+      [['8', '10', 'local:p'], ['9', '10', '11'], true, 'merged', ['8', '9', '10', '11', 'local:p']],
+      [['5', '6'], ['6', '7'], false, 'merged', ['6', '7']],
+      [['8', '9', '10', '13'], ['9', '11', '12'], true, 'merged', ['8', '9', '11', '12', '13']],
+      [['8', '9', 'local:p'], ['20', '21'], true, 'replaced', ['20', '21', 'local:p']],
+      [[], ['20', '21'], true, 'replaced', ['20', '21']],
+      [['8'], [], false, 'skipped', ['8']],
+    ])('held %j, newest page %j (more before: %s): %s into %j', (before, page, hasMoreBefore, outcome, after) => {
+      window(...before);
+      expect(store().mergeNewestPosts('31', page.map((id) => post(id, 'reloaded')), hasMoreBefore)).toBe(outcome);
+      expect(held()).toEqual(after);
+    });
+
+    it('takes the reloaded record of a held post, and the newest id', () => {
+      window('8', '9');
+      store().mergeNewestPosts('31', [post('9', 'edited'), post('10')], true);
+      expect([content('8'), content('9'), store().newestMessageId]).toEqual(['held', 'edited', '10']);
+    });
+
+    it('starts a new window when the page does not meet the held posts', () => {
+      window('8');
+      const epoch = store().windowEpoch;
+      store().mergeNewestPosts('31', [post('20')], true);
+      expect(store().windowEpoch).toBe(epoch + 1);
+    });
+
+    it('leaves a window that does not reach the newest message, and another channel, alone', () => {
+      store().setChannelPosts('31', [post('8')], true);
+      expect(store().mergeNewestPosts('31', [post('9')], false)).toBe('skipped');
+      store().setHasMoreAfter(false);
+      expect(store().mergeNewestPosts('99', [post('9')], false)).toBe('skipped');
+      expect(held()).toEqual(['8']);
+    });
+  });
+
+  it('shares what a live post does not change, and gives the changed members new identities', () => {
+    const many = Array.from({ length: 3000 }, (_, i) => post(String(i + 1)));
+    store().setChannelPosts('31', many, false);
+    const before = store();
+    store().addChannelPost('31', post('3001'));
+    store().addChannelPost('31', post('5', 'edited'));
+    store().remove('7');
+    const after = store();
+    expect([after.ids === before.ids, after.byId === before.byId]).toEqual([false, false]);
+    expect([after.ids.length, after.byId.size, after.ids.at(-1), after.ids.at(5)]).toEqual([3000, 3000, '3001', '6']);
+    expect([before.ids.length, before.byId.get('5')?.content, content('5'), before.byId.has('7'), after.byId.has('7')]).toEqual([
+      3000,
+      'post 5',
+      'edited',
+      true,
+      false,
+    ]);
   });
 
   it('changes nothing for a channel that is not the open one', () => {
@@ -87,7 +148,7 @@ describe('useMessagesStore', () => {
     store().addChannelPost('99', post('1'));
     store().setChannelPosts('99', [post('2')], false);
     store().prependPosts('99', [post('3')]);
-    expect([store().ids, store().windowEpoch]).toEqual([[], epoch]);
+    expect([held(), store().windowEpoch]).toEqual([[], epoch]);
   });
 
   it('resets the session but keeps counting its two counters', () => {
@@ -96,9 +157,8 @@ describe('useMessagesStore', () => {
     store().requestScrollToBottom();
     store().setNewestMessageId('1');
     store().resetSession();
+    expect([held(), store().byId.size]).toEqual([[], 0]);
     expect(store()).toMatchObject({
-      ids: [],
-      byId: {},
       activeChannelId: null,
       hasMoreAfter: false,
       newestMessageId: null,

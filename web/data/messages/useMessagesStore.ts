@@ -1,9 +1,9 @@
 import { create } from 'zustand';
-import { entityStore, indexRecords, type EntityState } from '../helpers/entityStore';
 import { decimalToBigInt } from '../records/ids';
 import type { Attachment } from '../records/attachments';
 import type { User } from '../records/users';
 import { LOCAL_POST_ID_PREFIX, type Post } from './post';
+import { IdList, RecordMap } from './postCollection';
 
 /** The message in the composer's edit mode. */
 export interface EditingPost {
@@ -33,7 +33,21 @@ interface MessagesFields {
   windowEpoch: number;
 }
 
-export interface MessagesState extends EntityState<Post>, MessagesFields {
+/** The posts: `byId` and `ids` hold the same ids; `ids` is the display order, oldest first. */
+interface PostsFields {
+  byId: RecordMap<Post>;
+  ids: IdList;
+}
+
+export interface MessagesState extends PostsFields, MessagesFields {
+  getById: (id: string) => Post | undefined;
+  /** Replaces the post whole where it stands; a new id goes to the end. */
+  addOrUpdate: (post: Post) => void;
+  addOrUpdateMany: (posts: readonly Post[]) => void;
+  /** Exactly these posts: a repeated id keeps its first place and its last record. */
+  replaceAll: (posts: readonly Post[]) => void;
+  remove: (id: string) => void;
+  clear: () => void;
   setActiveChannelId: (channelId: string | null) => void;
   setEditingPost: (post: EditingPost | null) => void;
   setPendingAttachmentFile: (file: File | null) => void;
@@ -46,6 +60,12 @@ export interface MessagesState extends EntityState<Post>, MessagesFields {
   setChannelPosts: (channelId: string, posts: readonly Post[], hasMoreAfter: boolean) => void;
   prependPosts: (channelId: string, posts: readonly Post[]) => void;
   appendPosts: (channelId: string, posts: readonly Post[]) => void;
+  /**
+   * The channel's newest page (oldest first) after events may have been missed: merged into the
+   * window when it meets the held posts, else it becomes the window. Answers which happened;
+   * nothing changes for an empty page or a window that does not reach the newest message.
+   */
+  mergeNewestPosts: (channelId: string, posts: readonly Post[], hasMoreBefore: boolean) => 'merged' | 'replaced' | 'skipped';
   /** Everything of the signed-in session; the two counters keep counting. */
   resetSession: () => void;
 }
@@ -58,6 +78,42 @@ export function isNewerMessageId(a: string, b: string): boolean {
   return a.startsWith(LOCAL_POST_ID_PREFIX);
 }
 
+const isServerId = (id: string) => decimalToBigInt(id) !== null;
+
+/** The posts with a repeated id in its first place and with its last record. */
+function indexPosts(posts: Iterable<Post>): PostsFields {
+  const byId = new Map<string, Post>();
+  for (const post of posts) byId.set(post.id, post);
+  let records = RecordMap.empty<Post>();
+  for (const [id, post] of byId) records = records.set(id, post);
+  return { byId: records, ids: IdList.of(byId.keys()) };
+}
+
+/**
+ * The held order with a newest (non-empty) page merged in: held posts within the page's range
+ * (from its first id, or from the start when nothing precedes it, to its last) that it does not
+ * list were deleted meanwhile; the page's
+ * new posts go before the first held post newer than them, so pending posts stay last.
+ */
+function mergedOrder(held: Iterable<string>, page: readonly Post[], isHeld: (id: string) => boolean, hasMoreBefore: boolean) {
+  const listed = new Set(page.map((post) => post.id));
+  const first = page[0].id;
+  const last = page[page.length - 1].id;
+  // Live posts newer than the page came after it was read: they stay.
+  const covered = (id: string) => isServerId(id) && (!hasMoreBefore || !isNewerMessageId(first, id)) && !isNewerMessageId(id, last);
+  const fresh = [...new Set(page.map((post) => post.id).filter((id) => !isHeld(id)))];
+  const order: string[] = [];
+  const removed: string[] = [];
+  let next = 0;
+  for (const id of held) {
+    while (next < fresh.length && isNewerMessageId(id, fresh[next])) order.push(fresh[next++]);
+    if (covered(id) && !listed.has(id)) removed.push(id);
+    else order.push(id);
+  }
+  order.push(...fresh.slice(next));
+  return { order, removed };
+}
+
 /** The messages of the open channel with its paging window and composer state. */
 export const useMessagesStore = create<MessagesState>()((set, get) => {
   const isActive = (channelId: string) => get().activeChannelId === channelId;
@@ -65,16 +121,21 @@ export const useMessagesStore = create<MessagesState>()((set, get) => {
   // Posts not held yet, each id once (its first occurrence), before or after the held ones.
   const addUnheld = (channelId: string, posts: readonly Post[], place: 'before' | 'after') => {
     if (!isActive(channelId)) return;
-    const { byId, ids } = get();
-    const added = new Map<string, Post>();
-    for (const post of posts) if (!Object.hasOwn(byId, post.id) && !added.has(post.id)) added.set(post.id, post);
-    if (added.size === 0) return;
-    const fresh = [...added.keys()];
-    set({ byId: { ...byId, ...Object.fromEntries(added) }, ids: place === 'before' ? [...fresh, ...ids] : [...ids, ...fresh] });
+    let { byId } = get();
+    const fresh: string[] = [];
+    for (const post of posts) {
+      if (byId.has(post.id)) continue;
+      byId = byId.set(post.id, post);
+      fresh.push(post.id);
+    }
+    if (fresh.length === 0) return;
+    const held = get().ids;
+    set({ byId, ids: place === 'before' ? IdList.of([...fresh, ...held]) : IdList.of([...held, ...fresh]) });
   };
 
   return {
-    ...entityStore<Post, MessagesState>(set, get),
+    byId: RecordMap.empty<Post>(),
+    ids: IdList.of([]),
     activeChannelId: null,
     editingPost: null,
     pendingAttachmentFile: null,
@@ -82,6 +143,23 @@ export const useMessagesStore = create<MessagesState>()((set, get) => {
     hasMoreAfter: false,
     newestMessageId: null,
     windowEpoch: 0,
+
+    getById: (id) => get().byId.get(id),
+    addOrUpdate: (post) => get().addOrUpdateMany([post]),
+    addOrUpdateMany: (posts) => {
+      let { byId, ids } = get();
+      for (const post of posts) {
+        if (!byId.has(post.id)) ids = ids.push(post.id);
+        byId = byId.set(post.id, post);
+      }
+      set({ byId, ids });
+    },
+    replaceAll: (posts) => set(indexPosts(posts)),
+    remove: (id) => {
+      const { byId, ids } = get();
+      if (byId.has(id)) set({ byId: byId.delete(id), ids: ids.without(id) });
+    },
+    clear: () => set({ byId: RecordMap.empty<Post>(), ids: IdList.of([]) }),
 
     setActiveChannelId: (activeChannelId) => set({ activeChannelId }),
     setEditingPost: (editingPost) => set({ editingPost }),
@@ -97,16 +175,34 @@ export const useMessagesStore = create<MessagesState>()((set, get) => {
       if (!isActive(channelId)) return;
       const last = posts.at(-1)?.id;
       const { byId, ids, windowEpoch } = get();
-      const kept = hasMoreAfter || last === undefined ? [] : ids.filter((id) => isNewerMessageId(id, last)).map((id) => byId[id]);
-      set({ ...indexRecords([...posts, ...kept]), hasMoreAfter, windowEpoch: windowEpoch + 1 });
+      const kept = hasMoreAfter || last === undefined ? [] : [...ids].filter((id) => isNewerMessageId(id, last)).map((id) => byId.get(id)!);
+      set({ ...indexPosts([...posts, ...kept]), hasMoreAfter, windowEpoch: windowEpoch + 1 });
     },
     prependPosts: (channelId, posts) => addUnheld(channelId, posts, 'before'),
     appendPosts: (channelId, posts) => addUnheld(channelId, posts, 'after'),
+    mergeNewestPosts: (channelId, posts, hasMoreBefore) => {
+      const { byId, ids, hasMoreAfter, windowEpoch } = get();
+      if (!isActive(channelId) || hasMoreAfter || posts.length === 0) return 'skipped';
+      const newestHeld = [...ids].reverse().find(isServerId);
+      const newest = posts[posts.length - 1].id;
+      if (hasMoreBefore && (newestHeld === undefined || isNewerMessageId(posts[0].id, newestHeld))) {
+        // Nothing joins the page to the held window: it starts a new one, pending posts after it.
+        const pending = [...ids].filter((id) => !isServerId(id)).map((id) => byId.get(id)!);
+        set({ ...indexPosts([...posts, ...pending]), newestMessageId: newest, windowEpoch: windowEpoch + 1 });
+        return 'replaced';
+      }
+      const { order, removed } = mergedOrder(ids, posts, (id) => byId.has(id), hasMoreBefore);
+      let records = byId;
+      for (const id of removed) records = records.delete(id);
+      for (const post of posts) records = records.set(post.id, post);
+      set({ byId: records, ids: IdList.of(order), newestMessageId: newest });
+      return 'merged';
+    },
 
     resetSession: () =>
       set({
-        byId: {},
-        ids: [],
+        byId: RecordMap.empty<Post>(),
+        ids: IdList.of([]),
         activeChannelId: null,
         hasMoreAfter: false,
         newestMessageId: null,

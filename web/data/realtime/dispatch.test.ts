@@ -50,7 +50,7 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-const heldIds = () => useMessagesStore.getState().ids;
+const heldIds = () => [...useMessagesStore.getState().ids];
 
 describe('markDispatchEventSeen', () => {
   it('remembers an event id per stream type, and never an empty id', () => {
@@ -167,10 +167,10 @@ describe('message events', () => {
     const edit = (id: string) => ({ message_updated: { message: { ...message(id), content: 'edited', edited_at: '1700000001000' } } });
     handleDispatchPublication(envelope(edit('100'), CHANNEL));
     handleDispatchPublication(envelope(edit('555'), CHANNEL));
-    const { ids, byId } = useMessagesStore.getState();
-    expect(ids).toEqual(['100', '101']);
-    expect(byId['100'].content).toBe('edited');
-    expect(byId['100'].edited_timestamp).toBe('2023-11-14T22:13:21.000Z');
+    const { byId } = useMessagesStore.getState();
+    expect(heldIds()).toEqual(['100', '101']);
+    expect(byId.get('100')?.content).toBe('edited');
+    expect(byId.get('100')?.edited_timestamp).toBe('2023-11-14T22:13:21.000Z');
     expect(notices).toHaveLength(2);
   });
 

@@ -137,7 +137,7 @@ describe('the realtime layer against the gateway', { timeout: 30_000 }, () => {
     await testCall('dispatch', { stream_type: 'channel', stream_id: GENERAL, channel: `channel:${GENERAL}`, payload: message('500') });
     await dispatchTo('alice', message('500'));
     await dispatchTo('alice', message('501'));
-    await vi.waitFor(() => expect(m.messages().ids).toEqual(['500', '501']), PATIENTLY);
+    await vi.waitFor(() => expect([...m.messages().ids]).toEqual(['500', '501']), PATIENTLY);
     await m.signOut({ redirect: false });
   });
 
@@ -148,7 +148,7 @@ describe('the realtime layer against the gateway', { timeout: 30_000 }, () => {
     const pullsBefore = (await personalSyncsSince()).length;
     expect(await testCall('drop', { user_id: USERS.alice.id, abort: true })).toEqual({ dropped: 1 });
     await dispatchTo('alice', message('600'));
-    await vi.waitFor(() => expect(m.messages().ids).toEqual(['600']), PATIENTLY);
+    await vi.waitFor(() => expect([...m.messages().ids]).toEqual(['600']), PATIENTLY);
     await vi.waitFor(async () => expect((await personalSyncsSince()).length).toBe(pullsBefore + 1), PATIENTLY);
     await m.signOut({ redirect: false });
   });
@@ -171,7 +171,7 @@ describe('the realtime layer against the gateway', { timeout: 30_000 }, () => {
     await testCall('skip-version', { stream_type: 'personal', stream_id: USERS.alice.id });
     m.messages().setActiveChannelId(GENERAL);
     await dispatchTo('alice', message('701'));
-    await vi.waitFor(() => expect(m.messages().ids).toEqual(['701']), PATIENTLY);
+    await vi.waitFor(() => expect([...m.messages().ids]).toEqual(['701']), PATIENTLY);
     await vi.waitFor(() => expect(m.dms().getById('90')?.unreadCount).toBe(3), PATIENTLY);
     expect([(await personalSyncsSince()).at(-1), m.personalCursor()]).toEqual(['0', '9']);
     await servePersonalSync({ deltas: [], next_page_token: '', snapshot_version: '1' });
@@ -187,7 +187,7 @@ describe('the realtime layer against the gateway', { timeout: 30_000 }, () => {
     m.messages().setActiveChannelId(GENERAL);
     await dispatchTo('alice', message('800'));
     await dispatchTo('bob', message('801'));
-    await vi.waitFor(() => expect(m.messages().ids).toEqual(['801']), PATIENTLY);
+    await vi.waitFor(() => expect([...m.messages().ids]).toEqual(['801']), PATIENTLY);
     expect(await connectionsOf('alice')).toEqual([]);
     await m.signOut({ redirect: false });
   });

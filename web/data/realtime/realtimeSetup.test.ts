@@ -199,7 +199,7 @@ describe('the sign-out reset', () => {
     env.client().publishServerSide('personal:7', message('70'));
     env.client().publishServerSide('personal:8', message('80'));
     expect(env.client().connectedWith).toEqual(['connection of 7', 'connection of 8']);
-    expect(useMessagesStore.getState().ids).toEqual(['80']);
+    expect([...useMessagesStore.getState().ids]).toEqual(['80']);
   });
 });
 

@@ -100,7 +100,35 @@ describe('the open channel stream', () => {
     useMessagesStore.getState().setActiveChannelId('31');
     await syncChannelDispatchSubscription('31');
     env.client().getSubscription('channel:31')!.publish({ event_id: 'e1', message_created: { message: { id: '5', channel_id: '31' } } });
-    expect(useMessagesStore.getState().ids).toEqual(['5']);
+    expect([...useMessagesStore.getState().ids]).toEqual(['5']);
+  });
+});
+
+describe('the open channel stream after a loss', () => {
+  const message = (id: string) => ({ id, channel_id: '31', content: `message ${id}` });
+
+  it.each([
+    ['recovered: the stream brought back what was missed', { wasRecovering: true, recovered: true }, ['8']],
+    ['a first subscribe', { wasRecovering: false, recovered: false }, ['8']],
+    ['not recoverable: the newest page is merged in', { wasRecovering: true, recovered: false }, ['8', '9', '10']],
+  ])('%s', async (_case, context, held) => {
+    const { syncChannelDispatchSubscription } = await import('./channelDispatch');
+    const { useMessagesStore } = await import('../messages/useMessagesStore');
+    const { toPost } = await import('../messages/post');
+    env.api.otherRequests = (path) =>
+      path === '/api/v1/channels/31/messages?limit=100'
+        ? { status: 200, body: JSON.stringify({ messages: [message('10'), message('9'), message('8')], has_more_before: true }) }
+        : { status: 404, body: '' };
+    useMessagesStore.getState().setActiveChannelId('31');
+    useMessagesStore.getState().setChannelPosts('31', [toPost({ id: '8', channelId: '31', content: 'held', timestamp: '' })], false);
+    await syncChannelDispatchSubscription('31');
+    const subscription = env.client().getSubscription('channel:31')!;
+    expect(subscription.options).toMatchObject({ recoverable: true });
+
+    subscription.emit('subscribed', { channel: 'channel:31', ...context });
+    await vi.waitFor(() => expect([...useMessagesStore.getState().ids]).toEqual(held));
+    await settle();
+    expect([...useMessagesStore.getState().ids]).toEqual(held);
   });
 });
 
@@ -116,7 +144,7 @@ describe('the personal stream', () => {
     expect(env.client().listenerCount('publication')).toBe(1);
     env.client().publishServerSide('personal:8', created('80'));
     env.client().publishServerSide('personal:7', created('70'));
-    expect(useMessagesStore.getState().ids).toEqual(['70']);
+    expect([...useMessagesStore.getState().ids]).toEqual(['70']);
     expect(tokenRequests()).toEqual([]);
   });
 

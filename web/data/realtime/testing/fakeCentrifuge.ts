@@ -37,7 +37,7 @@ export class FakeSubscription extends Emitter {
 
   constructor(
     readonly channel: string,
-    private readonly options: { getToken?: () => Promise<string> },
+    readonly options: { getToken?: () => Promise<string>; recoverable?: boolean },
   ) {
     super();
   }
@@ -135,7 +135,7 @@ export class Centrifuge extends Emitter {
     this.token = token;
   }
 
-  newSubscription(channel: string, options: { getToken?: () => Promise<string> } = {}): FakeSubscription {
+  newSubscription(channel: string, options: FakeSubscription['options'] = {}): FakeSubscription {
     if (this.subscriptionsByName.has(channel)) throw new Error(`Subscription to the channel ${channel} already exists`);
     const subscription = new FakeSubscription(channel, options);
     this.subscriptionsByName.set(channel, subscription);
