@@ -264,3 +264,88 @@ describe('realtime gateway: pings and token refresh', () => {
     expect(client.state).toBe('connected');
   });
 });
+
+describe('realtime gateway: recovery of a channel subscription, with a history of 3 publications kept 60 s', () => {
+  const service = useLocalService({ realtime: { historySize: 3, historyTtlSeconds: 60 } });
+  const { aliceClient, subscriptionToken, testCall, publish } = realtimeClients(service);
+  const STATE_INVALIDATED = 3014;
+
+  /** Alice connected with a recoverable subscription to the general channel; every subscribe and publication recorded. */
+  async function aliceInGeneral() {
+    const alice = await aliceClient();
+    const sub = alice.client.newSubscription(GENERAL, { getToken: subscriptionToken(alice.session, GENERAL), recoverable: true });
+    const subscribes: Json[] = [];
+    const data: unknown[] = [];
+    sub.on('subscribed', (ctx) => subscribes.push(ctx));
+    sub.on('publication', (ctx) => data.push(ctx.data));
+    sub.subscribe();
+    alice.client.connect();
+    await vi.waitFor(() => expect(subscribes).toHaveLength(1), PATIENTLY);
+    return { ...alice, sub, subscribes, data };
+  }
+
+  /** Drops Alice's connection, publishes the given data while she is away, and waits until she is back. */
+  async function awayWhile(alice: Awaited<ReturnType<typeof aliceInGeneral>>, missed: unknown[], drop: Json = {}, beforeReturn = async () => {}) {
+    const hold = (await call('POST', service.api('/__test/faults'), {
+      body: { listener: 'api', method: 'GET', path: '/api/v1/rtc/connection-token', status: 503, times: 'all' },
+    })).json;
+    expect((await testCall('drop', { user_id: ALICE_ID, ...drop })).json).toEqual({ dropped: 1 });
+    for (const item of missed) await publish(GENERAL, item);
+    await beforeReturn();
+    await call('DELETE', service.api(`/__test/faults?id=${hold.id}`));
+    await vi.waitFor(() => expect(alice.subscribes).toHaveLength(2), PATIENTLY);
+    return alice.subscribes[1];
+  }
+
+  it('answers a first subscribe with the stream position, and a return with what was missed, each once and in order', async () => {
+    const alice = await aliceInGeneral();
+    expect(alice.subscribes[0]).toMatchObject({ recoverable: true, wasRecovering: false, streamPosition: { offset: 0, epoch: expect.any(String) } });
+    await publish(GENERAL, 1);
+    await vi.waitFor(() => expect(alice.data).toEqual([1]), PATIENTLY);
+
+    const back = await awayWhile(alice, [2, 3]);
+    expect(back).toMatchObject({ wasRecovering: true, recovered: true, hasRecoveredPublications: true });
+    await publish(GENERAL, 4);
+    await vi.waitFor(() => expect(alice.data).toEqual([1, 2, 3, 4]), PATIENTLY);
+  });
+
+  it.each([
+    ['more was missed than the history keeps', [2, 3, 4, 5], {}, async () => {}],
+    ['the missed publications have expired', [2], {}, () => service.advanceClock(61_000).then(() => undefined)],
+    ["the client's state was invalidated", [2], { code: STATE_INVALIDATED, reason: 'state invalidated' }, async () => {}],
+  ])('tells the client it could not recover when %s, and replays nothing', async (_case, missed, drop, beforeReturn) => {
+    const alice = await aliceInGeneral();
+    await publish(GENERAL, 1);
+    await vi.waitFor(() => expect(alice.data).toEqual([1]), PATIENTLY);
+
+    const back = await awayWhile(alice, missed, drop, beforeReturn);
+    expect(back).toMatchObject({ wasRecovering: true, recovered: false });
+    await publish(GENERAL, 'live');
+    await vi.waitFor(() => expect(alice.data).toEqual([1, 'live']), PATIENTLY);
+  });
+
+  it('recovers from a position given by the application, and refuses one of another epoch', async () => {
+    const first = await aliceInGeneral();
+    const { epoch } = first.subscribes[0].streamPosition;
+    for (const item of [1, 2, 3]) await publish(GENERAL, item);
+    await vi.waitFor(() => expect(first.data).toEqual([1, 2, 3]), PATIENTLY);
+    first.client.disconnect();
+
+    const resumed: Json[] = [];
+    for (const since of [{ offset: 1, epoch }, { offset: 1, epoch: 'another' }]) {
+      const { client, session } = await aliceClient();
+      const sub = client.newSubscription(GENERAL, { getToken: subscriptionToken(session, GENERAL), since });
+      const data: unknown[] = [];
+      sub.on('publication', (ctx) => data.push(ctx.data));
+      const subscribed = next(sub, 'subscribed');
+      sub.subscribe();
+      client.connect();
+      resumed.push({ ...(await subscribed), data });
+      client.disconnect();
+    }
+    expect(resumed).toMatchObject([
+      { wasRecovering: true, recovered: true, data: [2, 3] },
+      { wasRecovering: true, recovered: false, data: [] },
+    ]);
+  });
+});

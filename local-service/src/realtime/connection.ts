@@ -191,7 +191,8 @@ export class GatewayConnection {
     this.reply(id, 'subscribe', {
       expires: true,
       ttl: ttlSeconds(grant.expiresAt, this.host.clock.now()),
-      ...(request.recoverable === true && this.position(channel, request)),
+      // Recovery is the client's choice: it asks for positions, or to recover from one it holds.
+      ...((request.recoverable === true || request.recover === true) && this.position(channel, request)),
     });
     this.watchExpiry();
   }

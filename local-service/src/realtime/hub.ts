@@ -14,7 +14,7 @@ import { RealtimeTokens } from './tokens';
  */
 export class RealtimeHub implements ConnectionHost {
   readonly tokens: RealtimeTokens;
-  readonly streams = new ChannelStreams();
+  readonly streams: ChannelStreams;
   readonly pingIntervalSeconds: number;
   private readonly versions = new DispatchVersions();
   private readonly holds = new PublicationHolds((channel, data) => this.deliver(channel, data));
@@ -27,6 +27,7 @@ export class RealtimeHub implements ConnectionHost {
   ) {
     this.tokens = new RealtimeTokens(settings.tokenSecret, clock, tokenLifespanMs);
     this.pingIntervalSeconds = settings.pingIntervalSeconds;
+    this.streams = new ChannelStreams(clock, { size: settings.historySize, ttlMs: settings.historyTtlSeconds * 1000 });
   }
 
   /** Publishes JSON data on a channel to every connection subscribed to it. */

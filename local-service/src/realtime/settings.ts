@@ -5,6 +5,9 @@ export interface RealtimeSettings {
   tokenSecret: string;
   /** Seconds between the gateway's pings; the client answers each and waits this long plus its own grace. */
   pingIntervalSeconds: number;
+  /** Publications each channel keeps for recovery, and for how long. */
+  historySize: number;
+  historyTtlSeconds: number;
 }
 
 /** A fresh secret per process unless one is given: tokens of an earlier run are not accepted. */
@@ -12,5 +15,7 @@ export function realtimeSettings(given: Partial<RealtimeSettings> = {}): Realtim
   return {
     tokenSecret: given.tokenSecret || randomBytes(32).toString('base64url'),
     pingIntervalSeconds: given.pingIntervalSeconds ?? 25,
+    historySize: given.historySize ?? 300,
+    historyTtlSeconds: given.historyTtlSeconds ?? 300,
   };
 }

@@ -85,7 +85,7 @@ function realtimeTestRoutes(hub: RealtimeHub): Handler {
       const channel = req.query.get('channel');
       if (!channel) return badRequest('channel is required');
       const stream = hub.streams.get(channel);
-      return jsonReply(200, { epoch: stream.epoch, offset: stream.offset, publications: stream.history });
+      return jsonReply(200, { epoch: stream.epoch, offset: stream.offset, publications: stream.history.map((kept) => kept.publication) });
     });
   return router.handler({
     notFound: () => jsonReply(404, { error: 'no such test endpoint' }),
