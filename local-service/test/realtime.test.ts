@@ -284,15 +284,16 @@ describe('realtime gateway: recovery of a channel subscription, with a history o
     return { ...alice, sub, subscribes, data };
   }
 
-  /** Drops Alice's connection, publishes the given data while she is away, and waits until she is back. */
+  /** Drops Alice's connection, keeps her away while the given data is published, and waits until she is back. */
   async function awayWhile(alice: Awaited<ReturnType<typeof aliceInGeneral>>, missed: unknown[], drop: Json = {}, beforeReturn = async () => {}) {
-    const hold = (await call('POST', service.api('/__test/faults'), {
-      body: { listener: 'api', method: 'GET', path: '/api/v1/rtc/connection-token', status: 503, times: 'all' },
-    })).json;
+    const refusedConnects: Json[] = [];
+    alice.client.on('error', (ctx) => refusedConnects.push(ctx));
+    await testCall('refuse', { user_id: ALICE_ID, refuse: true });
     expect((await testCall('drop', { user_id: ALICE_ID, ...drop })).json).toEqual({ dropped: 1 });
+    await vi.waitFor(() => expect(refusedConnects[0]).toMatchObject({ type: 'connect', error: { code: 100, temporary: true } }), PATIENTLY);
     for (const item of missed) await publish(GENERAL, item);
     await beforeReturn();
-    await call('DELETE', service.api(`/__test/faults?id=${hold.id}`));
+    await testCall('refuse', { user_id: ALICE_ID, refuse: false });
     await vi.waitFor(() => expect(alice.subscribes).toHaveLength(2), PATIENTLY);
     return alice.subscribes[1];
   }

@@ -20,6 +20,8 @@ export interface ConnectionHost {
   readonly tokens: RealtimeTokens;
   readonly streams: ChannelStreams;
   readonly pingIntervalSeconds: number;
+  /** A test keeps the user away: their connections fail for now, and the client tries again later. */
+  refuses(userId: string): boolean;
   /** The connection is authenticated: publications may reach it from now on. */
   connected(connection: GatewayConnection): void;
   closed(connection: GatewayConnection): void;
@@ -150,6 +152,7 @@ export class GatewayConnection {
     const grant = this.host.tokens.verifyConnection(token);
     if (grant === 'expired') return this.error(id, ClientErrors.tokenExpired);
     if (grant === 'invalid') return this.disconnect(Disconnects.invalidToken);
+    if (this.host.refuses(grant.userId)) return this.error(id, ClientErrors.internal);
     clearTimeout(this.staleTimer);
     this.state = 'connected';
     this.userId = grant.userId;

@@ -19,6 +19,7 @@ export class RealtimeHub implements ConnectionHost {
   private readonly versions = new DispatchVersions();
   private readonly holds = new PublicationHolds((channel, data) => this.deliver(channel, data));
   private readonly connections = new Map<string, GatewayConnection>();
+  private readonly refused = new Set<string>();
 
   constructor(
     readonly clock: Clock,
@@ -70,6 +71,16 @@ export class RealtimeHub implements ConnectionHost {
     return dropped.length;
   }
 
+  /** While set, the user's connections are refused with a temporary error, as by a gateway in trouble. */
+  setRefused(userId: string, refused: boolean): void {
+    if (refused) this.refused.add(userId);
+    else this.refused.delete(userId);
+  }
+
+  refuses(userId: string): boolean {
+    return this.refused.has(userId);
+  }
+
   skipNextVersion(streamType: DispatchStreamType, streamId: string): void {
     this.versions.skipNext(streamType, streamId);
   }
@@ -81,6 +92,7 @@ export class RealtimeHub implements ConnectionHost {
   /** Back to no publications: new epochs, versions from 1, no holds. Connections stay. */
   reset(): void {
     this.holds.clear();
+    this.refused.clear();
     this.streams.clear();
     this.versions.clear();
   }

@@ -6,6 +6,7 @@ export interface ClientError {
 }
 
 export const ClientErrors = {
+  internal: { code: 100, message: 'internal server error', temporary: true },
   unknownChannel: { code: 102, message: 'unknown channel' },
   permissionDenied: { code: 103, message: 'permission denied' },
   methodNotFound: { code: 104, message: 'method not found' },

@@ -35,7 +35,7 @@ const connectionJson = (connection: GatewayConnection) => ({
   })),
 });
 
-/** Test endpoints of the gateway: publish, dispatch, lose a version, hold a channel back, drop users, look inside. */
+/** Test endpoints of the gateway: publish, dispatch, lose a version, hold a channel back, drop or refuse users, look inside. */
 function realtimeTestRoutes(hub: RealtimeHub): Handler {
   const router = new Router()
     .add('POST', `${PREFIX}publish`, (req) => {
@@ -75,6 +75,12 @@ function realtimeTestRoutes(hub: RealtimeHub): Handler {
       const reason = body.reason ?? (code === Disconnects.forceReconnect.code ? Disconnects.forceReconnect.reason : 'dropped');
       if (typeof reason !== 'string' || Buffer.byteLength(reason) > 123) return badRequest('reason must be a text of at most 123 bytes');
       return jsonReply(200, { dropped: hub.drop(body.user_id, { code: code as number, reason }) });
+    })
+    .add('POST', `${PREFIX}refuse`, (req) => {
+      const body = bodyOf(req);
+      if (!isDecimalId(body?.user_id) || typeof body.refuse !== 'boolean') return badRequest('user_id and refuse (true or false) are required');
+      hub.setRefused(body.user_id, body.refuse);
+      return emptyReply();
     })
     .add('GET', `${PREFIX}connections`, (req) => {
       const userId = req.query.get('user_id');
