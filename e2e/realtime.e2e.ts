@@ -141,6 +141,37 @@ describe('realtime in the app', () => {
     await inPage('signOut');
   });
 
+  // Ten times: messages while Bob is connected, then his connection dropped and kept away while
+  // more are sent. A forced reconnect recovers the stream; a drop that invalidates the client's
+  // state cannot, and the newest page is merged instead.
+  test.each([
+    ['the stream recovers what was missed', { code: 3011, reason: 'force reconnect' }],
+    ['the newest page fills in what the stream could not recover', { code: STATE_INVALIDATED, reason: 'state invalidated' }],
+  ])('500 messages across 10 dropped connections all reach the open conversation, once each: %s', async (_case, drop) => {
+    await bobInConversation();
+    const sent: string[] = [];
+    const stream = `channel:${CONVERSATION}`;
+    for (let round = 0; round < 10; round++) {
+      for (let i = 0; i < 25; i++) sent.push(await aliceSends(CONVERSATION, `${round}.${i} live`));
+      await testApi('POST', 'realtime/refuse', { user_id: USERS.bob.id, refuse: true });
+      expect(await testApi('POST', 'realtime/drop', { user_id: USERS.bob.id, ...drop })).toEqual({ dropped: 1 });
+      expect(await subscriptionsOf('bob')).toEqual([]);
+      for (let i = 0; i < 25; i++) sent.push(await aliceSends(CONVERSATION, `${round}.${i} while away`));
+      await testApi('POST', 'realtime/refuse', { user_id: USERS.bob.id, refuse: false });
+      await waitFor("Bob's conversation stream again", async () => (await subscriptionsOf('bob'))[0]?.includes(stream));
+    }
+
+    // A merged page may also bring older messages of the conversation: only this run's are counted.
+    const first = BigInt(sent[0]);
+    const received = async () => (await inPage('heldMessages')).map((message) => message.id).filter((id) => BigInt(id) >= first);
+    await waitFor('500 messages in the store', async () => (await received()).length >= 500);
+    const held = (await inPage('heldMessages')).map((message) => message.id);
+    expect(new Set(held).size).toBe(held.length);
+    expect(await received()).toEqual(sent);
+
+    await inPage('signOut');
+  });
+
   test("after signing out and in as another user, none of the first user's events reach the page", async () => {
     await bobInConversation();
     await inPage('signOut');
