@@ -1,7 +1,8 @@
-import { compareIds, type ChannelRecord, type Community, type MessageRecord } from '../api/community';
+import type { ChannelRecord, Community } from '../api/community';
 import type { RecordWriter } from '../api/recordJson';
 import type { ProjectedEntity } from './projectionLog';
 import type { ReadMarkers } from './readMarkers';
+import type { UnreadCounters } from './unreadCounters';
 
 // The two projections of a user's unread state that the sync endpoints serve, computed from the
 // messages and the read markers: the personal state (direct conversations with their unread
@@ -10,19 +11,12 @@ import type { ReadMarkers } from './readMarkers';
 export interface InboxSources {
   community: Community;
   readMarkers: ReadMarkers;
+  unread: UnreadCounters;
   writer: RecordWriter;
 }
 
-const mentions = (message: MessageRecord, userId: string): boolean => message.mentionEveryone || message.mentionIds.includes(userId);
-
-/** Messages of others after the user's read marker. */
-function unreadOf({ community, readMarkers }: InboxSources, channel: ChannelRecord, userId: string): MessageRecord[] {
-  const lastRead = readMarkers.lastRead(userId, channel.id);
-  return community.messagesOf(channel.id).filter((message) => message.authorId !== userId && compareIds(message.id, lastRead) > 0);
-}
-
 const hasUnreadMentions = (sources: InboxSources, channel: ChannelRecord, userId: string): boolean =>
-  unreadOf(sources, channel, userId).some((message) => mentions(message, userId));
+  sources.unread.of(userId, channel.id).mentions > 0;
 
 const channelsOfServer = (community: Community, serverId: string): ChannelRecord[] =>
   [...community.channels.values()].filter((channel) => channel.serverId === serverId);
@@ -31,14 +25,14 @@ export function personalInbox(sources: InboxSources, userId: string): Map<string
   const { community, readMarkers, writer } = sources;
   const entities = new Map<string, ProjectedEntity>();
   for (const channel of community.directConversationsOf(userId)) {
-    const unread = unreadOf(sources, channel, userId);
+    const unread = sources.unread.of(userId, channel.id);
     entities.set(`dm:${channel.id}`, {
       identity: { entity_type: 'PERSONAL_STATE_ENTITY_TYPE_DM_INBOX', entity_id: channel.id },
       state: {
         dm_inbox: {
           channel: writer.directChannel(channel, userId, community),
-          unread_count: unread.length,
-          unread_mention_count: unread.filter((message) => mentions(message, userId)).length,
+          unread_count: unread.count,
+          unread_mention_count: unread.mentions,
           last_read_message_id: readMarkers.lastRead(userId, channel.id),
         },
       },

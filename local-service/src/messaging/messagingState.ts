@@ -4,6 +4,7 @@ import type { UserDirectory } from '../api/users';
 import { channelInbox, personalInbox, type InboxSources } from './inboxProjections';
 import { ProjectionLog, type ProjectedEntity } from './projectionLog';
 import { ReadMarkers } from './readMarkers';
+import { UnreadCounters } from './unreadCounters';
 
 export interface Projection {
   log: ProjectionLog;
@@ -14,6 +15,7 @@ export interface Projection {
 /** Read markers and each user's versioned inbox projections. */
 export class MessagingState {
   readonly readMarkers = new ReadMarkers();
+  private readonly unread: UnreadCounters;
   private readonly personal = new Map<string, ProjectionLog>();
   private readonly channelInboxes = new Map<string, ProjectionLog>();
   private readonly sources: InboxSources;
@@ -21,7 +23,8 @@ export class MessagingState {
   private lastVersion = 0;
 
   constructor(community: Community, users: UserDirectory) {
-    this.sources = { community, readMarkers: this.readMarkers, writer: new RecordWriter(users) };
+    this.unread = new UnreadCounters(community, this.readMarkers);
+    this.sources = { community, readMarkers: this.readMarkers, unread: this.unread, writer: new RecordWriter(users) };
   }
 
   /** The user's personal state, brought up to date. */
@@ -36,6 +39,7 @@ export class MessagingState {
 
   reset(): void {
     this.readMarkers.clear();
+    this.unread.clear();
     this.personal.clear();
     this.channelInboxes.clear();
   }
