@@ -4,6 +4,7 @@ import { DEFAULT_PORTS, DEFAULT_SEED_PASSWORD } from '../local-service/src/confi
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { invokeForValue } from './support/pageBridge';
 import { launchApp, type RunningApp } from './support/launchApp';
+import { json, seededSessionToken } from './support/serviceCalls';
 import { loadProbe } from './support/pageProbe';
 import { waitFor } from './support/waitFor';
 import type * as RealtimeProbe from './realtimeProbe';
@@ -36,22 +37,7 @@ function inPage<K extends keyof Probe>(name: K, ...args: Parameters<Probe[K]>): 
   );
 }
 
-async function json(method: string, url: string, body?: unknown, token?: string) {
-  const response = await fetch(url, {
-    method,
-    headers: { 'Content-Type': 'application/json', ...(token && { Authorization: `Bearer ${token}` }) },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
-  if (!response.ok) throw new Error(`${method} ${url}: ${response.status} ${await response.text()}`);
-  const text = await response.text();
-  return text ? JSON.parse(text) : undefined;
-}
-
-async function sessionTokenOf(user: UserName): Promise<string> {
-  const flow = await json('GET', `${service.authUrl}/self-service/login/api`);
-  const login = await json('POST', flow.ui.action, { identifier: USERS[user].email, method: 'password', password: DEFAULT_SEED_PASSWORD });
-  return login.session_token;
-}
+const sessionTokenOf = (user: UserName): Promise<string> => seededSessionToken(service.authUrl, USERS[user].email);
 
 /** Alice posts in a channel; answers the new message's id. */
 async function aliceSends(channelId: string, content: string): Promise<string> {
