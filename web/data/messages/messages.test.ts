@@ -1,5 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { fakeBridge } from '../../shell/testing/fakeBridge';
 import { ChatMessage } from '../records/messages';
+import { fetchMessages } from './fetchMessages';
 import { pendingPostFromSendResult, postFromMessage, toPost, type Post } from './post';
 import { isNewerMessageId, useMessagesStore } from './useMessagesStore';
 
@@ -13,7 +15,10 @@ beforeEach(() => {
   store().resetSession();
   store().setActiveChannelId('31');
 });
-afterEach(() => vi.useRealTimers());
+afterEach(() => {
+  vi.useRealTimers();
+  fakeBridge.reset();
+});
 
 describe('post builders', () => {
   it('fills a post from loose fields with the defaults', () => {
@@ -165,5 +170,23 @@ describe('useMessagesStore', () => {
       scrollToBottomToken: scrollToBottomToken + 1,
       windowEpoch: windowEpoch + 1,
     });
+  });
+});
+
+describe('fetchMessages', () => {
+  it.each([
+    [{}, '/api/v1/channels/31/messages?limit=30', ['3', '2', '1'], ['1', '2', '3']],
+    [{ limit: 100, beforeId: '9' }, '/api/v1/channels/31/messages?limit=100&before_message_id=9', ['3', '2', '1'], ['1', '2', '3']],
+    [{ afterId: '0', beforeId: '0' }, '/api/v1/channels/31/messages?limit=30', ['3', '2', '1'], ['1', '2', '3']],
+    [{ afterId: '1' }, '/api/v1/channels/31/messages?limit=30&after_message_id=1', ['2', '3'], ['2', '3']],
+  ])('%j asks for %s and answers oldest first', async (query, path, served, expected) => {
+    fakeBridge.handle('api_fetch', () => ({
+      status: 200,
+      headers: [],
+      body: JSON.stringify({ messages: served.map((id) => ({ id, channel_id: '31' })), has_more_before: true }),
+    }));
+    const page = await fetchMessages('31', query);
+    expect((fakeBridge.callsOf('api_fetch')[0] as { req: { path: string } }).req.path).toBe(path);
+    expect([page.messages.map((message) => message.id), page.hasMoreBefore, page.hasMoreAfter]).toEqual([expected, true, false]);
   });
 });
