@@ -5,7 +5,7 @@ import { changeLanguage, currentLanguage } from './i18n';
 // The language chosen on the guest pages, before anyone signed in (local storage "vorn_lang").
 const KEY = 'lang';
 
-export function isLanguage(value: unknown): value is Language {
+function isLanguage(value: unknown): value is Language {
   return (LANGUAGES as readonly unknown[]).includes(value);
 }
 
@@ -15,7 +15,7 @@ export function readGuestLanguage(): Language | null {
   return isLanguage(stored) ? stored : null;
 }
 
-export function storeGuestLanguage(language: Language): void {
+function storeGuestLanguage(language: Language): void {
   vornStorage.setItem(KEY, language);
 }
 
