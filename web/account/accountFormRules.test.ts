@@ -63,7 +63,7 @@ describe('display name rules', () => {
     ['Ann', 'Минимум 4 символа'],
     ['Anna', undefined],
     ['a'.repeat(32), undefined],
-    ['a'.repeat(33), 'Максимум 32 символов'],
+    ['a'.repeat(33), 'Максимум 32 символа'],
     ['Анна Ли', undefined],
     ['名前です', undefined],
     ['٣٤٥٦', undefined],
