@@ -578,6 +578,12 @@ export const ru = {
   },
 };
 
-/** The shape every language's resources have: the same keys, each holding a text. */
+/**
+ * The shape every language's resources have: the same keys, each holding a text. Counted texts
+ * have "_one" and "_other" forms everywhere; "_few" and "_many" only where the language needs them.
+ */
 export type TranslationResources = DeepStrings<typeof ru>;
-type DeepStrings<T> = { [K in keyof T]: T[K] extends string ? string : DeepStrings<T[K]> };
+type RussianOnlyForm = `${string}_${'few' | 'many'}`;
+type DeepStrings<T> = {
+  [K in keyof T as K extends RussianOnlyForm ? never : K]: T[K] extends string ? string : DeepStrings<T[K]>;
+};
