@@ -35,6 +35,11 @@ describe('registration rules', () => {
     ['password', values({}), 'Вы не ввели пароль'],
     ['password', values({ password: 'short' }), 'Минимум 8 символов'],
     ['password', values({ password: 'long enough' }), undefined],
+    // Refused by the client the way the service would refuse it after the second step.
+    ['password', values({ email: 'anna@example.com', password: 'Anna@Example.com' }), 'Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть'],
+    ['password', values({ email: 'anna.smith@example.com', password: 'anna.smith2024' }), 'Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть'],
+    ['password', values({ email: 'anna@example.com', password: 'anna@example.org' }), 'Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть'],
+    ['password', values({ email: 'anna@example.com', password: 'correct horse battery' }), undefined],
     ['passwordRepeat', values({ password: 'long enough' }), 'Повторите пароль'],
     ['passwordRepeat', values({ password: 'long enough', passwordRepeat: 'long enougH' }), 'Пароли не совпадают'],
     ['passwordRepeat', values({ password: 'long enough', passwordRepeat: 'long enough' }), undefined],
@@ -91,9 +96,11 @@ describe('password recovery rules', () => {
     ['1234567', 'Пароль должен содержать не менее 8 символов'],
     ['x'.repeat(64), undefined],
     ['x'.repeat(65), 'Пароль не должен превышать 64 символа'],
-    ['anna@example.com', 'Пароль не должен совпадать с email'],
-    ['  ANNA@EXAMPLE.COM ', 'Пароль не должен совпадать с email'],
-    ['anna@example.com1', undefined],
+    ['anna@example.com', 'Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть'],
+    ['  ANNA@EXAMPLE.COM ', 'Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть'],
+    ['anna@example.com1', 'Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть'],
+    ['anna2024!', undefined],
+    ['correct horse battery', undefined],
   ])('new password %j: %s', (password, expected) => {
     expect(check(rules.password, password, { password, passwordRepeat: '' })).toBe(expected);
   });
@@ -118,7 +125,7 @@ describe('password change rules', () => {
     ['a short new password', { current: 'old', next: 'short', repeat: 'short' }, { next: 'Пароль должен содержать не менее 8 символов' }],
     ['a long new password', { current: 'old', next: 'x'.repeat(129), repeat: 'x'.repeat(129) }, { next: 'Пароль не должен превышать 128 символов' }],
     ['128 characters', { current: 'old', next: 'x'.repeat(128), repeat: 'x'.repeat(128) }, {}],
-    ['the address in other letter case', { current: 'old', next: 'anna@example.com', repeat: 'anna@example.com' }, { next: 'Пароль не должен совпадать с email' }],
+    ['the address in other letter case', { current: 'old', next: 'anna@example.com', repeat: 'anna@example.com' }, { next: 'Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть' }],
     ['the address with a blank added', { current: 'old', next: 'anna@example.com ', repeat: 'anna@example.com ' }, {}],
     ['a repeat that differs', { current: 'old', next: 'new password', repeat: 'new passw0rd' }, { repeat: 'Пароли не совпадают' }],
     ['a sound change', { current: 'old', next: 'new password', repeat: 'new password' }, {}],
