@@ -8,7 +8,7 @@ import { switchGuestLanguage } from '../shell/i18n/guestLanguage';
 import { i18n } from '../shell/i18n/i18n';
 import { RichTranslation } from '../shell/i18n/RichTranslation';
 import { FormCard } from '../ui/fields/FormCard';
-import { PasswordField } from '../ui/fields/PasswordField';
+import { AccountPasswordField } from './AccountPasswordField';
 import { toAuthError } from './authErrors';
 import { BusyButton } from './BusyButton';
 import { EmailField } from './EmailField';
@@ -67,9 +67,10 @@ export function LoginForm() {
         <EmailField
           {...register('email', validateWith(loginRules.email))}
           label={t('loginPage.emailLabel')}
+          autoFocus
           errorMessage={formState.errors.email?.message}
         />
-        <PasswordField
+        <AccountPasswordField
           {...register('password', validateWith(loginRules.password))}
           label={t('loginPage.passwordLabel')}
           autoComplete="current-password"

@@ -25,9 +25,9 @@ const TAG = /<\/?(\w+)>/g;
 const marks = (text: string) => [...text.matchAll(PLACEHOLDER), ...text.matchAll(TAG)].map((m) => m[0]).sort();
 
 describe('translation resources', () => {
-  it('hold the same 384 keys in 34 groups in both languages', () => {
-    expect(textKeysOf(ru)).toHaveLength(384);
-    expect(Object.keys(ru)).toHaveLength(34);
+  it('hold the same 393 keys in 35 groups in both languages', () => {
+    expect(textKeysOf(ru)).toHaveLength(393);
+    expect(Object.keys(ru)).toHaveLength(35);
     expect(textKeysOf(en)).toEqual(textKeysOf(ru));
   });
 

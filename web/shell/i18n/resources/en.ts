@@ -8,6 +8,17 @@ export const en: TranslationResources = {
     globalVoiceVolume: 'Global Voice volume',
     groupVoiceVolume: 'Group Voice volume',
   },
+  controls: {
+    minimize: 'Minimize',
+    maximize: 'Maximize',
+    restore: 'Restore',
+    close: 'Close',
+    back: 'Back',
+    showPassword: 'Show password',
+    codeDigit: 'Digit {{position}} of {{length}}',
+    changeAvatar: 'Change avatar',
+    openCalendar: 'Open calendar',
+  },
   loginPage: {
     title: 'Login',
     switchLanguage: 'Переключить на русский',

@@ -8,6 +8,18 @@ export const ru = {
     globalVoiceVolume: 'Общая громкость Global Voice',
     groupVoiceVolume: 'Общая громкость Group Voice',
   },
+  // Names of controls that show an icon instead of words.
+  controls: {
+    minimize: 'Свернуть',
+    maximize: 'Развернуть',
+    restore: 'Восстановить',
+    close: 'Закрыть',
+    back: 'Назад',
+    showPassword: 'Показать пароль',
+    codeDigit: 'Цифра {{position}} из {{length}}',
+    changeAvatar: 'Изменить аватар',
+    openCalendar: 'Открыть календарь',
+  },
   loginPage: {
     title: 'Вход',
     switchLanguage: 'Switch to English',
