@@ -5,6 +5,7 @@ import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContex
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import {
   changePassword,
+  field,
   recoverPassword,
   register,
   signIn,
@@ -36,10 +37,50 @@ describe('an account', () => {
     await service?.close();
   });
 
+  test('meets each guest screen with its first field focused, and a password like its address is refused at once', async () => {
+    const focusedField = () => app.page.evaluate(() => document.activeElement?.getAttribute('name'));
+    await expect.poll(focusedField).toBe('email');
+    await app.page.getByRole('link', { name: 'Зарегистрируйтесь' }).click();
+    await expect.poll(focusedField).toBe('email');
+    await field(app.page, 'email').fill(account.email);
+    await field(app.page, 'password').fill(`${account.email}1`);
+    await field(app.page, 'passwordRepeat').fill(`${account.email}1`);
+    await app.page.getByRole('button', { name: 'Далее' }).click();
+    await expect.poll(() => app.page.getByRole('alert').textContent()).toBe(
+      'Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть',
+    );
+    await app.page.getByRole('link', { name: 'Войдите' }).click();
+    await waitForSignInPage(app.page);
+  });
+
   test('is registered, verified by the mailed code, and lands in the signed-in area', async () => {
     await register(app.page, service, account);
     await waitForSignedInArea(app.page);
     await expect.poll(() => app.page.getByTestId('current-user-card').textContent()).toContain(account.displayName);
+  });
+
+  test("shows the card's settings button with its whole focus ring inside the panel", async () => {
+    const settings = app.page.getByTestId('current-user-card').getByRole('button', { name: 'Настройки' });
+    // Reached by the keyboard, so the ring is drawn.
+    await settings.focus();
+    await app.page.keyboard.press('Shift+Tab');
+    await app.page.keyboard.press('Tab');
+    await expect.poll(() => settings.evaluate((button) => button.matches(':focus-visible'))).toBe(true);
+    const { ring, panel, viewport } = await settings.evaluate((button) => {
+      const outline = getComputedStyle(button);
+      const reach = parseFloat(outline.outlineWidth) + parseFloat(outline.outlineOffset);
+      const box = button.getBoundingClientRect();
+      const side = button.closest('.LeftPanel')!.getBoundingClientRect();
+      return {
+        ring: { left: box.left - reach, right: box.right + reach, bottom: box.bottom + reach },
+        panel: { left: side.left, right: side.right, bottom: side.bottom },
+        viewport: { bottom: window.innerHeight },
+      };
+    });
+    expect(ring.left).toBeGreaterThanOrEqual(panel.left);
+    expect(ring.right).toBeLessThanOrEqual(panel.right);
+    expect(ring.bottom).toBeLessThanOrEqual(Math.min(panel.bottom, viewport.bottom));
+    await app.page.screenshot({ path: 'artifacts/e2e/account-user-card.png' });
   });
 
   test('signs out to the sign-in page and in again', async () => {

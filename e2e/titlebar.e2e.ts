@@ -38,9 +38,9 @@ describe('the title bar on Linux', () => {
     await waitFor('the boot overlay to be gone', () => app().page.evaluate(() => !document.getElementById('boot-overlay')));
   });
 
-  test('shows minimise, maximise and close', async () => {
+  test('shows minimise, maximise and close, named in the interface language', async () => {
     const labels = await app().page.locator('.TitleBar .WindowButton').evaluateAll((buttons) => buttons.map((b) => b.getAttribute('aria-label')));
-    expect(labels).toEqual(['min', 'maximize', 'closeapp']);
+    expect(labels).toEqual(['Свернуть', 'Развернуть', 'Закрыть']);
   });
 
   test('moves the window when its free part is dragged', async () => {
@@ -55,22 +55,22 @@ describe('the title bar on Linux', () => {
 
   test('maximises and restores the window, naming the button after what it will do', async () => {
     const bar = app().page.locator('.TitleBar');
-    await bar.getByRole('button', { name: 'maximize' }).click();
+    await bar.getByRole('button', { name: 'Развернуть', exact: true }).click();
     await waitFor('the window to be maximised', async () => (await isMaximized(app())).resolved);
-    await bar.getByRole('button', { name: 'minimize' }).click();
+    await bar.getByRole('button', { name: 'Восстановить', exact: true }).click();
     await waitFor('the window to be restored', async () => !(await isMaximized(app())).resolved);
-    await bar.getByRole('button', { name: 'maximize' }).waitFor({ state: 'visible' });
+    await bar.getByRole('button', { name: 'Развернуть', exact: true }).waitFor({ state: 'visible' });
   });
 
   test('minimises the window', async () => {
-    await app().page.locator('.TitleBar').getByRole('button', { name: 'min' }).click();
+    await app().page.locator('.TitleBar').getByRole('button', { name: 'Свернуть', exact: true }).click();
     await waitFor('the window to be minimised', async () => (await wmState(window)) === 'Iconic');
     await invokeInPage(app().page, 'plugin:window|unminimize', { label: 'main' });
     await waitFor('the window to be back', () => isViewable(window));
   });
 
   test('hides the window to the tray on close, as the setting asks by default', async () => {
-    await app().page.locator('.TitleBar').getByRole('button', { name: 'closeapp' }).click();
+    await app().page.locator('.TitleBar').getByRole('button', { name: 'Закрыть', exact: true }).click();
     await waitFor('the window to be hidden', async () => !(await isViewable(window)));
     expect(app().child.exitCode).toBeNull();
   });

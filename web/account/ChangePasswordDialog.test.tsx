@@ -55,7 +55,7 @@ describe('ChangePasswordDialog', () => {
     const { onClose } = openDialog();
     await save();
     fireEvent.keyDown(document, { key: 'Escape' });
-    fireEvent.click(screen.getByRole('button', { name: 'Close' }));
+    fireEvent.click(screen.getByRole('button', { name: 'Закрыть' }));
     expect(onClose).not.toHaveBeenCalled();
     expect(screen.getByText('Подождите, пароль сохраняется')).toBeTruthy();
     fakeBridge.handle('change_password', () => true);

@@ -2,7 +2,7 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { commands } from '../shell/bridge/bindings';
 import { i18n } from '../shell/i18n/i18n';
-import { PasswordField } from '../ui/fields/PasswordField';
+import { AccountPasswordField } from './AccountPasswordField';
 import { Modal } from '../ui/modal/Modal';
 import { Toast } from '../ui/toast/Toast';
 import { BusyButton } from './BusyButton';
@@ -94,7 +94,7 @@ function OpenChangePasswordDialog({ email, onChanged, onClose }: Omit<ChangePass
   };
 
   const field = (name: ChangePasswordField, labelKey: string, autoComplete: string, limited: boolean) => (
-    <PasswordField
+    <AccountPasswordField
       ref={name === 'current' ? currentRef : undefined}
       name={name}
       label={t(labelKey)}
@@ -112,6 +112,7 @@ function OpenChangePasswordDialog({ email, onChanged, onClose }: Omit<ChangePass
       open
       onClose={requestClose}
       title={t('changePassword.title')}
+      closeLabel={t('controls.close')}
       closeOnEsc={!submitting}
       closeOnOverlayClick={!submitting}
       bodyClassName="ChangePasswordDialog"

@@ -38,7 +38,9 @@ describe('EmailVerificationModal', () => {
   it.each([
     ['an exhausted flow', 'verification_flow_unavailable', 'Превышено число попыток. Запросите новый код.'],
     ['a wrong code', 'The verification code is invalid or has already been used.', 'Неверный код подтверждения'],
+    ['a failure of the bridge itself', new TypeError('channel closed'), 'Неверный код подтверждения'],
   ])('shows %s under the cells and empties them', async (_case, answer, message) => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
     const onSuccess = await openDialog(() => {
       throw answer;
     });

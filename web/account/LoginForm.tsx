@@ -4,11 +4,11 @@ import { Link, useLocation, useNavigate } from 'react-router';
 import { resetSessionExpiredNotice } from '../data/api/sessionExpiry';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { commands } from '../shell/bridge/bindings';
-import { storeGuestLanguage } from '../shell/i18n/guestLanguage';
-import { changeLanguage, i18n } from '../shell/i18n/i18n';
+import { switchGuestLanguage } from '../shell/i18n/guestLanguage';
+import { i18n } from '../shell/i18n/i18n';
 import { RichTranslation } from '../shell/i18n/RichTranslation';
 import { FormCard } from '../ui/fields/FormCard';
-import { PasswordField } from '../ui/fields/PasswordField';
+import { AccountPasswordField } from './AccountPasswordField';
 import { toAuthError } from './authErrors';
 import { BusyButton } from './BusyButton';
 import { EmailField } from './EmailField';
@@ -19,12 +19,6 @@ import { readGuestState } from './navigationState';
 import { showAuthError } from './showAuthError';
 import './GuestLinks.css';
 import './LoginForm.css';
-
-function switchLanguage() {
-  const next = i18n.resolvedLanguage === 'ru' ? 'en' : 'ru';
-  storeGuestLanguage(next);
-  void changeLanguage(next);
-}
 
 /** The recovery page gets the typed address only when it looks like one. */
 function recoveryState(email: string) {
@@ -66,16 +60,17 @@ export function LoginForm() {
       <form className="LoginForm" data-testid="login-form" noValidate onSubmit={handleSubmit(signIn)}>
         <div className="LoginForm-header">
           <h1 className="LoginForm-title">{t('loginPage.title')}</h1>
-          <button type="button" className="LoginForm-language" onClick={switchLanguage}>
+          <button type="button" className="LoginForm-language" onClick={switchGuestLanguage}>
             {t('loginPage.switchLanguage')}
           </button>
         </div>
         <EmailField
           {...register('email', validateWith(loginRules.email))}
           label={t('loginPage.emailLabel')}
+          autoFocus
           errorMessage={formState.errors.email?.message}
         />
-        <PasswordField
+        <AccountPasswordField
           {...register('password', validateWith(loginRules.password))}
           label={t('loginPage.passwordLabel')}
           autoComplete="current-password"

@@ -1,7 +1,7 @@
 import { useForm } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
 import { i18n } from '../shell/i18n/i18n';
-import { PasswordField } from '../ui/fields/PasswordField';
+import { AccountPasswordField } from './AccountPasswordField';
 import { TextField } from '../ui/fields/TextField';
 import { Modal } from '../ui/modal/Modal';
 import { AccentText } from './AccentText';
@@ -48,6 +48,7 @@ export function PasswordResetForm({ initialEmail, onClose, onSaved }: PasswordRe
         <EmailField
           {...emailForm.register('email', validateWith(recoveryEmailRules))}
           label={t('passwordResetPage.emailLabel')}
+          autoFocus
           errorMessage={emailForm.formState.errors.email?.message}
         />
         <BusyButton busy={isLoading}>{t('passwordResetPage.sendButton')}</BusyButton>
@@ -86,13 +87,14 @@ export function PasswordResetForm({ initialEmail, onClose, onSaved }: PasswordRe
         })}
       >
         <TextField label={t('passwordResetPage.emailLabel')} value={recovery.email} readOnly disabled />
-        <PasswordField
+        <AccountPasswordField
           {...passwordForm.register('password', validateWith(rules.password))}
           label={t('passwordResetPage.newPasswordLabel')}
+          autoFocus
           autoComplete="new-password"
           errorMessage={errors.password?.message}
         />
-        <PasswordField
+        <AccountPasswordField
           {...passwordForm.register('passwordRepeat', validateWith(rules.passwordRepeat))}
           label={t('passwordResetPage.repeatPasswordLabel')}
           autoComplete="new-password"
@@ -104,7 +106,13 @@ export function PasswordResetForm({ initialEmail, onClose, onSaved }: PasswordRe
   }
 
   return (
-    <Modal inline open onClose={onClose} title={t(TITLE_KEYS[step])} bodyClassName={`PasswordResetForm PasswordResetForm-${step}Step`}>
+    <Modal
+      inline
+      open
+      onClose={onClose}
+      title={t(TITLE_KEYS[step])}
+      closeLabel={t('controls.close')}
+      bodyClassName={`PasswordResetForm PasswordResetForm-${step}Step`}>
       {content}
     </Modal>
   );

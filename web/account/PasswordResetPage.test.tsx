@@ -61,7 +61,7 @@ describe('password recovery', () => {
     setInput('password', 'ANNA@example.com ');
     setInput('passwordRepeat', 'ANNA@example.com ');
     await press('Сохранить');
-    expect(screen.getByRole('alert').textContent).toBe('Пароль не должен совпадать с email');
+    expect(screen.getByRole('alert').textContent).toBe('Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть');
     setInput('password', 'a new password');
     setInput('passwordRepeat', 'a new password');
     await press('Сохранить');

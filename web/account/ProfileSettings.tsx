@@ -52,10 +52,17 @@ function SignedInProfile({ me }: { me: User }) {
       <section className="ProfileSettings-section">
         <h3 className="ProfileSettings-heading">Аватар и никнейм</h3>
         <div className="ProfileSettings-identity">
-          <AvatarUploader userId={me.id} value={me.avatar} onChange={changeAvatar} />
+          <AvatarUploader
+            userId={me.id}
+            value={me.avatar}
+            label={t('controls.changeAvatar')}
+            closeLabel={t('controls.close')}
+            onChange={changeAvatar}
+          />
           <div className="ProfileSettings-name">
             <TextField
               name="displayName"
+              aria-label={t('registerPage.displayNameLabel')}
               placeholder="Введите отображаемое имя"
               maxLength={DISPLAY_NAME_MAX_LENGTH}
               value={name.displayName}

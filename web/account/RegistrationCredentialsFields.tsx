@@ -2,7 +2,7 @@ import type { UseFormReturn } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
 import { i18n } from '../shell/i18n/i18n';
 import { RichTranslation } from '../shell/i18n/RichTranslation';
-import { PasswordField } from '../ui/fields/PasswordField';
+import { AccountPasswordField } from './AccountPasswordField';
 import { EmailField } from './EmailField';
 import { validateWith } from './formRules';
 import { LoginLink } from './GuestLinks';
@@ -18,15 +18,16 @@ export function RegistrationCredentialsFields({ form }: { form: UseFormReturn<Re
       <EmailField
         {...register('email', validateWith(registrationRules.email))}
         label={t('registerPage.emailLabel')}
+        autoFocus
         errorMessage={formState.errors.email?.message}
       />
-      <PasswordField
+      <AccountPasswordField
         {...register('password', validateWith(registrationRules.password))}
         label={t('registerPage.passwordLabel')}
         autoComplete="new-password"
         errorMessage={formState.errors.password?.message}
       />
-      <PasswordField
+      <AccountPasswordField
         {...register('passwordRepeat', validateWith(registrationRules.passwordRepeat))}
         label={t('registerPage.passwordRepeatLabel')}
         autoComplete="new-password"

@@ -16,6 +16,7 @@ export function RegistrationProfileFields({ form }: { form: UseFormReturn<Regist
       <TextField
         {...register('display_name', validateWith(registrationRules.display_name))}
         label={t('registerPage.displayNameLabel')}
+        autoFocus
         placeholder="awesome_nickname"
         errorMessage={formState.errors.display_name?.message}
       />
@@ -23,6 +24,7 @@ export function RegistrationProfileFields({ form }: { form: UseFormReturn<Regist
         {...register('birthday', validateWith(registrationRules.birthday))}
         type="date"
         label={t('registerPage.birthDateLabel')}
+        pickerLabel={t('controls.openCalendar')}
         errorMessage={formState.errors.birthday?.message}
       />
       <RegistrationConsents control={form.control} />

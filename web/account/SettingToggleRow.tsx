@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react';
+import { useId, type ReactNode } from 'react';
 import { Switch } from '../ui/fields/Switch';
 import './SettingToggleRow.css';
 
@@ -12,13 +12,25 @@ interface SettingToggleRowProps {
 
 /** A setting that is on or off: its title, its status line and a switch. */
 export function SettingToggleRow({ title, status, checked, onChange }: SettingToggleRowProps) {
+  const id = useId();
   return (
     <div className="SettingToggleRow">
       <div className="SettingToggleRow-text">
-        <span className="SettingToggleRow-title">{title}</span>
-        {status !== undefined && <span className="SettingToggleRow-status">{status}</span>}
+        <span className="SettingToggleRow-title" id={`${id}-title`}>
+          {title}
+        </span>
+        {status !== undefined && (
+          <span className="SettingToggleRow-status" id={`${id}-status`}>
+            {status}
+          </span>
+        )}
       </div>
-      <Switch checked={checked} onChange={onChange} />
+      <Switch
+        checked={checked}
+        onChange={onChange}
+        labelledBy={`${id}-title`}
+        describedBy={status !== undefined ? `${id}-status` : undefined}
+      />
     </div>
   );
 }

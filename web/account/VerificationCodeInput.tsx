@@ -1,3 +1,4 @@
+import { useId } from 'react';
 import { useTranslation } from 'react-i18next';
 import { i18n } from '../shell/i18n/i18n';
 import { RichTranslation } from '../shell/i18n/RichTranslation';
@@ -30,6 +31,7 @@ export function VerificationCodeInput({
   onComplete,
 }: VerificationCodeInputProps) {
   const { t } = useTranslation(undefined, { i18n });
+  const labelId = useId();
   const onChange = (value: number | null) => {
     if (value === null) {
       setCode('');
@@ -41,8 +43,20 @@ export function VerificationCodeInput({
   };
   return (
     <div className="VerificationCodeInput" data-testid="verification-code">
-      <div className="VerificationCodeInput-label">{t('emailVerification.codeLabel')}</div>
-      <CodeInput length={CODE_LENGTH} value={code} onChange={onChange} hasError={error !== null} success={success} />
+      <div className="VerificationCodeInput-label" id={labelId}>
+        {t('emailVerification.codeLabel')}
+      </div>
+      {/* The cells are the first thing to fill wherever a code is asked for. */}
+      <CodeInput
+        length={CODE_LENGTH}
+        value={code}
+        onChange={onChange}
+        hasError={error !== null}
+        success={success}
+        autoFocus
+        labelledBy={labelId}
+        cellLabel={(position, length) => t('controls.codeDigit', { position, length })}
+      />
       {error !== null && (
         <div className="VerificationCodeInput-error" role="alert">
           {error}

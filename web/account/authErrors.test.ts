@@ -35,6 +35,7 @@ const CASES: Array<[name: string, input: unknown, kind: AuthErrorKind, logged: b
   ['no recovery flow', 'recovery_flow_unavailable', 'code_unavailable', false],
   ['codes sent too often', 'The request was submitted too often. Please request another code.', 'code_unavailable', false],
   ['a browser flow', 'browser_location_change_required', 'service_unavailable', false],
+  ['a flow address on another origin', 'invalid_flow_action', 'service_unavailable', false],
   ['a login reply without token', 'Login succeeded but no session_token in response', 'service_unavailable', false],
   ['both a taken e-mail and wrong credentials', 'already exists; provided credentials are invalid', 'invalid_credentials', false],
   ['status 429 in a client text', statusText('429 Too Many Requests'), 'rate_limited', false],

@@ -83,6 +83,8 @@ export const AUTH_ERROR_PATTERNS: ReadonlyArray<readonly [RegExp, AuthErrorKind]
   [/submitted too often/i, 'code_unavailable'],
   [/browser_location_change_required/i, 'service_unavailable'],
   [/no session_token/i, 'service_unavailable'],
+  // The back end refused a flow address outside the identity server: the service misbehaves.
+  [/^invalid_flow_action$/i, 'service_unavailable'],
 ];
 
 /** The HTTP client's status texts carry "(<status> <reason>)"; the first one counts. */

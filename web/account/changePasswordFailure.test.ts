@@ -22,7 +22,7 @@ describe('changePasswordFailure', () => {
     [
       'a password like the address',
       'The password can not be used because it is too similar to the identifier.',
-      { fieldErrors: { next: 'Пароль не должен совпадать с email' }, formError: null },
+      { fieldErrors: { next: 'Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть' }, formError: null },
     ],
     ['a short password', 'password must be at least 8 characters', { fieldErrors: { next: 'Пароль должен содержать не менее 8 символов' }, formError: null }],
     ['no connection', new NetworkError('error sending request'), { fieldErrors: {}, formError: 'Не удалось подключиться к Vorn. Проверьте интернет-соединение' }],

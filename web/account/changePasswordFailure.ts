@@ -37,7 +37,7 @@ export function changePasswordFailure(error: unknown, phase: ChangePasswordPhase
     case 'password_similar_to_email':
       return onField({ next: t('changePassword.errors.sameAsEmail') });
     case 'password_too_short':
-      return onField({ next: t('changePassword.errors.tooShort', { min: PASSWORD_MIN_LENGTH }) });
+      return onField({ next: t('changePassword.errors.tooShort', { min: PASSWORD_MIN_LENGTH, count: PASSWORD_MIN_LENGTH }) });
   }
   if (FORM_LEVEL_KINDS.has(mapped.kind)) return { fieldErrors: {}, formError: mapped.message };
   console.error(`[change-password] unmapped ${phase} error:`, error);

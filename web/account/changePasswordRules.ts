@@ -24,8 +24,8 @@ function changePasswordRules(email: string): Record<ChangePasswordField, FieldRu
     current: [required('changePassword.errors.currentRequired')],
     next: [
       required('changePassword.errors.newRequired'),
-      minLength(PASSWORD_MIN_LENGTH, 'changePassword.errors.tooShort', { min: PASSWORD_MIN_LENGTH }),
-      maxLength(PASSWORD_MAX_LENGTH, 'changePassword.errors.tooLong', { max: PASSWORD_MAX_LENGTH }),
+      minLength(PASSWORD_MIN_LENGTH, 'changePassword.errors.tooShort'),
+      maxLength(PASSWORD_MAX_LENGTH, 'changePassword.errors.tooLong'),
       differentFromEmail,
     ],
     repeat: [required('changePassword.errors.repeatRequired'), sameAsNext],

@@ -8,10 +8,10 @@ export const DISPLAY_NAME_PATTERN = /^[\p{L}\p{N} _.]+$/u;
 /** Why a display name cannot be used, or undefined when it can; shared by registration and the profile. */
 export function displayNameError(name: string): string | undefined {
   if (name.length < DISPLAY_NAME_MIN_LENGTH) {
-    return t('registerPage.errors.displayName.tooShort', { min: DISPLAY_NAME_MIN_LENGTH });
+    return t('registerPage.errors.displayName.tooShort', { min: DISPLAY_NAME_MIN_LENGTH, count: DISPLAY_NAME_MIN_LENGTH });
   }
   if (name.length > DISPLAY_NAME_MAX_LENGTH) {
-    return t('registerPage.errors.displayName.tooLong', { max: DISPLAY_NAME_MAX_LENGTH });
+    return t('registerPage.errors.displayName.tooLong', { max: DISPLAY_NAME_MAX_LENGTH, count: DISPLAY_NAME_MAX_LENGTH });
   }
   if (!DISPLAY_NAME_PATTERN.test(name)) return t('registerPage.errors.displayName.invalidChars');
   return undefined;

@@ -11,15 +11,16 @@ export const required =
   (value) =>
     value === '' ? t(key) : undefined;
 
+// The limit is also the count that picks the noun's plural form ("символ", "символа", "символов").
 export const minLength =
-  (min: number, key: string, options?: Record<string, unknown>): FieldRule =>
+  (min: number, key: string): FieldRule =>
   (value) =>
-    value.length < min ? t(key, options) : undefined;
+    value.length < min ? t(key, { min, count: min }) : undefined;
 
 export const maxLength =
-  (max: number, key: string, options?: Record<string, unknown>): FieldRule =>
+  (max: number, key: string): FieldRule =>
   (value) =>
-    value.length > max ? t(key, options) : undefined;
+    value.length > max ? t(key, { max, count: max }) : undefined;
 
 export const matches =
   (pattern: RegExp, key: string): FieldRule =>

@@ -1,5 +1,6 @@
 import { t } from '../shell/i18n/i18n';
 import { EMAIL_PATTERN, matches, maxLength, minLength, required, type FieldRule } from './formRules';
+import { isPasswordTooSimilarToEmail } from './passwordSimilarity';
 
 export const RECOVERY_PASSWORD_MIN_LENGTH = 8;
 export const RECOVERY_PASSWORD_MAX_LENGTH = 64;
@@ -20,8 +21,11 @@ export const recoveryEmailRules = [
 
 /** The new password's rules for the account with this address. */
 export function recoveryPasswordRules(email: string) {
-  const differentFromEmail: FieldRule = (value) =>
-    value.trim().toLowerCase() === email.toLowerCase() ? t('passwordResetPage.errors.password.sameAsEmail') : undefined;
+  // The address itself with blanks around it, or anything the service would find too close to it.
+  const unlikeEmail: FieldRule = (value) =>
+    value.trim().toLowerCase() === email.toLowerCase() || isPasswordTooSimilarToEmail(value, email)
+      ? t('passwordResetPage.errors.password.sameAsEmail')
+      : undefined;
   const sameAsPassword: FieldRule<RecoveryPasswordValues> = (value, values) =>
     value === values.password ? undefined : t('passwordResetPage.errors.password.dontMatch');
   return {
@@ -29,7 +33,7 @@ export function recoveryPasswordRules(email: string) {
       required('passwordResetPage.errors.password.required'),
       minLength(RECOVERY_PASSWORD_MIN_LENGTH, 'passwordResetPage.errors.password.tooShort'),
       maxLength(RECOVERY_PASSWORD_MAX_LENGTH, 'passwordResetPage.errors.password.tooLong'),
-      differentFromEmail,
+      unlikeEmail,
     ],
     passwordRepeat: [required('passwordResetPage.errors.password.repeatRequired'), sameAsPassword],
   };

@@ -1,6 +1,7 @@
 import { t } from '../shell/i18n/i18n';
 import { displayNameError } from './displayNameRules';
 import { EMAIL_PATTERN, matches, minLength, required, type FieldRule } from './formRules';
+import { isPasswordTooSimilarToEmail } from './passwordSimilarity';
 
 export interface RegistrationValues {
   email: string;
@@ -27,6 +28,9 @@ export const REGISTRATION_DEFAULTS: RegistrationValues = {
 
 export const REGISTRATION_PASSWORD_MIN_LENGTH = 8;
 
+const unlikeEmail: FieldRule<Pick<RegistrationValues, 'email'>> = (value, values) =>
+  isPasswordTooSimilarToEmail(value, values.email) ? t('authErrors.passwordSimilarToEmail') : undefined;
+
 const sameAsPassword: FieldRule<Pick<RegistrationValues, 'password'>> = (value, values) =>
   value === values.password ? undefined : t('registerPage.errors.password.dontMatch');
 
@@ -35,6 +39,7 @@ export const registrationRules = {
   password: [
     required('registerPage.errors.password.required'),
     minLength(REGISTRATION_PASSWORD_MIN_LENGTH, 'registerPage.errors.password.tooShort'),
+    unlikeEmail,
   ],
   passwordRepeat: [required('registerPage.errors.password.repeatRequired'), sameAsPassword],
   display_name: [required('registerPage.errors.displayName.required'), displayNameError],

@@ -1,3 +1,4 @@
+import { t } from '../shell/i18n/i18n';
 import type { ModalTab } from '../ui/modal/TabbedModal';
 import { useSettingsModalStore, type SettingsDialogOptions } from '../ui/modal/settingsModalStore';
 import { Icon } from '../ui/icons/Icon';
@@ -43,6 +44,8 @@ export function SettingsModalOptions(): SettingsDialogOptions {
     tabs: settingsTabs(),
     defaultActiveId: 'profile',
     sidebarFooter: <SettingsSidebarFooter />,
+    closeLabel: t('controls.close'),
+    backLabel: t('controls.back'),
   };
 }
 

@@ -75,8 +75,9 @@ export function useEmailVerification({ email, onSuccess, initialFlowAction }: Em
           t(answer.error === VERIFICATION_FLOW_UNAVAILABLE ? 'emailVerification.errors.attemptsExhausted' : 'emailVerification.errors.invalidCode'),
         );
       } catch (failure) {
-        // The bridge itself failed: its own words, not a verdict on the code.
-        setError(thrownText(failure));
+        // The bridge itself failed; the user is asked for the code again like after any refusal.
+        console.error('e-mail code check failed', failure);
+        setError(t('emailVerification.errors.invalidCode'));
       } finally {
         setIsLoading(false);
       }

@@ -59,9 +59,10 @@ export class ApiError extends Error {
   readonly serverMessage?: string;
   readonly details?: unknown[];
 
-  constructor(status: number, body: string, headers: HeaderPair[] = []) {
+  /** `message` replaces the usual one where the client, not the service, found the fault (a 2xx body that is not JSON). */
+  constructor(status: number, body: string, headers: HeaderPair[] = [], message?: string) {
     const parsed = parseApiErrorBody(body);
-    super(parsed.serverMessage ?? `api_error_${status}`);
+    super(message ?? parsed.serverMessage ?? `api_error_${status}`);
     this.name = 'ApiError';
     this.status = status;
     this.body = body;

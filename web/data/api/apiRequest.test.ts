@@ -76,8 +76,12 @@ describe('apiRequest', () => {
   it('answers the reply record for an empty 2xx body and fails on a 2xx body that is not JSON', async () => {
     answerWith(() => reply(204));
     await expect(apiRequest({ method: 'DELETE', path: '/x' })).resolves.toEqual(reply(204));
-    answerWith(() => reply(200, 'not json'));
-    await expect(apiRequest({ method: 'GET', path: '/x' })).rejects.toBeInstanceOf(SyntaxError);
+    answerWith(() => reply(200, '<html>proxy</html>', [['content-type', 'text/html']]));
+    const error = await failure(apiRequest({ method: 'GET', path: '/api/users/@me' }));
+    expect(error).toBeInstanceOf(ApiError);
+    expect(error).toMatchObject({ status: 200, body: '<html>proxy</html>', headers: [['content-type', 'text/html']] });
+    expect((error as Error).message).toMatch(/^GET \/api\/users\/@me answered 200 with a body that is not JSON \(.+\)$/);
+    expect(expiries).toEqual([]);
   });
 
   it('raises the session notice once for a burst of 401 replies, before the caller sees the error', async () => {

@@ -1,5 +1,5 @@
 import { commands } from '../../shell/bridge/bindings';
-import type { HeaderPair, HttpMethod } from '../../shell/bridge/records';
+import type { HeaderPair, HttpMethod, Res } from '../../shell/bridge/records';
 import { ApiError, isNetworkErrorMessage, NetworkError } from './apiErrors';
 import { notifySessionExpired, sessionEndReason } from './sessionExpiry';
 
@@ -21,7 +21,8 @@ function commandFailure(text: string): Error {
 
 /**
  * The one road to the REST API, through the back end's `api_fetch`. Answers the parsed JSON of a
- * 2xx body, or the reply record itself when that body is empty.
+ * 2xx body, or the reply record itself when that body is empty. A 2xx body that is not JSON fails
+ * as an `ApiError` (its status is the 2xx one) rather than the parser's bare SyntaxError.
  */
 export async function apiRequest(request: ApiRequest): Promise<unknown> {
   const answer = await commands.apiFetch({
@@ -38,6 +39,20 @@ export async function apiRequest(request: ApiRequest): Promise<unknown> {
     throw new ApiError(reply.status, reply.body, reply.headers);
   }
   if (reply.status < 200 || reply.status >= 300) throw new ApiError(reply.status, reply.body, reply.headers);
-  if (reply.body) return JSON.parse(reply.body) as unknown;
+  if (reply.body) return parsedBody(request, reply);
   return reply;
+}
+
+function parsedBody(request: ApiRequest, reply: Res): unknown {
+  try {
+    return JSON.parse(reply.body) as unknown;
+  } catch (error) {
+    const reason = error instanceof Error ? error.message : String(error);
+    throw new ApiError(
+      reply.status,
+      reply.body,
+      reply.headers,
+      `${request.method} ${request.path} answered ${reply.status} with a body that is not JSON (${reason})`,
+    );
+  }
 }

@@ -141,6 +141,30 @@ describe('two changes of one scope in flight', () => {
     expect(entry('31')).toEqual({ muted: true, desktop: false, sound: true });
   });
 
+  it.each([
+    ['the older refusal comes first', [0, 1]],
+    ['the newer refusal comes first', [1, 0]],
+  ])('when both are refused the scope returns to what the service last confirmed (%s)', async (_case, order) => {
+    store.getState().setScope(dmNotificationScopeKey('31'), { muted: false, desktop: false, sound: true });
+    const changes = [settled(setDmMuted('31', true)), settled(updateNotificationSetting(DM, '31', { sound: false }))];
+    for (const index of order) {
+      refused(saves[index]);
+      expect(await changes[index]).toBeInstanceOf(ApiError);
+    }
+    expect(entry('31')).toEqual({ muted: false, desktop: false, sound: true });
+  });
+
+  it('a refusal after an older confirmed change returns to that confirmed value', async () => {
+    const first = settled(setDmMuted('31', true));
+    const second = settled(updateNotificationSetting(DM, '31', { sound: false }));
+    const third = settled(updateNotificationSetting(DM, '31', { desktop: false }));
+    saved(saves[0], { muted: true, desktop: true, sound: true });
+    refused(saves[2]);
+    refused(saves[1]);
+    await Promise.all([first, second, third]);
+    expect(entry('31')).toEqual({ muted: true, desktop: true, sound: true });
+  });
+
   it('a change in flight across a sign-out leaves the emptied store alone', async () => {
     const change = settled(setDmMuted('31', true));
     store.getState().clear();

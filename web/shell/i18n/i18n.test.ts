@@ -10,21 +10,42 @@ function keysOf(resources: object, prefix = ''): string[] {
   );
 }
 
+const PLURAL_SUFFIX = /_(?:one|few|many|other)$/;
+// A text with counted forms is one key however many forms its language needs.
+const textKeysOf = (resources: object) => [...new Set(keysOf(resources).map((key) => key.replace(PLURAL_SUFFIX, '')))];
+const formsOf = (resources: object, key: string) =>
+  keysOf(resources)
+    .filter((candidate) => candidate.replace(PLURAL_SUFFIX, '') === key && candidate !== key)
+    .map((candidate) => candidate.slice(key.length + 1));
+const lookup = (resources: object, key: string) =>
+  key.split('.').reduce<unknown>((node, part) => (node as Record<string, unknown>)[part], resources) as string;
+
 const PLACEHOLDER = /\{\{\s*(\w+)\s*\}\}/g;
 const TAG = /<\/?(\w+)>/g;
 const marks = (text: string) => [...text.matchAll(PLACEHOLDER), ...text.matchAll(TAG)].map((m) => m[0]).sort();
 
 describe('translation resources', () => {
-  it('hold the same 384 keys in 34 groups in both languages', () => {
-    expect(keysOf(ru)).toHaveLength(384);
-    expect(Object.keys(ru)).toHaveLength(34);
-    expect(keysOf(en)).toEqual(keysOf(ru));
+  it('hold the same 393 keys in 35 groups in both languages', () => {
+    expect(textKeysOf(ru)).toHaveLength(393);
+    expect(Object.keys(ru)).toHaveLength(35);
+    expect(textKeysOf(en)).toEqual(textKeysOf(ru));
+  });
+
+  it('give every counted text all the forms its language needs', () => {
+    for (const key of textKeysOf(ru)) {
+      const forms = formsOf(ru, key);
+      if (forms.length === 0) continue;
+      expect(forms, key).toEqual(['one', 'few', 'many', 'other']);
+      expect(formsOf(en, key), key).toEqual(['one', 'other']);
+    }
   });
 
   it('use the same placeholders and tags in both languages', () => {
-    const lookup = (resources: object, key: string) =>
-      key.split('.').reduce<unknown>((node, part) => (node as Record<string, unknown>)[part], resources) as string;
-    for (const key of keysOf(ru)) expect(marks(lookup(en, key)), key).toEqual(marks(lookup(ru, key)));
+    // English has no "few" or "many": those Russian forms are compared with its "other".
+    for (const key of keysOf(ru)) {
+      const english = key.replace(/_(?:few|many)$/, '_other');
+      expect(marks(lookup(en, english)), key).toEqual(marks(lookup(ru, key)));
+    }
   });
 
   it('label the 139 time zones in both languages, west to east', () => {
@@ -62,5 +83,30 @@ describe('lookup', () => {
   it('names the other language in the sign-in toggle', () => {
     expect(i18n.getFixedT('ru')('loginPage.switchLanguage')).toBe('Switch to English');
     expect(i18n.getFixedT('en')('loginPage.switchLanguage')).toBe('Переключить на русский');
+  });
+});
+
+describe('counted texts', () => {
+  it.each([
+    [1, 'Максимум 1 символ', 'Maximum 1 character'],
+    [2, 'Максимум 2 символа', 'Maximum 2 characters'],
+    [5, 'Максимум 5 символов', 'Maximum 5 characters'],
+    [11, 'Максимум 11 символов', 'Maximum 11 characters'],
+    [21, 'Максимум 21 символ', 'Maximum 21 characters'],
+    [32, 'Максимум 32 символа', 'Maximum 32 characters'],
+  ])('take the noun form of the count %i', (count, russian, english) => {
+    const options = { max: count, count };
+    expect(i18n.getFixedT('ru')('registerPage.errors.displayName.tooLong', options)).toBe(russian);
+    expect(i18n.getFixedT('en')('registerPage.errors.displayName.tooLong', options)).toBe(english);
+  });
+
+  it.each([
+    ['changePassword.errors.tooShort', { min: 8, count: 8 }, 'Пароль должен содержать не менее 8 символов'],
+    ['changePassword.errors.tooLong', { max: 128, count: 128 }, 'Пароль не должен превышать 128 символов'],
+    ['channelForm.errors.nameLength', { min: 1, max: 21, count: 21 }, 'Название должно содержать от 1 до 21 символа'],
+    ['home.card.members', { n: 3, count: 3 }, '3 участника'],
+    ['home.metrics.ageDays', { count: 1 }, 'день серверу'],
+  ])('%s reads as Russian', (key, options, text) => {
+    expect(i18n.getFixedT('ru')(key, options)).toBe(text);
   });
 });

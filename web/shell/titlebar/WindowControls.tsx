@@ -1,7 +1,9 @@
 import { useEffect, useState } from 'react';
+import { useTranslation } from 'react-i18next';
 import { ControlIcon } from '../../ui/icons';
 import { osType } from '../bridge/platform';
 import { currentAppWindow } from '../facilities/appWindow';
+import { i18n } from '../i18n/i18n';
 import { useUserSettingsStore } from '../settings/useUserSettingsStore';
 
 // The main window is frameless on every system, so the page draws its own buttons wherever
@@ -12,9 +14,9 @@ function logFailure(action: string) {
   return (error: unknown) => console.error(`[WindowState] failed to ${action}`, error);
 }
 
-function WindowButton({ icon, onClick }: { icon: string; onClick: () => void }) {
+function WindowButton({ icon, label, onClick }: { icon: string; label: string; onClick: () => void }) {
   return (
-    <button type="button" className="WindowButton" aria-label={icon} onClick={onClick}>
+    <button type="button" className="WindowButton" aria-label={label} title={label} onClick={onClick}>
       <ControlIcon name={icon} />
     </button>
   );
@@ -27,6 +29,7 @@ export function WindowControls() {
 }
 
 function PageWindowButtons() {
+  const { t } = useTranslation(undefined, { i18n });
   const [maximized, setMaximized] = useState(false);
   const closeToTray = useUserSettingsStore((state) => state.settings.ui.closeToTray);
 
@@ -50,13 +53,15 @@ function PageWindowButtons() {
 
   return (
     <div className="WindowControls">
-      <WindowButton icon="min" onClick={() => void currentAppWindow.minimize().catch(logFailure('minimise'))} />
+      <WindowButton icon="min" label={t('controls.minimize')} onClick={() => void currentAppWindow.minimize().catch(logFailure('minimise'))} />
       <WindowButton
         icon={maximized ? 'minimize' : 'maximize'}
+        label={t(maximized ? 'controls.restore' : 'controls.maximize')}
         onClick={() => void toggleMaximize().catch(logFailure('toggle maximisation'))}
       />
       <WindowButton
         icon="closeapp"
+        label={t('controls.close')}
         onClick={() => void (closeToTray ? currentAppWindow.hide() : currentAppWindow.close()).catch(logFailure('close'))}
       />
     </div>

@@ -16,23 +16,28 @@ export interface AvatarUploaderProps {
   accept?: string;
   disabled?: boolean;
   className?: string;
+  /** The picker's name; callers pass it in the interface language. */
+  label?: string;
+  /** The crop dialog's close button's name. */
+  closeLabel?: string;
   onChange?: (dataUrl: string, file: File) => void;
 }
 
 /** A round tile that picks a new avatar through the crop dialog. */
-export function AvatarUploader({ userId, value, size = 62, accept = 'image/*', disabled, className, onChange }: AvatarUploaderProps) {
+export function AvatarUploader({ userId, value, size = 62, accept = 'image/*', disabled, className, label = 'Change picture', closeLabel, onChange }: AvatarUploaderProps) {
   const inputId = useId();
   const upload = useCropUpload(onChange);
   const url = avatarUrl(userId, value);
   return (
     <>
-      <ImagePickerInput id={inputId} accept={accept} disabled={disabled} onPick={upload.pick} />
+      <ImagePickerInput id={inputId} accept={accept} disabled={disabled} label={label} onPick={upload.pick} />
       <label
         htmlFor={inputId}
         className={joinClasses('AvatarUploader', className)}
         data-has-image={url ? true : undefined}
         aria-disabled={disabled || undefined}
         style={{ width: size, height: size, backgroundImage: url ? cssUrl(url) : undefined }}
+        title={label}
       >
         {!url && (
           <span className="AvatarUploader-empty">
@@ -50,6 +55,7 @@ export function AvatarUploader({ userId, value, size = 62, accept = 'image/*', d
         outputSize={512}
         maxSizeMB={2}
         title="Редактирование аватара"
+        closeLabel={closeLabel}
       />
     </>
   );

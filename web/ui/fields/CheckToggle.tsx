@@ -9,6 +9,9 @@ export interface CheckToggleProps {
   disabled?: boolean;
   id?: string;
   name?: string;
+  /** Names a toggle without its own label by the id of text beside it. */
+  labelledBy?: string;
+  describedBy?: string;
 }
 
 interface CheckToggleFrame {
@@ -23,7 +26,21 @@ interface CheckToggleFrame {
  * A label around a visually hidden checkbox, its drawn control and the label text, so a click
  * anywhere on it toggles. Shared by the switch and the check box.
  */
-export function CheckToggle({ checked, onChange, label, disabled = false, id, name, kind, control, inputRef, style, state }: CheckToggleProps & CheckToggleFrame) {
+export function CheckToggle({
+  checked,
+  onChange,
+  label,
+  disabled = false,
+  id,
+  name,
+  labelledBy,
+  describedBy,
+  kind,
+  control,
+  inputRef,
+  style,
+  state,
+}: CheckToggleProps & CheckToggleFrame) {
   const generatedId = useId();
   return (
     <label className="CheckToggle" data-kind={kind} data-state={state} data-disabled={disabled || undefined} style={style}>
@@ -34,6 +51,8 @@ export function CheckToggle({ checked, onChange, label, disabled = false, id, na
         role={kind === 'switch' ? 'switch' : undefined}
         id={id ?? generatedId}
         name={name}
+        aria-labelledby={labelledBy}
+        aria-describedby={describedBy}
         checked={checked}
         disabled={disabled}
         onChange={(event) => onChange(event.target.checked)}

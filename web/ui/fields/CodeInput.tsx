@@ -9,10 +9,27 @@ export interface CodeInputProps {
   onChange: (code: number | null) => void;
   hasError?: boolean;
   success?: boolean;
+  /** Takes the focus into the first cell on mounting. */
+  autoFocus?: boolean;
+  /** Names the group of cells (the id of the visible label). */
+  labelledBy?: string;
+  /** Each cell's name, from its 1-based position; callers pass it in the interface language. */
+  cellLabel?: (position: number, length: number) => string;
 }
 
+const englishCellLabel = (position: number, length: number) => `Digit ${position} of ${length}`;
+
 /** One-time code: one cell per digit, with typing, Backspace, arrows and paste across the cells. */
-export function CodeInput({ length, value = '', onChange, hasError = false, success = false }: CodeInputProps) {
+export function CodeInput({
+  length,
+  value = '',
+  onChange,
+  hasError = false,
+  success = false,
+  autoFocus = false,
+  labelledBy,
+  cellLabel = englishCellLabel,
+}: CodeInputProps) {
   const [cells, setCells] = useState(() => cellsFromValue(value, length));
   const inputs = useRef<(HTMLInputElement | null)[]>([]);
   // After each report the owner's next value is taken as its echo and does not reload the cells.
@@ -77,7 +94,7 @@ export function CodeInput({ length, value = '', onChange, hasError = false, succ
 
   const state = hasError ? 'error' : success ? 'success' : undefined;
   return (
-    <div className="CodeInput" data-state={state}>
+    <div className="CodeInput" data-state={state} role="group" aria-labelledby={labelledBy}>
       {cells.map((cell, i) => (
         <input
           key={i}
@@ -89,6 +106,8 @@ export function CodeInput({ length, value = '', onChange, hasError = false, succ
           inputMode="numeric"
           maxLength={1}
           autoComplete={i === 0 ? 'one-time-code' : 'off'}
+          autoFocus={autoFocus && i === 0}
+          aria-label={cellLabel(i + 1, length)}
           aria-invalid={hasError || undefined}
           value={cell}
           onChange={(event) => onType(i, event.target.value)}

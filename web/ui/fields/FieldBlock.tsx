@@ -4,7 +4,7 @@ import './FieldBlock.css';
 
 export interface FieldBlockProps {
   label?: ReactNode;
-  /** Links the label to the control; only the range field does this. */
+  /** The control's id, which the label names. */
   labelFor?: string;
   /** Render the label row even without a label, so fields in a row line up. */
   keepLabelRow?: boolean;

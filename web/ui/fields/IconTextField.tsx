@@ -1,4 +1,4 @@
-import { useRef, type ReactNode } from 'react';
+import { useId, useRef, type ReactNode } from 'react';
 import { FieldBlock } from './FieldBlock';
 import { Input, type InputProps } from './Input';
 import { mergeRefs } from './mergeRefs';
@@ -11,15 +11,17 @@ export interface IconTextFieldProps extends Omit<InputProps, 'hasError'> {
 }
 
 /** Input with a 24 x 24 slot at its left end; clicking the slot focuses the input. */
-export function IconTextField({ label, iconSlot, errorMessage, ref, ...inputProps }: IconTextFieldProps) {
+export function IconTextField({ label, iconSlot, errorMessage, ref, id, ...inputProps }: IconTextFieldProps) {
   const inputRef = useRef<HTMLInputElement | null>(null);
+  const generatedId = useId();
+  const inputId = id ?? generatedId;
   return (
-    <FieldBlock label={label} errorMessage={errorMessage}>
+    <FieldBlock label={label} labelFor={inputId} errorMessage={errorMessage}>
       <div className="IconTextField">
         <span className="IconTextField-slot" onClick={() => inputRef.current?.focus()}>
           {iconSlot}
         </span>
-        <Input {...inputProps} ref={mergeRefs(ref, inputRef)} hasError={Boolean(errorMessage)} />
+        <Input {...inputProps} id={inputId} ref={mergeRefs(ref, inputRef)} hasError={Boolean(errorMessage)} />
       </div>
     </FieldBlock>
   );

@@ -1,4 +1,4 @@
-import { useState, type ReactNode } from 'react';
+import { useId, useState, type ReactNode } from 'react';
 import { ControlIcon } from '../icons/ControlIcon';
 import { FieldBlock } from './FieldBlock';
 import { Input, type InputProps } from './Input';
@@ -8,18 +8,24 @@ import './PasswordField.css';
 export interface PasswordFieldProps extends Omit<InputProps, 'type' | 'hasError'> {
   label?: ReactNode;
   errorMessage?: ReactNode;
+  /** The reveal toggle's name; callers pass it in the interface language. */
+  revealLabel?: string;
 }
 
 /** Password input with a reveal toggle; revealing keeps the typed text. */
-export function PasswordField({ label, errorMessage, size = 'xl', ...inputProps }: PasswordFieldProps) {
+export function PasswordField({ label, errorMessage, size = 'xl', id, revealLabel = 'Show password', ...inputProps }: PasswordFieldProps) {
   const [revealed, setRevealed] = useState(false);
+  const generatedId = useId();
+  const inputId = id ?? generatedId;
   return (
-    <FieldBlock label={label} errorMessage={errorMessage}>
+    <FieldBlock label={label} labelFor={inputId} errorMessage={errorMessage}>
       <div className="PasswordField" data-size={size}>
-        <Input {...inputProps} size={size} type={revealed ? 'text' : 'password'} hasError={Boolean(errorMessage)} />
+        <Input {...inputProps} id={inputId} size={size} type={revealed ? 'text' : 'password'} hasError={Boolean(errorMessage)} />
         <button
           type="button"
           className="FieldAdornment PasswordField-toggle"
+          aria-label={revealLabel}
+          aria-controls={inputId}
           aria-pressed={revealed}
           onClick={() => setRevealed((shown) => !shown)}
         >

@@ -1,4 +1,4 @@
-import { useRef, type ReactNode } from 'react';
+import { useId, useRef, type ReactNode } from 'react';
 import { Icon } from '../icons/Icon';
 import { Input, type InputProps } from './Input';
 import { FieldBlock } from './FieldBlock';
@@ -10,19 +10,24 @@ import './PickerField.css';
 export interface PickerFieldProps extends Omit<InputProps, 'hasError'> {
   label?: ReactNode;
   errorMessage?: ReactNode;
+  /** The picker button's name; callers pass it in the interface language. */
+  pickerLabel?: string;
 }
 
 /** An input with a calendar button at its right end, in place of the engine's own indicator, that opens the engine's picker. */
-export function PickerField({ label, errorMessage, ref, className, iconSize, ...inputProps }: PickerFieldProps & { iconSize: 'md' | 'lg' }) {
+export function PickerField({ label, errorMessage, ref, className, iconSize, id, pickerLabel = 'Open picker', ...inputProps }: PickerFieldProps & { iconSize: 'md' | 'lg' }) {
   const inputRef = useRef<HTMLInputElement | null>(null);
+  const generatedId = useId();
+  const inputId = id ?? generatedId;
   return (
-    <FieldBlock label={label} keepLabelRow errorMessage={errorMessage}>
+    <FieldBlock label={label} labelFor={inputId} keepLabelRow errorMessage={errorMessage}>
       <div className="PickerField">
-        <Input {...inputProps} ref={mergeRefs(ref, inputRef)} className={className} hasError={Boolean(errorMessage)} />
+        <Input {...inputProps} id={inputId} ref={mergeRefs(ref, inputRef)} className={className} hasError={Boolean(errorMessage)} />
         <button
           type="button"
           className="FieldAdornment PickerField-button"
           tabIndex={-1}
+          aria-label={pickerLabel}
           disabled={inputProps.disabled}
           onClick={() => openNativePicker(inputRef.current)}
         >

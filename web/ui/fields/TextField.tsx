@@ -1,4 +1,4 @@
-import type { ReactNode } from 'react';
+import { useId, type ReactNode } from 'react';
 import { FieldBlock } from './FieldBlock';
 import { Input, type InputProps } from './Input';
 
@@ -9,10 +9,12 @@ export interface TextFieldProps extends Omit<InputProps, 'hasError'> {
 }
 
 /** Label, input, then the description or the error. */
-export function TextField({ label, description, errorMessage, ...inputProps }: TextFieldProps) {
+export function TextField({ label, description, errorMessage, id, ...inputProps }: TextFieldProps) {
+  const generatedId = useId();
+  const inputId = id ?? generatedId;
   return (
-    <FieldBlock label={label} description={description} errorMessage={errorMessage}>
-      <Input {...inputProps} hasError={Boolean(errorMessage)} />
+    <FieldBlock label={label} labelFor={inputId} description={description} errorMessage={errorMessage}>
+      <Input {...inputProps} id={inputId} hasError={Boolean(errorMessage)} />
     </FieldBlock>
   );
 }

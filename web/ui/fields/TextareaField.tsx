@@ -1,4 +1,4 @@
-import type { ReactNode, Ref, TextareaHTMLAttributes } from 'react';
+import { useId, type ReactNode, type Ref, type TextareaHTMLAttributes } from 'react';
 import { joinClasses } from '../buttons/Button';
 import { FieldBlock } from './FieldBlock';
 import './Input.css';
@@ -12,12 +12,15 @@ export interface TextareaFieldProps extends TextareaHTMLAttributes<HTMLTextAreaE
 }
 
 /** Multi-line text, resizable vertically only. */
-export function TextareaField({ label, errorMessage, hasError, className, ...rest }: TextareaFieldProps) {
+export function TextareaField({ label, errorMessage, hasError, className, id, ...rest }: TextareaFieldProps) {
   const invalid = Boolean(hasError || errorMessage);
+  const generatedId = useId();
+  const textareaId = id ?? generatedId;
   return (
-    <FieldBlock label={label} errorMessage={errorMessage}>
+    <FieldBlock label={label} labelFor={textareaId} errorMessage={errorMessage}>
       <textarea
         {...rest}
+        id={textareaId}
         className={joinClasses('Input TextareaField', className)}
         data-error={invalid || undefined}
         aria-invalid={invalid || undefined}

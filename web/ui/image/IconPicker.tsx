@@ -11,6 +11,8 @@ export interface IconPickerProps {
   value?: string | null;
   withSearch?: boolean;
   onClose?: () => void;
+  /** The close button's name; callers pass it in the interface language. */
+  closeLabel?: string;
   /** Receives the icon id, and in colour mode the chosen colour. */
   onSelect: (iconId: string, color?: string) => void;
   withColor?: boolean;
@@ -18,7 +20,7 @@ export interface IconPickerProps {
 }
 
 /** The catalogue of pictures that servers and channels choose as their icon, optionally with a colour. */
-export function IconPicker({ value, withSearch = true, onClose, onSelect, withColor = false, initialColor }: IconPickerProps) {
+export function IconPicker({ value, withSearch = true, onClose, closeLabel = 'Close', onSelect, withColor = false, initialColor }: IconPickerProps) {
   const [query, setQuery] = useState('');
   const [color, setColor] = useState(initialColor ?? defaultIconColor);
 
@@ -39,7 +41,7 @@ export function IconPicker({ value, withSearch = true, onClose, onSelect, withCo
       style={withColor ? ({ '--pick-color': color } as React.CSSProperties) : undefined}
     >
       {onClose && (
-        <button type="button" className="IconPicker-close" aria-label="Close" title="Close" onClick={onClose}>
+        <button type="button" className="IconPicker-close" aria-label={closeLabel} title={closeLabel} onClick={onClose}>
           <ControlIcon name="x" />
         </button>
       )}

@@ -20,6 +20,8 @@ export interface ImageCropDialogProps {
   title?: string;
   confirmLabel?: string;
   cancelLabel?: string;
+  /** The close button's name; callers pass it in the interface language. */
+  closeLabel?: string;
   onConfirm: (dataUrl: string, file: File) => void;
   onCancel: () => void;
 }
@@ -38,6 +40,7 @@ export function ImageCropDialog({
   title = 'Редактирование изображения',
   confirmLabel = 'Сохранить',
   cancelLabel = 'Отмена',
+  closeLabel,
   onConfirm,
   onCancel,
 }: ImageCropDialogProps) {
@@ -90,6 +93,7 @@ export function ImageCropDialog({
       open={open && url !== null}
       onClose={cancel}
       title={title}
+      closeLabel={closeLabel}
       variant="tinted"
       closeOnEsc={!working}
       closeOnOverlayClick={!working}

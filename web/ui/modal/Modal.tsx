@@ -23,6 +23,8 @@ export interface ModalProps {
   contentClassName?: string;
   headerClassName?: string;
   footerClassName?: string;
+  /** The close button's name; callers pass it in the interface language. */
+  closeLabel?: string;
 }
 
 /** Every dialog of the system. */
@@ -45,7 +47,10 @@ function OpenModal(props: ModalProps) {
     const previousFocus = document.activeElement;
     const id = pushModal({ closeOnEsc, onClose: () => latestClose.current() });
     entryId.current = id;
-    const focusMove = setTimeout(() => bodyRef.current?.focus(), 0);
+    // A field that took the focus on mounting keeps it.
+    const focusMove = setTimeout(() => {
+      if (!bodyRef.current?.contains(document.activeElement)) bodyRef.current?.focus();
+    }, 0);
     return () => {
       clearTimeout(focusMove);
       removeModal(id);
@@ -98,6 +103,7 @@ function ModalBody({
   contentClassName,
   headerClassName,
   footerClassName,
+  closeLabel = 'Close',
   bodyRef,
   titleId,
 }: ModalProps & { bodyRef?: React.Ref<HTMLDivElement>; titleId?: string }) {
@@ -116,7 +122,7 @@ function ModalBody({
           <h2 id={titleId} className="Modal-title">
             {title}
           </h2>
-          <button type="button" className="Modal-close" aria-label="Close" onClick={onClose}>
+          <button type="button" className="Modal-close" aria-label={closeLabel} onClick={onClose}>
             <Icon name="close" size="xl" />
           </button>
         </div>

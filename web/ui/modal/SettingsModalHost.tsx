@@ -17,6 +17,7 @@ export function SettingsModalHost() {
       closeOnOverlayClick={options.closeOnOverlayClick}
       closeOnEsc={options.closeOnEsc}
       closeLabel={options.closeLabel}
+      backLabel={options.backLabel}
     />
   );
 }

@@ -30,6 +30,8 @@ export interface TabbedModalProps {
   closeOnOverlayClick?: boolean;
   closeOnEsc?: boolean;
   closeLabel?: string;
+  /** The narrow layout's back button's name. */
+  backLabel?: string;
 }
 
 /** A dialog with a sidebar of tabs beside the open tab's panel; on the narrow layout list and panel take turns. */
@@ -45,6 +47,7 @@ export function TabbedModal({
   closeOnOverlayClick,
   closeOnEsc,
   closeLabel = 'Close',
+  backLabel,
 }: TabbedModalProps) {
   const fallbackId = defaultActiveId ?? tabs[0]?.id;
   const [ownId, setOwnId] = useState(fallbackId);
@@ -72,7 +75,7 @@ export function TabbedModal({
     <div className="TabbedModal-header" data-view={isMobile ? view : undefined}>
       <div className="TabbedModal-title">{title}</div>
       <div className="TabbedModal-heading">
-        <MobileBackButton onClick={() => setView('list')} />
+        <MobileBackButton label={backLabel} onClick={() => setView('list')} />
         <span className="TabbedModal-headingText">{shown?.heading ?? shown?.label}</span>
         <button type="button" className="TabbedModal-close" aria-label={closeLabel} onClick={onClose}>
           <Icon name="close" size="xl" />

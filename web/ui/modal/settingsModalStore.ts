@@ -10,6 +10,7 @@ export interface SettingsDialogOptions {
   closeOnOverlayClick?: boolean;
   closeOnEsc?: boolean;
   closeLabel?: string;
+  backLabel?: string;
 }
 
 interface SettingsModalState {

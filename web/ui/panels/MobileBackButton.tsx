@@ -7,12 +7,14 @@ export interface MobileBackButtonProps {
   /** The column the narrow layout shows after a click without `onClick`. */
   targetPanel?: MobilePanelState;
   onClick?: () => void;
+  /** Callers pass it in the interface language. */
+  label?: string;
 }
 
 /** The back arrow of the narrow layout; on a wider window it takes no space at all. */
-export function MobileBackButton({ targetPanel = 'left', onClick }: MobileBackButtonProps) {
+export function MobileBackButton({ targetPanel = 'left', onClick, label = 'Back' }: MobileBackButtonProps) {
   const isMobile = useIsMobile();
   const setMobilePanelState = useUserSettingsStore((state) => state.setMobilePanelState);
   if (!isMobile) return null;
-  return <IconButton className="MobileBackButton" iconName="left" isControl onClick={onClick ?? (() => setMobilePanelState(targetPanel))} />;
+  return <IconButton className="MobileBackButton" iconName="left" isControl aria-label={label} onClick={onClick ?? (() => setMobilePanelState(targetPanel))} />;
 }

@@ -8,6 +8,18 @@ export const ru = {
     globalVoiceVolume: 'Общая громкость Global Voice',
     groupVoiceVolume: 'Общая громкость Group Voice',
   },
+  // Names of controls that show an icon instead of words.
+  controls: {
+    minimize: 'Свернуть',
+    maximize: 'Развернуть',
+    restore: 'Восстановить',
+    close: 'Закрыть',
+    back: 'Назад',
+    showPassword: 'Показать пароль',
+    codeDigit: 'Цифра {{position}} из {{length}}',
+    changeAvatar: 'Изменить аватар',
+    openCalendar: 'Открыть календарь',
+  },
   loginPage: {
     title: 'Вход',
     switchLanguage: 'Switch to English',
@@ -59,7 +71,7 @@ export const ru = {
         required: 'Введите новый пароль',
         tooShort: 'Пароль должен содержать не менее 8 символов',
         tooLong: 'Пароль не должен превышать 64 символа',
-        sameAsEmail: 'Пароль не должен совпадать с email',
+        sameAsEmail: 'Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть',
         repeatRequired: 'Подтвердите новый пароль',
         dontMatch: 'Пароли не совпадают',
       },
@@ -96,8 +108,14 @@ export const ru = {
       },
       displayName: {
         required: 'Вы не ввели отображаемое имя',
-        tooShort: 'Минимум {{min}} символа',
-        tooLong: 'Максимум {{max}} символов',
+        tooShort_one: 'Минимум {{min}} символ',
+        tooShort_few: 'Минимум {{min}} символа',
+        tooShort_many: 'Минимум {{min}} символов',
+        tooShort_other: 'Минимум {{min}} символа',
+        tooLong_one: 'Максимум {{max}} символ',
+        tooLong_few: 'Максимум {{max}} символа',
+        tooLong_many: 'Максимум {{max}} символов',
+        tooLong_other: 'Максимум {{max}} символа',
         invalidChars: 'Допустимы буквы, цифры, пробел, «_» и «.»',
       },
       birthDateRequired: 'Вы не указали дату рождения',
@@ -228,7 +246,10 @@ export const ru = {
       refresh: 'Обновить',
     },
     card: {
-      members: '{{n}} участников',
+      members_one: '{{n}} участник',
+      members_few: '{{n}} участника',
+      members_many: '{{n}} участников',
+      members_other: '{{n}} участника',
       online: '{{n}} онлайн',
       private: 'Приватный',
     },
@@ -237,9 +258,15 @@ export const ru = {
       private: 'Приватный сервер',
     },
     metrics: {
-      members: 'участников',
+      members_one: 'участник',
+      members_few: 'участника',
+      members_many: 'участников',
+      members_other: 'участника',
       online: 'онлайн',
-      ageDays: 'дней серверу',
+      ageDays_one: 'день серверу',
+      ageDays_few: 'дня серверу',
+      ageDays_many: 'дней серверу',
+      ageDays_other: 'дня серверу',
     },
     preview: {
       back: 'Назад',
@@ -268,7 +295,7 @@ export const ru = {
     okButton: 'Понятно',
     invalidCredentials: 'Неверный email или пароль',
     compromisedPassword: 'Этот пароль фигурировал в утечках данных и больше не должен использоваться',
-    passwordSimilarToEmail: 'Пароль не должен совпадать с email',
+    passwordSimilarToEmail: 'Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть',
     passwordTooShort: 'Пароль слишком короткий. Минимум 8 символов',
     emailExists: 'Аккаунт с таким email уже существует',
     emailInvalid: 'Неправильный формат email',
@@ -303,10 +330,19 @@ export const ru = {
     passwordKeepPlaceholder: 'Оставьте пустым, чтобы не менять',
     errors: {
       nameRequired: 'Введите название',
-      nameLength: 'Название должно содержать от {{min}} до {{max}} символов',
-      descriptionLength: 'Описание не должно превышать {{max}} символов',
+      nameLength_one: 'Название должно содержать от {{min}} до {{max}} символа',
+      nameLength_few: 'Название должно содержать от {{min}} до {{max}} символов',
+      nameLength_many: 'Название должно содержать от {{min}} до {{max}} символов',
+      nameLength_other: 'Название должно содержать от {{min}} до {{max}} символа',
+      descriptionLength_one: 'Описание не должно превышать {{max}} символ',
+      descriptionLength_few: 'Описание не должно превышать {{max}} символа',
+      descriptionLength_many: 'Описание не должно превышать {{max}} символов',
+      descriptionLength_other: 'Описание не должно превышать {{max}} символа',
       passwordRequired: 'Установите пароль',
-      passwordLength: 'Пароль должен содержать от {{min}} до {{max}} символов',
+      passwordLength_one: 'Пароль должен содержать от {{min}} до {{max}} символа',
+      passwordLength_few: 'Пароль должен содержать от {{min}} до {{max}} символов',
+      passwordLength_many: 'Пароль должен содержать от {{min}} до {{max}} символов',
+      passwordLength_other: 'Пароль должен содержать от {{min}} до {{max}} символа',
     },
   },
   channelSettings: {
@@ -465,9 +501,15 @@ export const ru = {
     },
     validation: {
       nameRequired: 'Введите название события',
-      nameLength: 'Название должно быть от {{min}} до {{max}} символов',
+      nameLength_one: 'Название должно быть от {{min}} до {{max}} символа',
+      nameLength_few: 'Название должно быть от {{min}} до {{max}} символов',
+      nameLength_many: 'Название должно быть от {{min}} до {{max}} символов',
+      nameLength_other: 'Название должно быть от {{min}} до {{max}} символа',
       nameInvisible: 'Введите корректное название события',
-      descriptionLength: 'Описание не должно быть длиннее {{max}} символов',
+      descriptionLength_one: 'Описание не должно быть длиннее {{max}} символа',
+      descriptionLength_few: 'Описание не должно быть длиннее {{max}} символов',
+      descriptionLength_many: 'Описание не должно быть длиннее {{max}} символов',
+      descriptionLength_other: 'Описание не должно быть длиннее {{max}} символа',
       dateRequired: 'Укажите дату и время',
       endBeforeStart: 'Дата окончания должна быть позже даты начала',
       tooShort: 'Событие должно длиться не меньше 5 минут',
@@ -525,10 +567,16 @@ export const ru = {
       currentInvalid: 'Неверный текущий пароль',
       confirmAgain: 'Подтвердите текущий пароль ещё раз',
       newRequired: 'Введите новый пароль',
-      tooShort: 'Пароль должен содержать не менее {{min}} символов',
-      tooLong: 'Пароль не должен превышать {{max}} символов',
+      tooShort_one: 'Пароль должен содержать не менее {{min}} символа',
+      tooShort_few: 'Пароль должен содержать не менее {{min}} символов',
+      tooShort_many: 'Пароль должен содержать не менее {{min}} символов',
+      tooShort_other: 'Пароль должен содержать не менее {{min}} символа',
+      tooLong_one: 'Пароль не должен превышать {{max}} символ',
+      tooLong_few: 'Пароль не должен превышать {{max}} символа',
+      tooLong_many: 'Пароль не должен превышать {{max}} символов',
+      tooLong_other: 'Пароль не должен превышать {{max}} символа',
       tooSimple: 'Этот пароль слишком простой. Выберите другой',
-      sameAsEmail: 'Пароль не должен совпадать с email',
+      sameAsEmail: 'Пароль слишком похож на email: он не должен повторять адрес почты или большую его часть',
       repeatRequired: 'Подтвердите новый пароль',
       mismatch: 'Пароли не совпадают',
       failed: 'Не удалось изменить пароль. Попробуйте ещё раз',
@@ -542,6 +590,12 @@ export const ru = {
   },
 };
 
-/** The shape every language's resources have: the same keys, each holding a text. */
+/**
+ * The shape every language's resources have: the same keys, each holding a text. Counted texts
+ * have "_one" and "_other" forms everywhere; "_few" and "_many" only where the language needs them.
+ */
 export type TranslationResources = DeepStrings<typeof ru>;
-type DeepStrings<T> = { [K in keyof T]: T[K] extends string ? string : DeepStrings<T[K]> };
+type RussianOnlyForm = `${string}_${'few' | 'many'}`;
+type DeepStrings<T> = {
+  [K in keyof T as K extends RussianOnlyForm ? never : K]: T[K] extends string ? string : DeepStrings<T[K]>;
+};
