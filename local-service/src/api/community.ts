@@ -132,8 +132,10 @@ export class Community {
 
   addMessage(message: MessageRecord): void {
     const list = this.messagesByChannel.get(message.channelId) ?? [];
+    const last = list[list.length - 1];
     list.push(message);
-    list.sort((a, b) => compareIds(a.id, b.id));
+    // New messages take rising ids: only one put among older ones needs the list sorted again.
+    if (last && compareIds(message.id, last.id) < 0) list.sort((a, b) => compareIds(a.id, b.id));
     this.messagesByChannel.set(message.channelId, list);
     if (BigInt(message.id) > this.highestMessageId) this.highestMessageId = BigInt(message.id);
   }
