@@ -15,7 +15,7 @@ export function isGzipData(bytes: Uint8Array): boolean {
 }
 
 export async function gunzipToText(bytes: Uint8Array): Promise<string> {
-  const stream = new Blob([bytes as BlobPart]).stream().pipeThrough(new DecompressionStream('gzip'));
+  const stream = new Response(bytes as BodyInit).body!.pipeThrough(new DecompressionStream('gzip'));
   return new Response(stream).text();
 }
 
