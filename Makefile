@@ -34,6 +34,7 @@ test-desktop:
 # Reports; never fails the build.
 bench: build
 	bench/startup/run $(BUILD_DIR)/vorn
+	bench/emoji/run $(BUILD_DIR)/vorn
 
 clean:
 	rm -rf $(BUILD_DIR)

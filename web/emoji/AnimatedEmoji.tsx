@@ -26,6 +26,10 @@ export interface AnimatedEmojiProps {
   title?: string;
 }
 
+function loadPlayerAndAnimation(code: string) {
+  return Promise.all([loadLottiePlayer(), loadEmojiAnimation(code)]);
+}
+
 /**
  * An emoji glyph that plays its animation, when it has one, on a canvas over the glyph. The
  * glyph stays until a frame with content has been drawn, and comes back when playing stops.
@@ -34,6 +38,7 @@ export function AnimatedEmoji({ emoji, size, play = 'none', loop = true, replayO
   const code = lottieCodeForEmoji(emoji);
   const canvasBox = useRef<HTMLSpanElement>(null);
   const running = useRef<AnimationItem | null>(null);
+  const startedEarly = useRef<{ code: string; loading: ReturnType<typeof loadPlayerAndAnimation> } | null>(null);
   const [visible, setVisible] = useState(false);
   const [hovered, setHovered] = useState(false);
   const [drawn, setDrawn] = useState(false);
@@ -57,7 +62,9 @@ export function AnimatedEmoji({ emoji, size, play = 'none', loop = true, replayO
     if (!active || !code) return;
     let abandoned = false;
     let animation: AnimationItem | undefined;
-    Promise.all([loadLottiePlayer(), loadEmojiAnimation(code)])
+    const early = startedEarly.current?.code === code ? startedEarly.current.loading : undefined;
+    startedEarly.current = null;
+    (early ?? loadPlayerAndAnimation(code))
       .then(([lottie, data]) => {
         const box = canvasBox.current;
         if (abandoned || !box) return;
@@ -77,6 +84,8 @@ export function AnimatedEmoji({ emoji, size, play = 'none', loop = true, replayO
           setDrawn(true);
         };
         started.addEventListener('drawnFrame', waitForPaint);
+        // The player draws its first frame inside loadAnimation, before the listener is in place.
+        waitForPaint();
         started.addEventListener('complete', () => {
           if (!isCanvasBlank(box)) return;
           setDrawn(false);
@@ -95,6 +104,14 @@ export function AnimatedEmoji({ emoji, size, play = 'none', loop = true, replayO
   }, [active, code, emoji, loop]);
 
   const replay = () => running.current?.goToAndPlay(0, true);
+  const startHover = () => {
+    setHovered(true);
+    // The requests start with the event rather than a frame later with the effect, which takes them over.
+    if (!code) return;
+    const loading = loadPlayerAndAnimation(code);
+    loading.catch(() => {}); // reported by the effect that takes it over
+    startedEarly.current = { code, loading };
+  };
 
   return (
     <span
@@ -102,7 +119,7 @@ export function AnimatedEmoji({ emoji, size, play = 'none', loop = true, replayO
       style={{ fontSize: size } as CSSProperties}
       title={title}
       data-fill={fill || undefined}
-      onPointerEnter={play === 'hover' ? () => setHovered(true) : undefined}
+      onPointerEnter={play === 'hover' ? startHover : undefined}
       onPointerLeave={play === 'hover' ? () => setHovered(false) : undefined}
       onClick={replayOnClick ? replay : undefined}
     >
