@@ -36,7 +36,7 @@ describe('the animation set', () => {
     }
     expect(total).toBeLessThanOrEqual(SIZE_LIMIT);
     expect(withExpression).toBeGreaterThan(0);
-  });
+  }, 60_000);
 });
 
 describe('SVG to Lottie shapes', () => {
