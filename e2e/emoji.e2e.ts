@@ -56,6 +56,17 @@ test.each(['dark', 'light'] as const)('the picker opens in the %s theme with its
   await run('import', ['-window', windowId, resolve(ARTIFACTS, `emoji-picker-${theme}.png`)]);
 });
 
+test('a tab scrolls the list to its group, and scrolling moves the active tab', async () => {
+  await mountPicker('dark', ['👍🏻', 'not an emoji']);
+  const active = () => app().page.getAttribute('.EmojiPicker-tab[data-active]', 'data-group');
+  expect(await active()).toBe('-2');
+  await app().page.click('.EmojiPicker-tab[data-group="8"]');
+  await app().page.locator('.EmojiPicker-groupTitle', { hasText: 'Флаги' }).waitFor();
+  await waitFor('the flags tab', async () => (await active()) === '8');
+  await app().page.evaluate(() => document.querySelector('.EmojiPicker-list')!.scrollTo({ top: 0 }));
+  await waitFor('the recent tab', async () => (await active()) === '-2');
+});
+
 test.each(['сердце', 'heart', 'Сердце красное'])('searching "%s" finds the red heart', async (query) => {
   await mountPicker();
   await search(query);
@@ -131,3 +142,4 @@ test('an emoji without an animation makes no request', async () => {
   const after = (await probeValue<string[]>('animationRequests')).slice(before);
   expect(after.every((file) => file === '1f600.json.gz')).toBe(true);
 });
+

@@ -2,6 +2,7 @@ import { act, fireEvent, render } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 
 // The player and the canvas are the engine's; here they are stand-ins that record what they are asked.
+let starts = true;
 const players: { container: Element; loop: boolean; destroyed: boolean; handlers: Record<string, (() => void)[]>; goToAndPlay: ReturnType<typeof vi.fn> }[] = [];
 vi.mock('./lottiePlayer', () => ({
   loadLottiePlayer: () =>
@@ -10,6 +11,7 @@ vi.mock('./lottiePlayer', () => ({
         const player = { container, loop, destroyed: false, handlers: {} as Record<string, (() => void)[]>, goToAndPlay: vi.fn() };
         players.push(player);
         return {
+          isLoaded: starts,
           addEventListener: (name: string, handler: () => void) => (player.handlers[name] ??= []).push(handler),
           removeEventListener: (name: string, handler: () => void) => {
             player.handlers[name] = (player.handlers[name] ?? []).filter((h) => h !== handler);
@@ -38,6 +40,7 @@ const settle = () => act(async () => {});
 beforeEach(() => {
   players.length = 0;
   blank = true;
+  starts = true;
   load.mockClear();
 });
 afterEach(() => vi.unstubAllGlobals());
@@ -111,5 +114,15 @@ describe('AnimatedEmoji', () => {
     await settle();
     expect(load).toHaveBeenCalledTimes(2);
     expect(players).toHaveLength(1);
+  });
+
+  test('an animation the player cannot start is dropped with a warning, and the glyph stays', async () => {
+    const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
+    starts = false;
+    const { container } = render(<AnimatedEmoji emoji="🤪" play="always" />);
+    await settle();
+    expect(players[0].destroyed).toBe(true);
+    expect(warn).toHaveBeenCalledWith('emoji animation failed', '🤪', expect.any(Error));
+    expect(glyph(container).hasAttribute('data-hidden')).toBe(false);
   });
 });

@@ -76,6 +76,13 @@ export function AnimatedEmoji({ emoji, size, play = 'none', loop = true, replayO
           // Each player gets its own copy: the renderer writes into the data it is given.
           animationData: structuredClone(data),
         });
+        // The player starts inline data at once; one that is not loaded now failed to start
+        // (say, an expression it could not compile), which it reports only through an event
+        // sent before a listener could be added.
+        if (!started.isLoaded) {
+          started.destroy();
+          throw new Error('the player could not start the animation');
+        }
         animation = started;
         running.current = started;
         const waitForPaint = () => {

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useMemo, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { GroupedVirtuoso, type GroupedVirtuosoHandle } from 'react-virtuoso';
 import { useEmojiSkinToneStore } from '../data';
@@ -84,22 +84,31 @@ export function EmojiPicker({ onSelect, recent = [] }: EmojiPickerProps) {
     pick(text);
   };
 
-  const followScroll = useCallback(() => {
-    const element = scroller.current;
-    if (!element || !model) return;
-    const top = element.getBoundingClientRect().top;
-    const rows = [...element.querySelectorAll<HTMLElement>('[data-picker-row]')]
-      .filter((row) => row.getBoundingClientRect().bottom > top + 1)
-      .map((row) => Number(row.dataset.pickerRow));
-    if (rows.length === 0) return;
-    const group = groupOfRow(model, Math.min(...rows));
-    if (group !== undefined && group !== SEARCH_GROUP_ID) setActiveTab(group);
-  }, [model]);
-  useEffect(() => {
-    const element = scroller.current;
-    element?.addEventListener('scroll', followScroll, { passive: true });
-    return () => element?.removeEventListener('scroll', followScroll);
-  }, [followScroll, model]);
+  // The tab follows the group of the first row in view. The scroller arrives through a callback
+  // ref once the list has mounted; the listener reads the model of the latest render.
+  const shownModel = useRef(model);
+  shownModel.current = model;
+  const syncTab = useCallback(() => {
+    // A frame later: the list renders the rows of a new position after its own handlers.
+    requestAnimationFrame(() => {
+      const element = scroller.current;
+      if (!element || !shownModel.current) return;
+      const top = element.getBoundingClientRect().top;
+      const rows = [...element.querySelectorAll<HTMLElement>('[data-picker-row]')]
+        .filter((row) => row.getBoundingClientRect().bottom > top + 1)
+        .map((row) => Number(row.dataset.pickerRow));
+      const group = rows.length > 0 ? groupOfRow(shownModel.current, Math.min(...rows)) : undefined;
+      if (group !== undefined && group !== SEARCH_GROUP_ID) setActiveTab(group);
+    });
+  }, []);
+  const attachScroller = useCallback(
+    (element: HTMLElement | Window | null) => {
+      scroller.current?.removeEventListener('scroll', syncTab);
+      scroller.current = element instanceof HTMLElement ? element : null;
+      scroller.current?.addEventListener('scroll', syncTab, { passive: true });
+    },
+    [syncTab],
+  );
 
   const selectTab = (id: number) => {
     setActiveTab(id);
@@ -137,11 +146,10 @@ export function EmojiPicker({ onSelect, recent = [] }: EmojiPickerProps) {
           <GroupedVirtuoso
             ref={list}
             className="EmojiPicker-list"
-            scrollerRef={(element) => {
-              scroller.current = element instanceof HTMLElement ? element : null;
-            }}
+            scrollerRef={attachScroller}
             groupCounts={model.counts}
             increaseViewportBy={OVERSCAN_PX}
+            itemsRendered={syncTab}
             groupContent={(group) => <div className="EmojiPicker-groupTitle">{model.titles[group]}</div>}
             itemContent={(row) => (
               <div className="EmojiPicker-row" data-picker-row={row}>
