@@ -96,6 +96,32 @@ test('a chosen tone changes the hand emoji, and a long press opens its six varia
   expect(await app().page.locator('.EmojiPicker-variants').count()).toBe(0);
 });
 
+test('a right click opens the strip inside the panel; over the backdrop it moves to another hand or closes', async () => {
+  await mountPicker();
+  await app().page.click('.EmojiPicker-tab[data-group="1"]');
+  const [first, last] = [await emojiButton('👋'), await emojiButton('🫳')];
+  await app().page.locator(last).waitFor();
+  const rect = (selector: string) => app().page.locator(selector).evaluate((element) => element.getBoundingClientRect().toJSON());
+  const panel = await rect('.EmojiPicker');
+  const stripBase = () => app().page.textContent('.EmojiPicker-variants button:first-child .AnimatedEmoji-glyph');
+
+  await app().page.click(first, { button: 'right' });
+  await app().page.locator('.EmojiPicker-variants').waitFor();
+  expect(await stripBase()).toBe('👋');
+  expect((await rect('.EmojiPicker-variants')).left).toBeGreaterThanOrEqual(panel.left + 4 - 0.5);
+
+  const lastBox = await rect(last);
+  await app().page.mouse.click(lastBox.x + lastBox.width / 2, lastBox.y + lastBox.height / 2, { button: 'right' });
+  await waitFor('the strip over the last column', async () => (await stripBase()) === '🫳');
+  expect((await rect('.EmojiPicker-variants')).right).toBeLessThanOrEqual(panel.right - 4 + 0.5);
+  expect((await rect('.EmojiPicker-variants')).bottom).toBeCloseTo(lastBox.top - 4, 0);
+
+  const title = await rect('.EmojiPicker-groupTitle');
+  await app().page.mouse.click(title.x + 4, title.y + title.height / 2, { button: 'right' });
+  await app().page.locator('.EmojiPicker-variants').waitFor({ state: 'detached' });
+  expect(await probeValue<string[]>('picks')).toEqual([]);
+});
+
 async function hoverUntilDrawn(selector: string, artifact?: string) {
   await app().page.hover(selector);
   await app().page.locator(`${selector} .AnimatedEmoji-glyph[data-hidden]`).waitFor({ state: 'attached' });
