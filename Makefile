@@ -35,6 +35,7 @@ test-desktop:
 bench: build
 	bench/startup/run $(BUILD_DIR)/vorn
 	bench/realtime-load/run $(BUILD_DIR)/vorn
+	bench/emoji/run $(BUILD_DIR)/vorn
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -2,15 +2,17 @@ import { defineConfig, defaultClientConditions } from 'vite';
 import react from '@vitejs/plugin-react';
 import { bootWaves } from './scripts/vite/bootWaves';
 import { copyPackageFiles } from './scripts/vite/packageFiles';
+import { emojiAnimations } from './scripts/vite/emojiAnimations';
 
 // The front end runs in QtWebEngine 6.4 (Chromium 102): everything shipped must parse there.
 // Output: index.html and the files of web/public at the root under fixed names; everything
 // the code imports under /assets/ with an 8-character content hash; the voice-activity
-// files under /vad/ with fixed names (copied from their packages).
+// files under /vad/ with fixed names (copied from their packages); the emoji animations under
+// /emoji/lottie/ with fixed names (drawn from the Twemoji artwork at build time).
 export default defineConfig({
   root: 'web',
   base: '/',
-  plugins: [react(), bootWaves(), copyPackageFiles()],
+  plugins: [react(), bootWaves(), copyPackageFiles(), emojiAnimations()],
   resolve: {
     // ONNX Runtime's build that loads its wasm glue from the path it is given, instead of
     // bundling the glue and a second copy of the 12 MB engine under /assets/.

@@ -128,7 +128,7 @@ export {
   type VoicePresenceParticipant,
 } from './stores/useVoicePresenceStore';
 export { useBlocksStore, type BlockedUser } from './stores/useBlocksStore';
-export { EMOJI_SKIN_TONE_KEY, useEmojiSkinToneStore, type EmojiSkinTone } from './stores/useEmojiSkinToneStore';
+export { EMOJI_SKIN_TONE_KEY, readStoredSkinTone, useEmojiSkinToneStore, type EmojiSkinTone } from './stores/useEmojiSkinToneStore';
 export { useServerScreenRequestStore } from './stores/useServerScreenRequestStore';
 export { useUnlockDialogStore } from './stores/useUnlockDialogStore';
 export { useChannelLocksStore, type ChannelBlock } from './stores/useChannelLocksStore';
