@@ -7,6 +7,7 @@ import { startGatewayListener } from './realtime/gatewayListener';
 import { withRealtimeTestRoutes } from './realtime/testRoutes';
 import { ServiceState } from './state';
 import { testRoutes } from './testing/testRoutes';
+import { startMediaServer } from './voice/mediaStart';
 
 export interface LocalService {
   /** Base URL of the identity server (the client's AUTH_URL), no trailing slash. */
@@ -15,6 +16,8 @@ export interface LocalService {
   apiUrl: string;
   /** WebSocket URL of the realtime gateway: ws://127.0.0.1:<port>/connection/websocket. */
   realtimeUrl: string;
+  /** Base URL of the media server (the join-token reply's `server_url`): ws://127.0.0.1:<port>. */
+  mediaUrl: string;
   close(): Promise<void>;
 }
 
@@ -31,19 +34,23 @@ export async function startLocalService(options: LocalServiceOptions = {}): Prom
   const auth = await startListener('auth', options.authPort ?? 0, identity, plumbing);
   authUrl = auth.url;
   let api: Listener | undefined;
-  let realtime: Listener;
+  let realtime: Listener | undefined;
+  let media: Listener;
   try {
-    api = await startListener('api', options.apiPort ?? 0, apiServer(state), plumbing);
+    const voice = await startMediaServer(state, options);
+    media = voice.listener;
+    api = await startListener('api', options.apiPort ?? 0, apiServer({ ...state, ...voice.api }), plumbing);
     realtime = await startGatewayListener(options.realtimePort ?? 0, state.realtime);
   } catch (error) {
-    await Promise.all([auth.close(), api?.close()]);
+    await Promise.all([auth.close(), api?.close(), realtime?.close()]);
     throw error;
   }
-  const listeners = [auth, api, realtime];
+  const listeners = [auth, api, realtime, media];
   return {
     authUrl: auth.url,
     apiUrl: api.url,
     realtimeUrl: realtime.url,
+    mediaUrl: media.url,
     close: async () => {
       await Promise.all(listeners.map((listener) => listener.close()));
     },

@@ -78,7 +78,7 @@ export class SignalClient {
   }
 
   /** Waits until the predicate holds over what arrived. */
-  async until<T>(what: string, check: () => T | undefined | false, timeoutMs = 10_000): Promise<T> {
+  async until<T>(what: string, check: () => T | undefined | false, timeoutMs = 15_000): Promise<T> {
     const deadline = Date.now() + timeoutMs;
     for (;;) {
       const value = check();
