@@ -7,6 +7,7 @@ import { startGatewayListener } from './realtime/gatewayListener';
 import { withRealtimeTestRoutes } from './realtime/testRoutes';
 import { ServiceState } from './state';
 import { testRoutes } from './testing/testRoutes';
+import type { MediaServer } from './media/mediaServer';
 import { startMediaServer } from './voice/mediaStart';
 
 export interface LocalService {
@@ -18,6 +19,8 @@ export interface LocalService {
   realtimeUrl: string;
   /** Base URL of the media server (the join-token reply's `server_url`): ws://127.0.0.1:<port>. */
   mediaUrl: string;
+  /** The media server in this process (tests remove participants through it). */
+  mediaServer: MediaServer;
   close(): Promise<void>;
 }
 
@@ -35,22 +38,22 @@ export async function startLocalService(options: LocalServiceOptions = {}): Prom
   authUrl = auth.url;
   let api: Listener | undefined;
   let realtime: Listener | undefined;
-  let media: Listener;
+  let voice: Awaited<ReturnType<typeof startMediaServer>> | undefined;
   try {
-    const voice = await startMediaServer(state, options);
-    media = voice.listener;
+    voice = await startMediaServer(state, options);
     api = await startListener('api', options.apiPort ?? 0, apiServer({ ...state, ...voice.api }), plumbing);
     realtime = await startGatewayListener(options.realtimePort ?? 0, state.realtime);
   } catch (error) {
-    await Promise.all([auth.close(), api?.close(), realtime?.close()]);
+    await Promise.all([auth.close(), api?.close(), realtime?.close(), voice?.listener.close()]);
     throw error;
   }
-  const listeners = [auth, api, realtime, media];
+  const listeners = [auth, api, realtime, voice.listener];
   return {
     authUrl: auth.url,
     apiUrl: api.url,
     realtimeUrl: realtime.url,
-    mediaUrl: media.url,
+    mediaUrl: voice.listener.url,
+    mediaServer: voice.media,
     close: async () => {
       await Promise.all(listeners.map((listener) => listener.close()));
     },

@@ -14,7 +14,7 @@ const MEDIA_TOKEN_LIFESPAN_MS = 6 * 60 * 60_000;
 export async function startMediaServer(
   state: ServiceState,
   options: LocalServiceOptions,
-): Promise<{ listener: Listener; api: { voice: VoiceService; mediaTokens: MediaTokens } }> {
+): Promise<{ listener: Listener; media: MediaServer; api: { voice: VoiceService; mediaTokens: MediaTokens } }> {
   // One JSON line each, like everything else the service writes after its ready line.
   const print = options.log ?? ((line: string) => process.stdout.write(`${line}\n`));
   const log = (message: string) => print(JSON.stringify({ event: 'media', message }));
@@ -24,5 +24,5 @@ export async function startMediaServer(
   const listener = await startMediaListener(options.mediaPort ?? 0, media, log);
   voice.media = media;
   voice.mediaUrl = listener.url;
-  return { listener, api: { voice, mediaTokens } };
+  return { listener, media, api: { voice, mediaTokens } };
 }
