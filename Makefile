@@ -34,6 +34,7 @@ test-desktop:
 # Reports; never fails the build.
 bench: build
 	bench/startup/run $(BUILD_DIR)/vorn
+	bench/media/run
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -53,7 +53,11 @@ export class SignalClient {
       this.closed = { code };
       this.wake();
     });
+    // A renegotiation announces the tracks again: each is counted once.
+    const counted = new WeakSet<MediaStreamTrack>();
     this.subscriber.ontrack = ({ track, streams }) => {
+      if (counted.has(track)) return;
+      counted.add(track);
       const id = streams[0]?.id ?? track.id ?? '';
       const list = this.heard.get(id) ?? [];
       this.heard.set(id, list);
