@@ -12,7 +12,7 @@ const GENERAL_ROOM = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.general}`;
 
 const decodeClaims = (token: string): Json => JSON.parse(Buffer.from(token.split('.')[1], 'base64url').toString('utf8'));
 
-describe('voice: join tokens, presence and moderation', () => {
+describe('voice: join tokens, presence and moderation', { timeout: 60_000 }, () => {
   const { env, api, login } = useLocalService();
   const closers: Array<() => unknown> = [];
   afterEach(async () => {

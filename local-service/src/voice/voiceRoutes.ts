@@ -1,12 +1,13 @@
 import { jsonReply, type Reply } from '../http/reply';
 import { apiError, GrpcCode } from '../api/apiErrors';
-import type { Community } from '../api/community';
-import { PathRoutes } from '../api/pathRoutes';
+import type { ChannelRecord, Community } from '../api/community';
+import { PathRoutes, type RouteHandler } from '../api/pathRoutes';
 import { BadRequest, isDecimalId, jsonObjectBody } from '../api/requestValues';
 import { forMember } from '../api/serverRoutes';
 import { withUser, type SessionContext } from '../api/signedInUser';
+import type { User } from '../api/users';
 import type { MediaTokens } from '../media/accessTokens';
-import { sessionJson, type VoiceRefusal, type VoiceService } from './voiceService';
+import { sessionJson, type VoiceFlags, type VoiceRefusal, type VoiceService } from './voiceService';
 import { voiceRoomName } from './voiceRoomName';
 
 export interface VoiceContext extends SessionContext {
@@ -37,6 +38,16 @@ function id(body: Record<string, unknown>, name: string): string {
   return value;
 }
 
+/** A route taking `{channel_id, self_mute, self_deaf}` for a channel with a voice room the user may join. */
+function forVoiceChannel(ctx: VoiceContext, handle: (user: User, channel: ChannelRecord, flags: VoiceFlags) => Reply): RouteHandler {
+  return withUser(ctx, (user, req) => {
+    const body = jsonObjectBody(req);
+    const channel = ctx.voice.voiceChannel(user, id(body, 'channel_id'));
+    if ('code' in channel) return refused(channel);
+    return handle(user, channel, { selfMute: flag(body, 'self_mute'), selfDeaf: flag(body, 'self_deaf') });
+  });
+}
+
 /** The REST API of voice: join tokens, voice state, presence, global voice, member mute and move. */
 export function voiceRoutes(ctx: VoiceContext): PathRoutes {
   const { voice, community } = ctx;
@@ -45,11 +56,7 @@ export function voiceRoutes(ctx: VoiceContext): PathRoutes {
   routes.add(
     'POST',
     '/api/v1/rtc/join-token',
-    withUser(ctx, (user, req) => {
-      const body = jsonObjectBody(req);
-      const channel = voice.voiceChannel(user, id(body, 'channel_id'));
-      if ('code' in channel) return refused(channel);
-      const flags = { selfMute: flag(body, 'self_mute'), selfDeaf: flag(body, 'self_deaf') };
+    forVoiceChannel(ctx, (user, channel, flags) => {
       const room = voiceRoomName(channel.serverId, channel.id);
       voice.expectFlags(user.id, room, flags);
       const grant = (roomName: string) =>
@@ -69,11 +76,8 @@ export function voiceRoutes(ctx: VoiceContext): PathRoutes {
   routes.add(
     'PUT',
     '/api/v1/rtc/voice-state',
-    withUser(ctx, (user, req) => {
-      const body = jsonObjectBody(req);
-      const channel = voice.voiceChannel(user, id(body, 'channel_id'));
-      if ('code' in channel) return refused(channel);
-      voice.reportFlags(user, channel.serverId, channel.id, { selfMute: flag(body, 'self_mute'), selfDeaf: flag(body, 'self_deaf') });
+    forVoiceChannel(ctx, (user, channel, flags) => {
+      voice.reportFlags(user, channel.serverId, channel.id, flags);
       return jsonReply(200, {});
     }),
   );

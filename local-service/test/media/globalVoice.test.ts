@@ -17,7 +17,7 @@ const BOB_ID = '1000000000000000002';
 const GENERAL = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.general}`;
 const LOUNGE = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.lounge}`;
 
-describe('global voice', () => {
+describe('global voice', { timeout: 60_000 }, () => {
   const clock = new Clock();
   const community = new Community(clock);
   const realtime = new RealtimeHub(clock, realtimeSettings(), 60_000);

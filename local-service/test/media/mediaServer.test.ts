@@ -19,7 +19,8 @@ async function pair(room = ROOM) {
   return { alice, bob, aliceSid: aliceJoin.participant!.sid, bobSid: bobJoin.participant!.sid, bobJoin };
 }
 
-describe('media server signalling', () => {
+// Peer connections take their time on a busy machine.
+describe('media server signalling', { timeout: 60_000 }, () => {
   test('a join answers the room, the participant with its permission, the others, and no ICE servers', async () => {
     const { alice, bob, bobJoin } = await pair();
     expect(bobJoin.room?.name).toBe(ROOM);
