@@ -163,6 +163,13 @@ export class VoiceService implements MediaPolicy {
     return undefined;
   }
 
+  /** Removes the user from every voice room of the server (a kick or a ban from the server). */
+  removeFromServer(serverId: string, userId: string): void {
+    for (const room of this.media?.roomNames() ?? []) {
+      if (parseVoiceRoomName(room)?.serverId === serverId) this.media?.kick(room, userId);
+    }
+  }
+
   // Global voice.
 
   activeSessions(serverId: string): GlobalVoiceSession[] {

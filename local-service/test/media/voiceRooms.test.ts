@@ -1,3 +1,4 @@
+import { DisconnectReason } from '@livekit/protocol';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { Community } from '../../src/api/community';
 import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../../src/api/demoCommunity';
@@ -17,7 +18,7 @@ const BOB_ID = '1000000000000000002';
 const GENERAL = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.general}`;
 const LOUNGE = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.lounge}`;
 
-describe('global voice', { timeout: 60_000 }, () => {
+describe('global voice and removal from a server', { timeout: 60_000 }, () => {
   const clock = new Clock();
   const community = new Community(clock);
   const realtime = new RealtimeHub(clock, realtimeSettings(), 60_000);
@@ -73,5 +74,16 @@ describe('global voice', { timeout: 60_000 }, () => {
     expect(voice.activeSessions(DEMO_SERVER_ID)).toEqual([]);
     expect(published.some((data) => (data as Record<string, unknown>).global_voice_session_ended)).toBe(true);
     await Promise.all([alice.close(), bob.close()]);
+  });
+
+  test('removing a user from a server ends its calls in every room of that server', async () => {
+    const inGeneral = await join(BOB_ID, GENERAL);
+    const inLounge = await join(BOB_ID, LOUNGE);
+    voice.removeFromServer(DEMO_SERVER_ID, BOB_ID);
+    for (const client of [inGeneral, inLounge]) {
+      expect(await client.until('leave', () => client.last('leave'))).toMatchObject({ canReconnect: false, reason: DisconnectReason.PARTICIPANT_REMOVED });
+    }
+    expect([...voice.media!.participants(GENERAL), ...voice.media!.participants(LOUNGE)].map((p) => p.identity)).not.toContain(BOB_ID);
+    await Promise.all([inGeneral.close(), inLounge.close()]);
   });
 });
