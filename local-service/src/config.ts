@@ -33,6 +33,8 @@ export interface LocalServiceOptions {
   authPort?: number;
   apiPort?: number;
   realtimePort?: number;
+  /** The media server's signalling port; always ephemeral unless given. */
+  mediaPort?: number;
   realtime?: Partial<RealtimeSettings>;
   seedPassword?: string;
   lifespans?: Partial<Lifespans>;

@@ -7,6 +7,8 @@ import { startGatewayListener } from './realtime/gatewayListener';
 import { withRealtimeTestRoutes } from './realtime/testRoutes';
 import { ServiceState } from './state';
 import { testRoutes } from './testing/testRoutes';
+import type { MediaServer } from './media/mediaServer';
+import { startMediaServer } from './voice/mediaStart';
 
 export interface LocalService {
   /** Base URL of the identity server (the client's AUTH_URL), no trailing slash. */
@@ -15,6 +17,10 @@ export interface LocalService {
   apiUrl: string;
   /** WebSocket URL of the realtime gateway: ws://127.0.0.1:<port>/connection/websocket. */
   realtimeUrl: string;
+  /** Base URL of the media server (the join-token reply's `server_url`): ws://127.0.0.1:<port>. */
+  mediaUrl: string;
+  /** The media server in this process (tests remove participants through it). */
+  mediaServer: MediaServer;
   close(): Promise<void>;
 }
 
@@ -31,19 +37,23 @@ export async function startLocalService(options: LocalServiceOptions = {}): Prom
   const auth = await startListener('auth', options.authPort ?? 0, identity, plumbing);
   authUrl = auth.url;
   let api: Listener | undefined;
-  let realtime: Listener;
+  let realtime: Listener | undefined;
+  let voice: Awaited<ReturnType<typeof startMediaServer>> | undefined;
   try {
-    api = await startListener('api', options.apiPort ?? 0, apiServer(state), plumbing);
+    voice = await startMediaServer(state, options);
+    api = await startListener('api', options.apiPort ?? 0, apiServer({ ...state, ...voice.api }), plumbing);
     realtime = await startGatewayListener(options.realtimePort ?? 0, state.realtime);
   } catch (error) {
-    await Promise.all([auth.close(), api?.close()]);
+    await Promise.all([auth.close(), api?.close(), realtime?.close(), voice?.listener.close()]);
     throw error;
   }
-  const listeners = [auth, api, realtime];
+  const listeners = [auth, api, realtime, voice.listener];
   return {
     authUrl: auth.url,
     apiUrl: api.url,
     realtimeUrl: realtime.url,
+    mediaUrl: voice.listener.url,
+    mediaServer: voice.media,
     close: async () => {
       await Promise.all(listeners.map((listener) => listener.close()));
     },

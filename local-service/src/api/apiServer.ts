@@ -16,6 +16,9 @@ import { communityMembership } from '../messaging/communityMembership';
 import { addMessageRoutes } from '../messaging/messageRoutes';
 import type { MessagingState } from '../messaging/messagingState';
 import { addSyncRoutes } from '../messaging/syncRoutes';
+import type { MediaTokens } from '../media/accessTokens';
+import type { VoiceService } from '../voice/voiceService';
+import { voiceRoutes } from '../voice/voiceRoutes';
 
 export interface ApiContext {
   identities: IdentityStore;
@@ -26,6 +29,8 @@ export interface ApiContext {
   community: Community;
   messaging: MessagingState;
   clock: Clock;
+  voice: VoiceService;
+  mediaTokens: MediaTokens;
 }
 
 /** The REST API as the client calls it through `api_fetch`. */
@@ -44,5 +49,6 @@ export function apiServer(ctx: ApiContext): Handler {
   const rest = restRoutes(ctx);
   addMessageRoutes(rest, ctx);
   addSyncRoutes(rest, ctx);
-  return (req) => rest.answer(req) ?? fixedPaths(req);
+  const voice = voiceRoutes(ctx);
+  return (req) => voice.answer(req) ?? rest.answer(req) ?? fixedPaths(req);
 }

@@ -1,0 +1,168 @@
+import type { WebSocket } from 'ws';
+import type { JwtRefusal } from '../realtime/jwt';
+import { MediaTokens, type MediaGrant } from './accessTokens';
+import { MediaRoom, type RoomObserver } from './mediaRoom';
+import { RoomParticipant, type PublishedTrack } from './participant';
+import { DisconnectReason, leaveMessage, SignalSession } from './signalSession';
+
+/** What the rest of the service decides about the media rooms. */
+export interface MediaPolicy extends RoomObserver {
+  /** Why the holder of a valid token may not join its room now, or undefined when it may. */
+  joinRefusal(grant: MediaGrant): string | undefined;
+  /** Whether the identity may publish in the room at the moment (a server mute takes it away). */
+  mayPublish(room: string, identity: string): boolean;
+}
+
+export interface MediaServerOptions {
+  tokens: MediaTokens;
+  policy: MediaPolicy;
+  log: (line: string) => void;
+}
+
+/** Parameters of a signalling connection, from its URL. */
+export interface SignalParams {
+  token: string;
+  /** Set when the client resumes: the participant sid it had. */
+  resumeSid?: string;
+}
+
+export type Admission = { grant: MediaGrant } | { refusal: JwtRefusal | 'not granted' | 'no such participant'; detail: string };
+
+/**
+ * The media server: its rooms, created on the first join and dropped when empty, and the
+ * operations the voice side of the service calls (kick, publish right, relays).
+ */
+export class MediaServer {
+  private readonly rooms = new Map<string, MediaRoom>();
+  private readonly sessions = new Set<SignalSession>();
+
+  constructor(private readonly options: MediaServerOptions) {}
+
+  get tokens(): MediaTokens {
+    return this.options.tokens;
+  }
+
+  /** Whether a connection with these parameters may be taken, and as whom. */
+  admission(params: SignalParams): Admission {
+    const grant = this.options.tokens.verify(params.token);
+    if (grant === 'invalid' || grant === 'expired') return { refusal: grant, detail: grant === 'expired' ? 'the access token has expired' : 'the access token is invalid' };
+    const refusal = this.options.policy.joinRefusal(grant);
+    if (refusal) return { refusal: 'not granted', detail: refusal };
+    if (params.resumeSid !== undefined && !this.sessionFor(grant, params.resumeSid)) {
+      return { refusal: 'no such participant', detail: 'nothing to resume: the participant has left the room' };
+    }
+    return { grant };
+  }
+
+  /** A signalling connection admitted with the grant: a join, or a resume of the same participant. */
+  accept(ws: WebSocket, grant: MediaGrant, resumeSid: string | undefined): void {
+    const resumed = resumeSid === undefined ? undefined : this.sessionFor(grant, resumeSid);
+    if (resumed) {
+      resumed.resume(ws);
+      return;
+    }
+    const room = this.roomNamed(grant.room, true);
+    const earlier = room.byIdentity(grant.identity);
+    if (earlier?.link) earlier.link.close(leaveMessage(DisconnectReason.DUPLICATE_IDENTITY));
+    else if (earlier) room.leave(earlier);
+    const session = new SignalSession(
+      ws,
+      room,
+      (link) => new RoomParticipant(grant.identity, grant.name, grant.canPublish && this.options.policy.mayPublish(grant.room, grant.identity), grant.canSubscribe, link),
+      this.options.log,
+      (ended) => {
+        this.sessions.delete(ended);
+        this.dropIfEmpty(ended.room);
+      },
+    );
+    this.sessions.add(session);
+    this.options.log(`media: ${grant.identity} joined ${grant.room}`);
+  }
+
+  /** The room's participants, or none when nobody is in it. */
+  participants(roomName: string): RoomParticipant[] {
+    return [...(this.rooms.get(roomName)?.participants.values() ?? [])];
+  }
+
+  roomNames(): string[] {
+    return [...this.rooms.keys()];
+  }
+
+  /** Removes the identity from the room for good; answers whether it was there. */
+  kick(roomName: string, identity: string): boolean {
+    const room = this.rooms.get(roomName);
+    const participant = room?.byIdentity(identity);
+    if (!room || !participant) return false;
+    this.options.log(`media: ${identity} removed from ${roomName}`);
+    if (participant.link) participant.link.close(leaveMessage(DisconnectReason.PARTICIPANT_REMOVED));
+    else room.leave(participant);
+    this.dropIfEmpty(room);
+    return true;
+  }
+
+  /** Gives or takes the right to publish of the identity in every room whose name passes the filter. */
+  setPublishing(identity: string, inRoom: (roomName: string) => boolean, allowed: boolean): void {
+    for (const session of this.sessions) {
+      if (session.participant.identity !== identity || !inRoom(session.room.name)) continue;
+      if (allowed && !session.participant.canPublish) session.restorePublishing();
+      if (!allowed && session.participant.canPublish) session.revokePublishing();
+    }
+  }
+
+  /**
+   * A participant without a client that publishes another participant's microphone into a room
+   * (the global-voice relay). Answers its removal.
+   */
+  addRelay(roomName: string, identity: string, metadata: string, source: PublishedTrack): () => void {
+    const room = this.roomNamed(roomName, true);
+    const relay = new RoomParticipant(identity, identity, true, false, undefined);
+    relay.metadata = metadata;
+    room.admit(relay);
+    room.publish(relay, { ...source, sid: `${source.sid}_${relay.sid.slice(3)}`, ownerSid: relay.sid, mid: '' });
+    return () => {
+      room.leave(relay);
+      this.dropIfEmpty(room);
+    };
+  }
+
+  /** The microphone track the identity publishes in the room, if any. */
+  publishedTrack(roomName: string, identity: string): PublishedTrack | undefined {
+    const participant = this.rooms.get(roomName)?.byIdentity(identity);
+    return participant ? [...participant.tracks.values()][0] : undefined;
+  }
+
+  /** Packets forwarded to the identity in the room so far (for tests and the benchmark). */
+  packetsForwardedTo(roomName: string, identity: string): number {
+    const session = [...this.sessions].find((candidate) => candidate.room.name === roomName && candidate.participant.identity === identity);
+    return session?.packetsForwarded() ?? 0;
+  }
+
+  /** Everyone is told the server is going away. */
+  close(): void {
+    for (const session of [...this.sessions]) session.close(leaveMessage(DisconnectReason.SERVER_SHUTDOWN));
+    for (const room of this.rooms.values()) room.close();
+    this.rooms.clear();
+  }
+
+  private sessionFor(grant: MediaGrant, sid: string): SignalSession | undefined {
+    return [...this.sessions].find(
+      (session) => session.participant.sid === sid && session.participant.identity === grant.identity && session.room.name === grant.room && session.inRoom,
+    );
+  }
+
+  private roomNamed(name: string, create: boolean): MediaRoom {
+    let room = this.rooms.get(name);
+    if (!room && create) {
+      room = new MediaRoom(name, this.options.policy);
+      this.rooms.set(name, room);
+    }
+    return room as MediaRoom;
+  }
+
+  private dropIfEmpty(room: MediaRoom): void {
+    if (room.empty && this.rooms.get(room.name) === room) {
+      room.close();
+      this.rooms.delete(room.name);
+    }
+  }
+}
