@@ -1,5 +1,6 @@
 import { redirect, type LoaderFunctionArgs } from 'react-router';
 import { realtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
+import { runLogged } from '../../data/realtime/runLogged';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { useMembershipsStore } from '../../data/stores/useMembershipsStore';
 import { useServersStore, type Server } from '../../data/stores/useServersStore';
@@ -20,15 +21,23 @@ function storedServers(): Server[] {
     .map((id) => byId[id]);
 }
 
-async function loadServers(): Promise<Server[]> {
+type ServerListAnswer = { servers: Server[] } | { failure: unknown } | null;
+
+/** Asks for the user's servers at once; the answer is looked at once the user is known. */
+function askForServers(): Promise<ServerListAnswer> {
   const loadMyServers = realtimeNeighbours().loadMyServers;
-  if (!loadMyServers) return storedServers();
-  try {
-    return await loadMyServers();
-  } catch (error) {
-    console.error('list_me_servers failed', error);
-    return storedServers();
-  }
+  if (!loadMyServers) return Promise.resolve(null);
+  return loadMyServers().then(
+    (servers) => ({ servers }),
+    (failure: unknown) => ({ failure }),
+  );
+}
+
+async function loadedServers(asked: Promise<ServerListAnswer>): Promise<Server[]> {
+  const answer = await asked;
+  if (answer && 'servers' in answer) return answer.servers;
+  if (answer) console.error('list_me_servers failed', answer.failure);
+  return storedServers();
 }
 
 /**
@@ -45,16 +54,19 @@ async function startPath(servers: readonly Server[]): Promise<string> {
 
 /** The signed-in area: loads the user's servers, refreshes what depends on them, and picks the start page. */
 export async function appLoader({ request }: LoaderFunctionArgs): Promise<AppLoaderData> {
-  // Shared with the root loader beside this one. Signed out, the auth guard sends the visitor
-  // to sign-in: a start page of its own would be one more navigation before that.
+  // The user is shared with the root loader beside this one. Signed out, the auth guard sends
+  // the visitor to sign-in: a start page of its own would be one more navigation before that.
+  // Asked beside the user, not after: signed out, the back end refuses it at once, unsent.
+  const asked = askForServers();
   await useSessionStore.getState().ensureMe();
   if (!useSessionStore.getState().me) return { servers: [] };
   // Both load beside the server list.
   const liveState = import('./liveState');
   preloadSignedInLayout();
-  const servers = await loadServers();
+  const servers = await loadedServers(asked);
   const atRoot = trimTrailingSlashes(new URL(request.url).pathname) === '';
-  (await liveState).refreshServerState(servers.map((server) => String(server.id)));
+  const ids = servers.map((server) => String(server.id));
+  runLogged('refreshServerState', () => liveState.then(({ refreshServerState }) => refreshServerState(ids)));
 
   if (atRoot) throw redirect(await startPath(servers));
   return { servers };

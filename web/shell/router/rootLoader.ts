@@ -1,4 +1,5 @@
 import { realtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
+import { runLogged } from '../../data/realtime/runLogged';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { whenUserSettingsReady } from '../settings/useUserSettingsStore';
 
@@ -17,6 +18,7 @@ export async function rootLoader(): Promise<null> {
   realtimeNeighbours().setEventsSeenUser?.(userId);
   // The user's settings are in place before anything that reads them starts.
   await whenUserSettingsReady();
-  (await liveState).startLiveState(userId);
+  // Started, not awaited: the page renders while the live state comes up.
+  runLogged('startLiveState', () => liveState.then(({ startLiveState }) => startLiveState(userId)));
   return null;
 }

@@ -162,7 +162,7 @@ describe('revalidation', () => {
     await router.navigate('/');
     expect(router.state.location.pathname).toBe('/11');
     expect(neighbours.setEventsSeenUser).toHaveBeenCalledWith('7');
-    expect(pullPersonalState).toHaveBeenCalledTimes(1);
+    await vi.waitFor(() => expect(pullPersonalState).toHaveBeenCalledTimes(1));
   });
 
   it('every move to another path of the signed-in area loads the servers again; the same path or a new query does not', async () => {
@@ -183,8 +183,9 @@ describe('one sign-in, one first pull', () => {
     let endPull!: () => void;
     vi.mocked(pullPersonalState).mockReturnValue(new Promise((done) => (endPull = done)));
     await startAt('/');
+    // Started in the background, once the live state's module is in.
+    await vi.waitFor(() => expect(pullAllServerChannelInboxes).toHaveBeenCalledTimes(2)); // the first pull, then the redirected run's
     expect(pullPersonalState).toHaveBeenCalledTimes(1);
-    expect(pullAllServerChannelInboxes).toHaveBeenCalledTimes(2); // the first pull, then the redirected run's
     expect(neighbours.ensureServerEventsSeenMark.mock.calls).toEqual([['11'], ['12'], ['11'], ['12']]);
     expect(neighbours.setEventsSeenUser).toHaveBeenCalledWith('7');
     expect(neighbours.enableDmNotifier).not.toHaveBeenCalled();
@@ -203,7 +204,7 @@ describe('one sign-in, one first pull', () => {
   it('pulls again when the next user signs in on the same page', async () => {
     const router = await startAt('/home');
     await router.navigate('/direct');
-    expect(pullPersonalState).toHaveBeenCalledTimes(1);
+    await vi.waitFor(() => expect(pullPersonalState).toHaveBeenCalledTimes(1));
 
     // What sign-out does: the session ends, the user and the realtime flags go, the sign-in page opens.
     session = 'none';
@@ -214,7 +215,7 @@ describe('one sign-in, one first pull', () => {
     await signInOnThisPage();
     await router.navigate('/', { replace: true });
     expect(router.state.location.pathname).toBe('/11');
-    expect(pullPersonalState).toHaveBeenCalledTimes(2);
+    await vi.waitFor(() => expect(pullPersonalState).toHaveBeenCalledTimes(2));
     expect(neighbours.setEventsSeenUser).toHaveBeenLastCalledWith('7');
   });
 });
