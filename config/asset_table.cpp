@@ -1,7 +1,6 @@
 #include "config/asset_table.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include <brotli/decode.h>
@@ -20,27 +19,21 @@ const EmbeddedAssetEntry* find_entry(std::string_view key) {
   return it != entries.end() && key_of(*it) == key ? &*it : nullptr;
 }
 
-std::optional<std::string> decompress(const EmbeddedAssetEntry& e) {
+// Decodes into the buffer, which has the file's recorded length. A truncated stream,
+// trailing garbage or any length other than the recorded one counts as a missing file.
+bool decompress_into(const EmbeddedAssetEntry& e, char* out) {
   auto blob = embedded_asset_blob();
-  if (e.offset + e.size > blob.size()) return std::nullopt;
+  if (e.offset + e.size > blob.size()) return false;
   BrotliDecoderState* state = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
-  if (!state) return std::nullopt;
-  std::string out;
-  out.reserve(e.size);
+  if (!state) return false;
   const uint8_t* next_in = blob.data() + e.offset;
   size_t avail_in = e.size;
-  std::array<uint8_t, 64 * 1024> buffer;
-  BrotliDecoderResult result;
-  do {
-    uint8_t* next_out = buffer.data();
-    size_t avail_out = buffer.size();
-    result = BrotliDecoderDecompressStream(state, &avail_in, &next_in, &avail_out, &next_out, nullptr);
-    out.append(reinterpret_cast<const char*>(buffer.data()), buffer.size() - avail_out);
-  } while (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT);
+  auto* next_out = reinterpret_cast<uint8_t*>(out);
+  size_t avail_out = e.original_size;
+  const BrotliDecoderResult result =
+      BrotliDecoderDecompressStream(state, &avail_in, &next_in, &avail_out, &next_out, nullptr);
   BrotliDecoderDestroyInstance(state);
-  // A truncated stream or trailing garbage counts as a missing file.
-  if (result != BROTLI_DECODER_RESULT_SUCCESS || avail_in != 0) return std::nullopt;
-  return out;
+  return result == BROTLI_DECODER_RESULT_SUCCESS && avail_in == 0 && avail_out == 0;
 }
 
 int hex_value(char c) {
@@ -107,18 +100,43 @@ std::string mime_type_for_key(std::string_view key) {
   return "application/octet-stream";
 }
 
-std::optional<Asset> AssetTable::get_exact(std::string_view key) const {
+namespace {
+
+std::optional<AssetInfo> exact_into(std::string_view key, const AssetBuffer& buffer) {
   const EmbeddedAssetEntry* entry = find_entry(key);
   if (!entry) return std::nullopt;
-  auto bytes = decompress(*entry);
-  if (!bytes) return std::nullopt;
-  return Asset{std::move(*bytes), mime_type_for_key(key), std::string(key)};
+  char* out = buffer(entry->original_size);
+  if (!out || !decompress_into(*entry, out)) return std::nullopt;
+  return AssetInfo{mime_type_for_key(key), std::string(key)};
+}
+
+// An asset holding its own bytes, from a lookup that decompresses into a given buffer.
+template <typename Lookup>
+std::optional<Asset> owned_asset(const Lookup& lookup) {
+  Asset asset;
+  auto info = lookup([&bytes = asset.bytes](std::size_t length) {
+    bytes.resize(length);
+    return bytes.data();
+  });
+  if (!info) return std::nullopt;
+  static_cast<AssetInfo&>(asset) = std::move(*info);
+  return asset;
+}
+
+}  // namespace
+
+std::optional<Asset> AssetTable::get_exact(std::string_view key) const {
+  return owned_asset([key](const AssetBuffer& buffer) { return exact_into(key, buffer); });
+}
+
+std::optional<AssetInfo> AssetTable::get_into(std::string_view request_path, const AssetBuffer& buffer) const {
+  for (const std::string& key : request_candidates(request_path))
+    if (auto info = exact_into(key, buffer)) return info;
+  return std::nullopt;
 }
 
 std::optional<Asset> AssetTable::get(std::string_view request_path) const {
-  for (const std::string& key : request_candidates(request_path))
-    if (auto asset = get_exact(key)) return asset;
-  return std::nullopt;
+  return owned_asset([this, request_path](const AssetBuffer& buffer) { return get_into(request_path, buffer); });
 }
 
 std::size_t AssetTable::size() const { return embedded_asset_entries().size(); }

@@ -11,8 +11,9 @@ namespace vorn::config {
 struct EmbeddedAssetEntry {
   const char* key;  // "/index.html"
   uint32_t key_length;
-  uint64_t offset;  // into the blob
-  uint32_t size;    // Brotli stream length
+  uint64_t offset;         // into the blob
+  uint32_t size;           // Brotli stream length
+  uint32_t original_size;  // the file's length, decompressed
 };
 
 std::span<const EmbeddedAssetEntry> embedded_asset_entries();

@@ -1,22 +1,50 @@
 import { mkdirSync } from 'node:fs';
 import { createServer } from 'node:http';
 import type { AddressInfo } from 'node:net';
+import { execFile } from 'node:child_process';
 import { resolve } from 'node:path';
+import { promisify } from 'node:util';
 import { describe, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
 import { appPerTest } from './support/appPerTest';
 import { shownWindowOf } from './support/appWindow';
-import { spawnApp } from './support/launchApp';
+import { spawnApp, type AppProcess } from './support/launchApp';
 import { invokeInPage } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
 import { activeWindow, isViewable, minimize, screenshotScreen, visibleWindowsOf, windowSize } from './support/x11';
 
 const ARTIFACTS = resolve(import.meta.dirname, '../artifacts/e2e');
 
+/** The share of the window's pixels that are (nearly) white, from a capture of it. */
+async function whiteShareOf(window: string): Promise<number> {
+  const { stdout } = await promisify(execFile)('sh', [
+    '-c',
+    `import -window ${window} png:- | convert png:- -fuzz 6% -fill black +opaque white -format '%[fx:mean]' info:`,
+  ]);
+  return Number(stdout);
+}
+
 describe('start-up', () => {
   const launch = appPerTest();
 
-  test('the hidden window is shown by the page once the front end has rendered', async () => {
+  test('the window comes at once, in the page background: none of its first frames is white', async () => {
+    let app: AppProcess | undefined;
+    try {
+      app = spawnApp();
+      const [window] = await waitFor('the main window on screen', async () => {
+        const ids = await visibleWindowsOf(app!.child.pid!);
+        return ids.length > 0 && ids;
+      });
+      const shares: number[] = [];
+      for (let frame = 0; frame < 5; frame += 1) shares.push(await whiteShareOf(window));
+      expect(shares.every((share) => share < 0.05), `white shares ${shares}`).toBe(true);
+    } finally {
+      app?.child.kill('SIGTERM');
+      await app?.exited;
+    }
+  });
+
+  test('the window shows the rendered front end, visible to the page', async () => {
     const app = await launch();
     await app.page.locator('#root > *').first().waitFor({ state: 'visible' });
     const window = await shownWindowOf(app);

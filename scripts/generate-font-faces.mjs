@@ -34,7 +34,7 @@ function fontFace({ family, weight, source, range }) {
   ].join('\n');
 }
 
-const woff2 = (url, tech) => `url('${url}') format('woff2')${tech ? ` tech(${tech})` : ''}`;
+const woff2 = (url) => `url('${url}') format('woff2')`;
 
 const plex = [400, 500].flatMap((weight) =>
   packageFaces('@fontsource/ibm-plex-sans', `${weight}.css`).map(({ url, range }) =>
@@ -42,30 +42,15 @@ const plex = [400, 500].flatMap((weight) =>
   ),
 );
 
-// The code points of emoji, for the emoji faces that cover them all.
+// The code points of emoji, which the emoji face covers.
 const EMOJI_RANGE =
   'U+23, U+2A, U+30-39, U+A9, U+AE, U+200D, U+203C, U+2049, U+20E3, U+2122, U+2139, U+2194-21AA, ' +
   'U+231A-231B, U+2328, U+23CF-23FA, U+24C2, U+25AA-25FE, U+2600-27BF, U+2934-2935, U+2B05-2B07, ' +
   'U+2B1B-2B1C, U+2B50, U+2B55, U+3030, U+303D, U+3297, U+3299, U+FE0F, U+1F000-1FAFF, U+E0020-E007F';
 
-// The whole Noto Color Emoji font with COLRv1 glyphs, for engines that draw them. Chromium
-// 102 as QtWebEngine 6.4 builds it loads COLRv1 fonts but draws their glyphs empty; it also
-// drops any src that names a tech(), so it never loads this face and draws Twemoji instead.
-const emojiColrv1 = fontFace({
-  family: "'Noto Color Emoji'",
-  weight: 400,
-  source: woff2('@fontsource/noto-color-emoji/files/noto-color-emoji-emoji-400-normal.woff2', 'color-colrv1'),
-  range: EMOJI_RANGE,
-});
-
-// Subsets with SVG glyphs, declared after the COLRv1 face so that an engine that draws SVG
-// glyphs prefers them; engines without SVG-glyph support (Chromium) skip them.
-const emojiSvg = packageFaces('@fontsource/noto-color-emoji', 'index.css').map(({ url, range }) =>
-  fontFace({ family: "'Noto Color Emoji'", weight: 400, source: woff2(url, 'color-svg'), range }),
-);
-
-// Twemoji in COLRv0, which every engine with colour fonts draws: the emoji font of the
-// engines that skip the faces above. Its artwork is licensed CC BY 4.0 (credit Twemoji).
+// Twemoji in COLRv0, which every engine with colour fonts draws, Chromium 102 in QtWebEngine
+// 6.4 included (it draws COLRv1 and SVG glyphs empty, so colour fonts of those kinds would be
+// dead weight). Its artwork is licensed CC BY 4.0 (credit Twemoji).
 const twemoji = fontFace({
   family: "'Twemoji'",
   weight: 400,
@@ -73,6 +58,6 @@ const twemoji = fontFace({
   range: EMOJI_RANGE,
 });
 
-const faces = [...plex, emojiColrv1, ...emojiSvg, twemoji];
+const faces = [...plex, twemoji];
 writeFileSync(out, ['/* Made by scripts/generate-font-faces.mjs from the font packages; do not edit. */', ...faces, ''].join('\n\n'));
 console.log(`web/styles/fonts.css: ${faces.length} faces`);

@@ -1,78 +1,107 @@
-import { spawn } from 'node:child_process';
-import { chmodSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { execFile, spawn } from 'node:child_process';
+import { chmodSync, mkdirSync, mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { promisify } from 'node:util';
 import { parseArgs } from 'node:util';
-import { waitUntilPageReady } from './cdpProbe';
-import { treePssBytes } from './processMemory';
+import { DEFAULT_SEED_PASSWORD } from '../../local-service/src/config';
+import { startLocalService, type LocalService } from '../../local-service/src/service';
 import { freePort } from '../../e2e/support/freePort';
+import { firstFrameWhere, FIRST_PAINT } from './cdpProbe';
+import { treeMemory, type TreeMemory } from './processMemory';
 
-// Starts the application and the empty-web-view baseline one after the other, RUNS times
-// each, and prints the medians: time from exec until the first screen can be used, and the
-// memory of all their processes once they have settled.
-//   tsx bench/startup/measure.ts --app build/vorn --baseline <empty_web_view> [--runs 7] [--settle-ms 3000]
+// Starts the empty-web-view baseline, the application signed out and the application signed in
+// (a session in the keyring) one after the other, RUNS times each, and prints for each the time
+// from exec to its first usable frame and its memory once settled: medians, min-max and the
+// ratios to the baseline.
+//   tsx bench/startup/measure.ts --app build/vorn --baseline <empty_web_view> [--runs 7] [--settle-s 30]
+//     [--compare <another build of vorn>]   (measured alike, interleaved with the rest)
 
 const { values } = parseArgs({
   options: {
     app: { type: 'string' },
     baseline: { type: 'string' },
     runs: { type: 'string', default: '7' },
-    'settle-ms': { type: 'string', default: '3000' },
+    'settle-s': { type: 'string', default: process.env.BENCH_SETTLE_S ?? '30' },
+    compare: { type: 'string' },
   },
 });
 const RUNS = Number(values.runs);
-const SETTLE_MS = Number(values['settle-ms']);
+const SETTLE_MS = Number(values['settle-s']) * 1000;
 const READY_TIMEOUT_MS = 60_000;
+const APP_IDENTIFIER = 'chat.vorn.app';
+const ACCOUNT = { email: 'alice@vorn.example', password: DEFAULT_SEED_PASSWORD };
+
+// The application is usable once its page is in place and the boot overlay lets it through
+// (its fade has begun, or it is gone); "usable" is the first frame where that holds.
+const overlayLetsThrough = `(() => {
+  const overlay = document.getElementById('boot-overlay');
+  return !overlay || overlay.style.opacity === '0';
+})()`;
 
 interface Subject {
   name: string;
+  label: string;
   executable: string;
   isPage: (url: string) => boolean;
-  /** True once the first screen can be used. */
-  readyExpression: string;
+  /** An expression for the first usable frame (see cdpProbe), or FIRST_PAINT. */
+  ready: string;
+  /** What the keyring holds before the start. */
+  session: 'none' | 'stored';
 }
 
 interface Sample {
   readyMs: number;
-  pssBytes: number;
+  memory: TreeMemory;
 }
 
-const subjects: Subject[] = [
-  {
-    name: 'vorn',
-    executable: values.app!,
-    isPage: (url) => url.startsWith('app://'),
-    // The sign-in form is in place and the boot overlay has begun to fade (or is gone).
-    readyExpression: `(() => {
-      const overlay = document.getElementById('boot-overlay');
-      return !!document.querySelector('[data-testid="login-form"]') && (!overlay || overlay.style.opacity === '0');
-    })()`,
-  },
-  {
-    name: 'baseline',
-    executable: values.baseline!,
-    isPage: () => true,
-    readyExpression: `document.readyState === 'complete'`,
-  },
-];
-
+const run = promisify(execFile);
 const sleep = (ms: number) => new Promise((done) => setTimeout(done, ms));
+const KEYRING_ENTRY = ['xdg:schema', 'org.vorn.SessionToken', 'service', APP_IDENTIFIER, 'account', 'kratos_session'];
 
+/** A session of the seeded account, through the identity server's login flow. */
+async function sessionToken(service: LocalService): Promise<string> {
+  const flow = (await (await fetch(`${service.authUrl}/self-service/login/api`)).json()) as { ui: { action: string } };
+  const answer = await fetch(flow.ui.action, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json', Accept: 'application/json' },
+    body: JSON.stringify({ method: 'password', identifier: ACCOUNT.email, password: ACCOUNT.password }),
+  });
+  const { session_token: token } = (await answer.json()) as { session_token?: string };
+  if (!token) throw new Error(`the login flow gave no session (${answer.status})`);
+  return token;
+}
+
+/** Puts the session into the keyring entry the application reads, or removes it. */
+async function setKeyring(token: string | null): Promise<void> {
+  if (token === null) {
+    await run('secret-tool', ['clear', ...KEYRING_ENTRY]).catch(() => undefined);
+    return;
+  }
+  const store = spawn('secret-tool', ['store', `--label=kratos_session.${APP_IDENTIFIER}`, ...KEYRING_ENTRY], {
+    stdio: ['pipe', 'ignore', 'inherit'],
+  });
+  store.stdin.end(token);
+  const code = await new Promise<number | null>((done) => store.once('exit', done));
+  if (code !== 0) throw new Error('secret-tool could not store the session');
+}
 
 /** One start from exec: fresh data folders, remote debugging to watch the page. */
-async function measureOnce(subject: Subject): Promise<Sample> {
+async function measureOnce(subject: Subject, service: LocalService): Promise<Sample> {
   const scratch = mkdtempSync(join(tmpdir(), 'vorn-bench-'));
   const runtimeDir = join(scratch, 'runtime');
   mkdirSync(runtimeDir);
   chmodSync(runtimeDir, 0o700);
   const port = await freePort();
-  const started = performance.now();
+  const startedAt = performance.timeOrigin + performance.now();
   const child = spawn(subject.executable, [], {
     cwd: scratch,
     detached: true, // its own process group, stopped as a whole
     stdio: 'ignore',
     env: {
       ...process.env,
+      API_URL: service.apiUrl,
+      AUTH_URL: service.authUrl,
       XDG_DATA_HOME: join(scratch, 'data'),
       XDG_CONFIG_HOME: join(scratch, 'config'),
       XDG_CACHE_HOME: join(scratch, 'cache'),
@@ -82,18 +111,28 @@ async function measureOnce(subject: Subject): Promise<Sample> {
   });
   const exited = new Promise<void>((done) => child.once('exit', () => done()));
   try {
-    await Promise.race([
-      waitUntilPageReady(port, subject.isPage, subject.readyExpression, READY_TIMEOUT_MS),
+    const readyAt = await Promise.race([
+      firstFrameWhere(port, subject.isPage, subject.ready, READY_TIMEOUT_MS),
       exited.then(() => Promise.reject(new Error(`${subject.name} exited before its page was ready`))),
     ]);
-    const readyMs = performance.now() - started;
     await sleep(SETTLE_MS);
-    return { readyMs, pssBytes: treePssBytes(child.pid!) };
+    return { readyMs: readyAt - startedAt, memory: treeMemory(child.pid!) };
   } finally {
     process.kill(-child.pid!, 'SIGTERM');
     const killer = setTimeout(() => process.kill(-child.pid!, 'SIGKILL'), 5_000);
     await exited;
     clearTimeout(killer);
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
+/** The size the executable has once stripped of its symbols, as it is shipped. */
+async function strippedBytes(executable: string): Promise<number> {
+  const scratch = mkdtempSync(join(tmpdir(), 'vorn-bench-strip-'));
+  try {
+    await run('strip', ['-o', join(scratch, 'stripped'), executable]);
+    return statSync(join(scratch, 'stripped')).size;
+  } finally {
     rmSync(scratch, { recursive: true, force: true });
   }
 }
@@ -106,40 +145,110 @@ function median(values: number[]): number {
 
 const MIB = 1024 * 1024;
 
-function printTable(results: Map<string, Sample[]>): void {
-  const app = results.get('vorn')!;
+interface Measure {
+  label: string;
+  unit: string;
+  digits: number;
+  of: (sample: Sample) => number;
+}
+
+const MEASURES: Measure[] = [
+  { label: 'exec to first usable frame', unit: 'ms', digits: 0, of: (s) => s.readyMs },
+  { label: 'private memory (anon + shmem)', unit: 'MiB', digits: 1, of: (s) => s.memory.privateBytes / MIB },
+  { label: 'PSS, all processes', unit: 'MiB', digits: 1, of: (s) => s.memory.pssBytes / MIB },
+];
+
+function printTable(subjects: Subject[], results: Map<string, Sample[]>): void {
   const base = results.get('baseline')!;
-  const rows = [
-    ['exec to sign-in screen usable', median(app.map((s) => s.readyMs)), median(base.map((s) => s.readyMs)), 'ms', 0],
-    [`memory (PSS, all processes) ${SETTLE_MS / 1000} s later`, median(app.map((s) => s.pssBytes)) / MIB, median(base.map((s) => s.pssBytes)) / MIB, 'MiB', 1],
-  ] as const;
-  const header = ['measure (median of ' + RUNS + ')', 'vorn', 'empty web view', 'vorn / empty'];
-  const lines = rows.map(([label, mine, theirs, unit, digits]) => [
-    label,
-    `${mine.toFixed(digits)} ${unit}`,
-    `${theirs.toFixed(digits)} ${unit}`,
-    (mine / theirs).toFixed(2),
-  ]);
+  const header = ['', 'median', 'min-max', 'x empty'];
+  const lines: string[][] = [];
+  for (const measure of MEASURES) {
+    const baseMedian = median(base.map(measure.of));
+    for (const subject of subjects) {
+      const values = results.get(subject.name)!.map(measure.of);
+      const format = (value: number) => value.toFixed(measure.digits);
+      lines.push([
+        `${measure.label}: ${subject.label}`,
+        `${format(median(values))} ${measure.unit}`,
+        `${format(Math.min(...values))}-${format(Math.max(...values))}`,
+        subject.name === 'baseline' ? '' : (median(values) / baseMedian).toFixed(2),
+      ]);
+    }
+  }
   const widths = header.map((_, column) => Math.max(...[header, ...lines].map((line) => line[column].length)));
   const format = (line: readonly string[]) =>
     line.map((cell, column) => (column === 0 ? cell.padEnd(widths[column]) : cell.padStart(widths[column]))).join('   ');
+  console.log(`medians of ${RUNS} interleaved runs; memory ${SETTLE_MS / 1000} s after the first usable frame`);
   console.log(format(header));
   console.log(widths.map((width) => '-'.repeat(width)).join('   '));
   for (const line of lines) console.log(format(line));
 }
 
+/** The application's two starts: signed out to the sign-in form, signed in to the home page. */
+function appSubjects(executable: string, tag: string): Subject[] {
+  return [
+    {
+      name: `signed-out${tag}`,
+      label: `vorn${tag}, sign-in form`,
+      executable,
+      isPage: (url) => url.startsWith('app://'),
+      ready: `(() => {
+        const form = document.querySelector('[data-testid="login-form"]');
+        return !!form && !form.querySelector('input:disabled') && ${overlayLetsThrough};
+      })()`,
+      session: 'none',
+    },
+    {
+      name: `signed-in${tag}`,
+      label: `vorn${tag}, signed-in home`,
+      executable,
+      isPage: (url) => url.startsWith('app://'),
+      ready: `!!document.querySelector('[data-mobile-panel="main"]') && ${overlayLetsThrough}`,
+      session: 'stored',
+    },
+  ];
+}
+
 async function main(): Promise<void> {
-  const results = new Map<string, Sample[]>(subjects.map((subject) => [subject.name, []]));
-  // Interleaved, so that a slow phase of the machine touches both alike.
-  for (let run = 1; run <= RUNS; run += 1) {
-    for (const subject of subjects) {
-      const sample = await measureOnce(subject);
-      results.get(subject.name)!.push(sample);
-      console.log(`run ${run}/${RUNS} ${subject.name}: ${sample.readyMs.toFixed(0)} ms, ${(sample.pssBytes / MIB).toFixed(1)} MiB`);
+  const subjects: Subject[] = [
+    {
+      name: 'baseline',
+      label: 'empty web view',
+      executable: values.baseline!,
+      isPage: () => true,
+      ready: FIRST_PAINT,
+      session: 'none',
+    },
+    ...appSubjects(values.app!, ''),
+    ...(values.compare ? appSubjects(values.compare, ' (compared)') : []),
+  ];
+
+  const service = await startLocalService();
+  try {
+    const token = await sessionToken(service);
+    const results = new Map<string, Sample[]>(subjects.map((subject) => [subject.name, []]));
+    // Interleaved, so that a slow phase of the machine touches every subject alike.
+    for (let round = 1; round <= RUNS; round += 1) {
+      for (const subject of subjects) {
+        await setKeyring(subject.session === 'stored' ? token : null);
+        const sample = await measureOnce(subject, service);
+        results.get(subject.name)!.push(sample);
+        console.log(
+          `run ${round}/${RUNS} ${subject.name}: ${sample.readyMs.toFixed(0)} ms, ` +
+            `private ${(sample.memory.privateBytes / MIB).toFixed(1)} MiB, PSS ${(sample.memory.pssBytes / MIB).toFixed(1)} MiB`,
+        );
+      }
     }
+    await setKeyring(null);
+    console.log('');
+    printTable(subjects, results);
+    console.log('');
+    for (const [label, executable] of [['vorn', values.app!], ['vorn (compared)', values.compare]] as const) {
+      if (executable) console.log(`stripped executable, ${label}: ${((await strippedBytes(executable)) / MIB).toFixed(1)} MiB`);
+    }
+  } finally {
+    await service.close();
   }
-  console.log('');
-  printTable(results);
 }
 
 await main();

@@ -1,7 +1,16 @@
 import { readdirSync, readFileSync } from 'node:fs';
 
-// Proportional set size of a process and everything it started (the web engine's helper
-// processes): shared pages are counted once across them, in their fair share.
+// The memory of a process and everything it started (the web engine's helper processes).
+// Private memory counts anonymous and shared-memory pages: nothing outside the tree shares
+// them, so the figure does not move with what else runs on the machine, while file pages
+// (libraries) do. PSS, beside it, adds the tree's fair share of the file pages.
+
+export interface TreeMemory {
+  /** Anonymous and shared-memory pages, each counted once across the tree (Pss_Anon + Pss_Shmem). */
+  privateBytes: number;
+  /** Proportional set size: every page, shared ones divided among their sharers. */
+  pssBytes: number;
+}
 
 function parentOf(pid: number): number | undefined {
   try {
@@ -25,16 +34,24 @@ function processTree(root: number): number[] {
   return tree;
 }
 
-function pssKiB(pid: number): number {
+/** The kB figures of a process's smaps_rollup, by name. */
+function rollup(pid: number): Map<string, number> {
   try {
-    const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
-    return Number(/^Pss:\s+(\d+) kB$/m.exec(rollup)?.[1] ?? 0);
+    const text = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    return new Map([...text.matchAll(/^(\w+):\s+(\d+) kB$/gm)].map(([, name, kib]) => [name, Number(kib)]));
   } catch {
-    return 0; // ended in the meantime
+    return new Map(); // ended in the meantime
   }
 }
 
-/** PSS in bytes summed over the process and its descendants. */
-export function treePssBytes(root: number): number {
-  return processTree(root).reduce((sum, pid) => sum + pssKiB(pid), 0) * 1024;
+/** Memory summed over the process and its descendants. */
+export function treeMemory(root: number): TreeMemory {
+  let privateKib = 0;
+  let pssKib = 0;
+  for (const pid of processTree(root)) {
+    const figures = rollup(pid);
+    privateKib += (figures.get('Pss_Anon') ?? 0) + (figures.get('Pss_Shmem') ?? 0);
+    pssKib += figures.get('Pss') ?? 0;
+  }
+  return { privateBytes: privateKib * 1024, pssBytes: pssKib * 1024 };
 }

@@ -22,12 +22,38 @@ TEST(TokenCache, StoredTokenIsReadOnceThenServedFromTheCache) {
   EXPECT_EQ(store->reads(), 1);
 }
 
-TEST(TokenCache, AbsenceIsNotCached) {
+TEST(TokenCache, AbsenceIsRememberedUntilASignInOrSignOut) {
   auto store = std::make_shared<FakeTokenStore>();
   TokenCache cache(store);
   EXPECT_EQ(cache.get_token(), std::nullopt);
   EXPECT_EQ(cache.get_token(), std::nullopt);
-  EXPECT_EQ(store->reads(), 2);
+  EXPECT_EQ(store->reads(), 1);
+
+  cache.set_token("tok-4");
+  EXPECT_EQ(cache.get_token(), "tok-4");
+  cache.set_token(std::nullopt);
+  EXPECT_EQ(cache.get_token(), std::nullopt);
+  EXPECT_EQ(store->reads(), 1);
+}
+
+// A store that cannot be read (a locked keyring) may be readable later.
+class FailingOnceStore : public TokenStore {
+ public:
+  Result<std::optional<std::string>> get() override {
+    if (reads_++ == 0) return Result<std::optional<std::string>>::failure("locked");
+    return std::optional<std::string>("tok-5");
+  }
+  Status<> set(const std::optional<std::string>&) override { return success(); }
+  int reads_ = 0;
+};
+
+TEST(TokenCache, AFailedReadIsNotRemembered) {
+  auto store = std::make_shared<FailingOnceStore>();
+  TokenCache cache(store);
+  EXPECT_EQ(cache.get_token(), std::nullopt);
+  EXPECT_EQ(cache.get_token(), "tok-5");
+  EXPECT_EQ(cache.get_token(), "tok-5");
+  EXPECT_EQ(store->reads_, 2);
 }
 
 TEST(TokenCache, SetTokenIsSeenAtOnceAndSaved) {

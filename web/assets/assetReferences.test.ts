@@ -78,7 +78,7 @@ describe('files referenced by the front end', () => {
         'assets/vad.ts -> /vad/ort-wasm-simd-threaded.wasm',
         'assets/images.ts -> /logo.svg',
         'styles/global.css -> ../assets/images/bg.svg',
-        'styles/fonts.css -> @fontsource/noto-color-emoji/files/noto-color-emoji-emoji-400-normal.woff2',
+        'styles/fonts.css -> twemoji-colr-font/twemoji.woff2',
         'index.html -> /shell/main.tsx',
         'index.html -> /styles/global.css',
       ]),

@@ -1,7 +1,7 @@
 // @vitest-environment node
 // The web view is Chromium 102. The build lowers CSS nesting for it, but nothing can lower
 // the features below, so the style sheets must not use them. Its font engine draws COLRv0
-// colour glyphs but leaves COLRv1 and SVG glyphs empty.
+// colour glyphs but leaves COLRv1 and SVG glyphs empty: only faces it draws are shipped.
 import { readFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { expect, test } from 'vitest';
@@ -25,11 +25,14 @@ test('the style sheets use only what Chromium 102 understands', () => {
   expect(found).toEqual([]);
 });
 
-test('emoji faces that Chromium 102 would draw empty are offered only through tech(), which it skips', () => {
-  const faces = readFileSync(join(WEB, 'styles', 'fonts.css'), 'utf8').match(/@font-face\s*{[^}]*}/g)!;
-  const srcs = (family: string) => faces.filter((face) => face.includes(family)).map((face) => face.match(/src:[^;]*/g)!);
-  const noto = srcs("'Noto Color Emoji'");
-  expect(noto.length).toBeGreaterThan(1);
-  expect(noto.every((list) => list.length === 1 && /tech\(color-(colrv1|svg)\)$/.test(list[0]))).toBe(true);
-  expect(srcs("'Twemoji'")).toEqual([[expect.not.stringContaining('tech(')]]);
+test('the emoji face is the COLRv0 Twemoji, the one face of both font lists', () => {
+  const fonts = readFileSync(join(WEB, 'styles', 'fonts.css'), 'utf8');
+  const families = new Set([...fonts.matchAll(/font-family: '([^']+)'/g)].map(([, family]) => family));
+  expect([...families]).toEqual(['IBM Plex Sans', 'Twemoji']);
+  expect(fonts).not.toMatch(/tech\(/);
+
+  const global = readFileSync(join(WEB, 'styles', 'global.css'), 'utf8');
+  const list = (name: string) => new RegExp(`--${name}:\\s*([^;]+);`).exec(global)![1].replace(/\s+/g, ' ');
+  expect(list('font-family-emoji')).toBe("'Twemoji', 'Apple Color Emoji', 'Segoe UI Emoji', sans-serif");
+  expect(list('font-family-text')).toMatch(/^'IBM Plex Sans', 'Twemoji', system-ui/);
 });

@@ -13,10 +13,10 @@ export function hideBootTitleBar(): void {
   if (titleBar) titleBar.style.visibility = 'hidden';
 }
 
-/** Fades the overlay out and removes it; does nothing once it is gone. */
+/** Fades the overlay out and removes it; does nothing once it is leaving or gone. */
 export function removeBootOverlay(): void {
   const overlay = bootOverlay();
-  if (!overlay) return;
+  if (!overlay || overlay.style.opacity === '0') return;
   overlay.style.opacity = '0';
   setTimeout(() => overlay.remove(), BOOT_OVERLAY_REMOVE_DELAY_MS);
 }

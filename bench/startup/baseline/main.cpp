@@ -1,11 +1,14 @@
 // An empty web view in a window shaped like the application's main window: frameless,
-// 1280 x 800, dark background, shown at once. What the application costs on top of this
-// is what the startup benchmark reports.
+// 1280 x 800, the same background, a named profile with storage on disk like the
+// application's, shown at once as the application shows its window. What the application
+// costs on top of this is what the startup benchmark reports.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QColor>
 #include <QMainWindow>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <cstdlib>
 
@@ -15,13 +18,23 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
 
-  QMainWindow window;
-  window.setWindowFlag(Qt::FramelessWindowHint);
-  auto* view = new QWebEngineView(&window);
-  view->page()->setBackgroundColor(QColor(0x26, 0x26, 0x26));
-  view->setHtml(QStringLiteral("<!doctype html><html><head><title>empty</title></head><body></body></html>"));
-  window.setCentralWidget(view);
-  window.resize(1280, 800);
-  window.show();
-  return app.exec();
+  QWebEngineProfile profile(QStringLiteral("default"));
+  const QColor background(0x26, 0x26, 0x26);
+  {
+    QMainWindow window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    auto* page = new QWebEnginePage(&profile, &window);
+    page->setBackgroundColor(background);
+    auto* view = new QWebEngineView(&window);
+    view->setPage(page);
+    view->setHtml(QStringLiteral("<!doctype html><html><head><title>empty</title></head>"
+                                 "<body style=\"background: #1a1a1a\"></body></html>"));
+    window.setCentralWidget(view);
+    window.resize(1280, 800);
+    window.show();
+    const int code = app.exec();
+    delete view;  // the page goes before the profile, as the engine requires
+    delete page;
+    return code;
+  }
 }

@@ -11,18 +11,21 @@ std::optional<std::string> TokenCache::get_token() {
   uint64_t generation_at_miss = 0;
   {
     std::shared_lock lock(mutex_);
-    if (token_) return token_;
+    if (known_) return token_;
     generation_at_miss = generation_;
   }
 
   // No lock across the store: other callers keep reading and writing meanwhile.
   auto stored = store_->get();
-  if (!stored.ok() || !stored.value()) return std::nullopt;
+  if (!stored.ok()) return std::nullopt;
 
   {
     std::unique_lock lock(mutex_);
     // A set_token since the miss is newer than what the store gave us: keep it.
-    if (generation_ == generation_at_miss) token_ = stored.value();
+    if (generation_ == generation_at_miss) {
+      token_ = stored.value();
+      known_ = true;
+    }
   }
   return std::move(stored).value();
 }
@@ -31,6 +34,7 @@ void TokenCache::set_token(const std::optional<std::string>& token) {
   {
     std::unique_lock lock(mutex_);
     token_ = token;
+    known_ = true;
     ++generation_;
   }
   // A failed write or delete is dropped: the cache rules for the rest of the process.

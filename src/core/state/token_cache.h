@@ -12,11 +12,14 @@ namespace vorn {
 
 // The session token cached over a TokenStore. Safe from any thread; the lock is held
 // only to copy or replace the cached value, never across a store call.
+// The store's answer is remembered whether it holds a token or not: signed out, the store is
+// asked once, and only set_token (a sign-in or a sign-out) changes the answer afterwards.
 class TokenCache {
  public:
   explicit TokenCache(std::shared_ptr<TokenStore> store);
 
-  // The cached token, or the stored one (then cached). A failed read counts as none.
+  // The remembered token, or the store's answer (then remembered). A failed read counts as
+  // none and is not remembered, so the next call asks the store again.
   std::optional<std::string> get_token();
   // Replaces the cached value, then saves or deletes it in the store (failures dropped).
   void set_token(const std::optional<std::string>& token);
@@ -25,6 +28,7 @@ class TokenCache {
   std::shared_ptr<TokenStore> store_;
   std::shared_mutex mutex_;
   std::optional<std::string> token_;
+  bool known_ = false;       // token_ holds the store's answer (a token or none)
   uint64_t generation_ = 0;  // count of set_token calls, to skip a stale fill
 };
 

@@ -1,13 +1,12 @@
 import { redirect } from 'react-router';
 import { toAuthError } from '../../account/authErrors';
 import { showAuthError } from '../../account/showAuthError';
-import { commands } from '../../shell/bridge/bindings';
 import { signOut } from './signOut';
-import { useSessionStore } from './useSessionStore';
+import { useSessionStore, whoamiAnswer } from './useSessionStore';
 
 /** The loader of the signed-in area: stays with an active session, else goes to "/login". */
 export async function authGuardLoader(): Promise<null> {
-  const answer = await commands.whoami();
+  const answer = await whoamiAnswer.get();
   if (answer.status === 'error') {
     const error = toAuthError(answer.error);
     if (error.kind === 'session_expired') {
@@ -19,6 +18,6 @@ export async function authGuardLoader(): Promise<null> {
     throw redirect('/login');
   }
   if (!answer.data.active) throw redirect('/login');
-  if (useSessionStore.getState().me === null) await useSessionStore.getState().fetchMe();
+  await useSessionStore.getState().ensureMe();
   return null;
 }

@@ -31,6 +31,7 @@ async function fresh() {
     ...guard,
     ...expiry,
     ...sessionExpiry,
+    forgetSessionAnswers: session.forgetSessionAnswers,
     session: () => session.useSessionStore.getState(),
     dialog: () => confirm.useConfirmDialogStore.getState(),
     servers: () => servers.useServersStore.getState(),
@@ -51,6 +52,8 @@ const failure = (promise: Promise<unknown>) => promise.then(() => undefined, (er
 
 async function signedIn() {
   await m.session().fetchMe();
+  // What follows happens in a later navigation, which asks about the session anew.
+  m.forgetSessionAnswers();
   m.servers().addOrUpdate({ id: '3' });
   m.memberships().setAll(['3']);
   m.messages().setActiveChannelId('31');

@@ -9,7 +9,7 @@ import { useMembershipsStore } from '../stores/useMembershipsStore';
 import { useServersStore } from '../stores/useServersStore';
 import { useUsersStore } from '../stores/useUsersStore';
 import { useVoicePresenceStore } from '../stores/useVoicePresenceStore';
-import { useSessionStore } from './useSessionStore';
+import { forgetSessionAnswers, useSessionStore } from './useSessionStore';
 
 /** The part of the voice room that sign-out needs. */
 export interface SignOutRoom {
@@ -65,6 +65,7 @@ export async function signOut({ redirect = true }: { redirect?: boolean } = {}):
   } catch (error) {
     console.error('signOut: logout failed', error);
   }
+  forgetSessionAnswers();
   for (const [label, step] of LOCAL_CLEARING) runLogged(label, step);
   if (redirect && signOutContext.navigate) signOutContext.navigate('/login');
 }

@@ -3,6 +3,7 @@ import { commands, NOT_AUTHENTICATED } from '../../shell/bridge/bindings';
 import { startUserSettingsHydration, useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
 import { apiRequest } from '../api/apiRequest';
 import { User } from '../records/users';
+import { sharedWhileFresh } from './sharedWhileFresh';
 
 export interface SessionState {
   /** The signed-in user, as GET /api/users/@me answers. */
@@ -17,8 +18,24 @@ export interface SessionState {
   setMe: (user: User | null) => void;
   setEmailVerified: (verified: boolean) => void;
   setIsLoading: (loading: boolean) => void;
-  /** Loads the signed-in user; never fails. */
+  /** Loads the signed-in user; never fails. Always asks the back end anew. */
   fetchMe: () => Promise<void>;
+  /**
+   * What the loaders call: the signed-in user when one is known, else a `fetchMe` that another
+   * loader of the same navigation (or of its redirects) has already started or just finished,
+   * else a new one. Never fails.
+   */
+  ensureMe: () => Promise<void>;
+}
+
+/** The back end's `whoami`, shared by the loaders like `ensureMe`. */
+export const whoamiAnswer = sharedWhileFresh(() => commands.whoami());
+const meAnswer = sharedWhileFresh(() => useSessionStore.getState().fetchMe());
+
+/** A sign-in or sign-out changed the session: the next loaders ask anew. */
+export function forgetSessionAnswers(): void {
+  whoamiAnswer.forget();
+  meAnswer.forget();
 }
 
 /** Who is signed in. The session token itself stays in the back end. */
@@ -41,6 +58,8 @@ export const useSessionStore = create<SessionState>()((set, get) => ({
   setIsLoading: (isLoading) => set({ isLoading }),
 
   fetchMe: async () => {
+    // Someone asks on purpose (say, right after a sign-in): an answer from before is stale.
+    whoamiAnswer.forget();
     set({ isLoading: true, error: null });
     try {
       get().setMe(User.fromJSON(await apiRequest({ method: 'GET', path: '/api/users/@me' })));
@@ -56,11 +75,15 @@ export const useSessionStore = create<SessionState>()((set, get) => ({
       return;
     }
     try {
-      const answer = await commands.whoami();
+      const answer = await whoamiAnswer.get();
       if (answer.status === 'ok') set({ emailVerified: answer.data.email_verified ?? false });
     } catch {
       // The verification flag is a nicety: the user is loaded either way.
     }
     set({ isLoading: false });
+  },
+
+  ensureMe: async () => {
+    if (!get().me) await meAnswer.get();
   },
 }));

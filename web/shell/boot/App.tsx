@@ -6,12 +6,15 @@ import { UpdateDialog } from '../update/UpdateDialog';
 import { WindowPanelSync } from '../window/WindowPanelSync';
 import { appRouter } from '../router/router';
 import { RoomEventBridge } from './RoomEventBridge';
+import { useBootOverlayExit } from './useBootOverlayExit';
 
 /** The root: the routed pages and everything that lives as long as the page. */
 export function App() {
+  const router = appRouter();
+  useBootOverlayExit(router);
   return (
     <>
-      <RouterProvider router={appRouter()} />
+      <RouterProvider router={router} />
       <ConfirmDialogHost />
       <RoomEventBridge />
       <ThemeSync />

@@ -1,14 +1,12 @@
 import { redirect, type LoaderFunctionArgs } from 'react-router';
 import { realtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
 import { runLogged } from '../../data/realtime/runLogged';
-import { syncServerHintSubscriptions } from '../../data/realtime/serverHintSubscriptions';
-import { enableMentionNotifier, takeInitialInboxPull } from '../../data/realtime/signedInRealtime';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { useMembershipsStore } from '../../data/stores/useMembershipsStore';
 import { useServersStore, type Server } from '../../data/stores/useServersStore';
-import { pullAllServerChannelInboxes } from '../../data/sync/channelInboxSync';
 import { useUserSettingsStore, whenUserSettingsReady } from '../settings/useUserSettingsStore';
 import { trimTrailingSlashes } from './guestPaths';
+import { preloadSignedInLayout } from './lazySignedInLayout';
 
 export interface AppLoaderData {
   servers: Server[];
@@ -23,24 +21,31 @@ function storedServers(): Server[] {
     .map((id) => byId[id]);
 }
 
-async function loadServers(): Promise<Server[]> {
+type ServerListAnswer = { servers: Server[] } | { failure: unknown } | null;
+
+/** Asks for the user's servers at once; the answer is looked at once the user is known. */
+function askForServers(): Promise<ServerListAnswer> {
   const loadMyServers = realtimeNeighbours().loadMyServers;
-  if (!loadMyServers) return storedServers();
-  try {
-    return await loadMyServers();
-  } catch (error) {
-    console.error('list_me_servers failed', error);
-    return storedServers();
-  }
+  if (!loadMyServers) return Promise.resolve(null);
+  return loadMyServers().then(
+    (servers) => ({ servers }),
+    (failure: unknown) => ({ failure }),
+  );
+}
+
+async function loadedServers(asked: Promise<ServerListAnswer>): Promise<Server[]> {
+  const answer = await asked;
+  if (answer && 'servers' in answer) return answer.servers;
+  if (answer) console.error('list_me_servers failed', answer.failure);
+  return storedServers();
 }
 
 /**
  * The page "/" opens: the last server visited while the user still belongs to it, else the
- * first. This loader runs beside the ones that load the user and their settings, and the
- * server list may come back first: the remembered server is read only once they are in.
+ * first. The user's settings load beside this loader, and the server list may come back
+ * first: the remembered server is read only once they are in.
  */
 async function startPath(servers: readonly Server[]): Promise<string> {
-  if (!useSessionStore.getState().me) await useSessionStore.getState().fetchMe();
   await whenUserSettingsReady();
   const lastServerId = useUserSettingsStore.getState().settings.ui.lastServerId;
   const target = servers.find((server) => String(server.id) === lastServerId) ?? servers[0];
@@ -49,20 +54,19 @@ async function startPath(servers: readonly Server[]): Promise<string> {
 
 /** The signed-in area: loads the user's servers, refreshes what depends on them, and picks the start page. */
 export async function appLoader({ request }: LoaderFunctionArgs): Promise<AppLoaderData> {
-  const servers = await loadServers();
+  // The user is shared with the root loader beside this one. Signed out, the auth guard sends
+  // the visitor to sign-in: a start page of its own would be one more navigation before that.
+  // Asked beside the user, not after: signed out, the back end refuses it at once, unsent.
+  const asked = askForServers();
+  await useSessionStore.getState().ensureMe();
+  if (!useSessionStore.getState().me) return { servers: [] };
+  // Both load beside the server list.
+  const liveState = import('./liveState');
+  preloadSignedInLayout();
+  const servers = await loadedServers(asked);
   const atRoot = trimTrailingSlashes(new URL(request.url).pathname) === '';
   const ids = servers.map((server) => String(server.id));
-
-  if (takeInitialInboxPull()) {
-    // The mention notifier takes the pulled inboxes as its starting point.
-    void pullAllServerChannelInboxes(ids)
-      .catch((error: unknown) => console.error('initial pullAllServerChannelInboxes failed', error))
-      .finally(enableMentionNotifier);
-  } else {
-    runLogged('pullAllServerChannelInboxes', () => pullAllServerChannelInboxes(ids));
-  }
-  runLogged('syncServerHintSubscriptions', () => syncServerHintSubscriptions(ids));
-  for (const id of ids) realtimeNeighbours().ensureServerEventsSeenMark?.(id);
+  runLogged('refreshServerState', () => liveState.then(({ refreshServerState }) => refreshServerState(ids)));
 
   if (atRoot) throw redirect(await startPath(servers));
   return { servers };

@@ -1,9 +1,9 @@
 import { redirect } from 'react-router';
-import { commands } from '../bridge/bindings';
+import { whoamiAnswer } from '../../data/session/useSessionStore';
 
 /** Keeps a signed-in user away from the guest pages. */
 export async function guestLoader(): Promise<null> {
-  const answer = await commands.whoami();
+  const answer = await whoamiAnswer.get();
   if (answer.status === 'ok' && answer.data.active) throw redirect('/');
   return null;
 }

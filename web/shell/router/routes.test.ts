@@ -3,7 +3,7 @@ import { createMemoryRouter } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { provideRealtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
 import { forgetSignedInRealtime } from '../../data/realtime/signedInRealtime';
-import { useSessionStore } from '../../data/session/useSessionStore';
+import { forgetSessionAnswers, useSessionStore } from '../../data/session/useSessionStore';
 import { useMembershipsStore } from '../../data/stores/useMembershipsStore';
 import { useServersStore, type Server } from '../../data/stores/useServersStore';
 import { pullAllServerChannelInboxes } from '../../data/sync/channelInboxSync';
@@ -59,6 +59,7 @@ beforeEach(() => {
 
 afterEach(() => {
   useSessionStore.getState().setMe(null);
+  forgetSessionAnswers();
   useMembershipsStore.getState().clear();
   useServersStore.getState().clear();
   forgetSignedInRealtime();
@@ -74,13 +75,45 @@ function storeLastServer(lastServerId: string | null) {
 /** A router over the real route tree, once its first navigation (with every redirect) has settled. */
 async function startAt(path: string) {
   const router = createMemoryRouter(routes, { initialEntries: [path] });
-  await vi.waitFor(() => {
-    if (!router.state.initialized || router.state.navigation.state !== 'idle') throw new Error('still loading');
-  });
+  // The first signed-in start also loads the signed-in area's own modules.
+  await vi.waitFor(
+    () => {
+      if (!router.state.initialized || router.state.navigation.state !== 'idle') throw new Error('still loading');
+    },
+    { timeout: 10_000 },
+  );
   return router;
 }
 
 const meRequests = () => fakeBridge.callsOf('api_fetch').filter(({ req }) => (req as { path: string }).path === '/api/users/@me').length;
+
+/** What the sign-in form does once the back end has the new session. */
+async function signInOnThisPage() {
+  session = 'active';
+  await useSessionStore.getState().fetchMe();
+}
+
+describe('one question per answer', () => {
+  it.each<[string, typeof session, string, string]>([
+    ['signed out, the start lands on sign-in', 'none', '/', '/login'],
+    ['signed in, the start lands on the last server', 'active', '/', '/12'],
+    ['signed out, the sign-in page stays', 'none', '/login', '/login'],
+  ])('%s after one round of @me and whoami', async (_case, state, start, page) => {
+    session = state;
+    storeLastServer('12');
+    expect((await startAt(start)).state.location.pathname).toBe(page);
+    expect([meRequests(), fakeBridge.callsOf('whoami').length]).toEqual([1, 1]);
+  });
+
+  it('asks anew once the session has changed', async () => {
+    session = 'none';
+    const router = await startAt('/');
+    await signInOnThisPage();
+    await router.navigate('/');
+    expect(router.state.location.pathname).toBe('/11');
+    expect([meRequests(), fakeBridge.callsOf('whoami').length]).toEqual([2, 2]);
+  });
+});
 
 describe('the first page', () => {
   it.each<[string, string | null, Server[], string]>([
@@ -125,11 +158,11 @@ describe('revalidation', () => {
     await router.navigate('/password-reset/');
     expect(meRequests()).toBe(1);
 
-    session = 'active';
+    await signInOnThisPage();
     await router.navigate('/');
     expect(router.state.location.pathname).toBe('/11');
     expect(neighbours.setEventsSeenUser).toHaveBeenCalledWith('7');
-    expect(pullPersonalState).toHaveBeenCalledTimes(1);
+    await vi.waitFor(() => expect(pullPersonalState).toHaveBeenCalledTimes(1));
   });
 
   it('every move to another path of the signed-in area loads the servers again; the same path or a new query does not', async () => {
@@ -150,8 +183,9 @@ describe('one sign-in, one first pull', () => {
     let endPull!: () => void;
     vi.mocked(pullPersonalState).mockReturnValue(new Promise((done) => (endPull = done)));
     await startAt('/');
+    // Started in the background, once the live state's module is in.
+    await vi.waitFor(() => expect(pullAllServerChannelInboxes).toHaveBeenCalledTimes(2)); // the first pull, then the redirected run's
     expect(pullPersonalState).toHaveBeenCalledTimes(1);
-    expect(pullAllServerChannelInboxes).toHaveBeenCalledTimes(2); // the first pull, then the redirected run's
     expect(neighbours.ensureServerEventsSeenMark.mock.calls).toEqual([['11'], ['12'], ['11'], ['12']]);
     expect(neighbours.setEventsSeenUser).toHaveBeenCalledWith('7');
     expect(neighbours.enableDmNotifier).not.toHaveBeenCalled();
@@ -170,17 +204,18 @@ describe('one sign-in, one first pull', () => {
   it('pulls again when the next user signs in on the same page', async () => {
     const router = await startAt('/home');
     await router.navigate('/direct');
-    expect(pullPersonalState).toHaveBeenCalledTimes(1);
+    await vi.waitFor(() => expect(pullPersonalState).toHaveBeenCalledTimes(1));
 
     // What sign-out does: the session ends, the user and the realtime flags go, the sign-in page opens.
     session = 'none';
     useSessionStore.getState().setMe(null);
+    forgetSessionAnswers();
     forgetSignedInRealtime();
     await router.navigate('/login', { replace: true });
-    session = 'active';
+    await signInOnThisPage();
     await router.navigate('/', { replace: true });
     expect(router.state.location.pathname).toBe('/11');
-    expect(pullPersonalState).toHaveBeenCalledTimes(2);
+    await vi.waitFor(() => expect(pullPersonalState).toHaveBeenCalledTimes(2));
     expect(neighbours.setEventsSeenUser).toHaveBeenLastCalledWith('7');
   });
 });

@@ -1,14 +1,12 @@
 import type { RouteObject } from 'react-router';
 import { LoginPage } from '../../account/LoginPage';
-import { PasswordResetPage } from '../../account/PasswordResetPage';
-import { RegisterPage } from '../../account/RegisterPage';
 import { authGuardLoader } from '../../data/session/authGuardLoader';
 import { AppBootFallback } from '../boot/AppBootFallback';
 import { appLoader } from './appLoader';
 import { guestLoader } from './guestLoader';
 import { appShouldRevalidate, rootShouldRevalidate } from './revalidation';
 import { rootLoader } from './rootLoader';
-import { SignedInLayout } from './SignedInLayout';
+import { LazySignedInLayout } from './lazySignedInLayout';
 
 // The signed-in area keeps its route ids and paths; the pages of servers, channels, the
 // catalogue and direct messages take their places under "app" as they are built. Until then
@@ -29,7 +27,7 @@ export const routes: RouteObject[] = [
           {
             id: 'app',
             path: '/',
-            element: <SignedInLayout />,
+            element: <LazySignedInLayout />,
             loader: appLoader,
             shouldRevalidate: appShouldRevalidate,
             children: [
@@ -47,8 +45,11 @@ export const routes: RouteObject[] = [
         children: [
           { path: '/login', element: <LoginPage /> },
           { path: '/reset', element: <LoginPage /> },
-          { path: '/register', element: <RegisterPage /> },
-          { path: '/password-reset', element: <PasswordResetPage /> },
+          { path: '/register', lazy: async () => ({ Component: (await import('../../account/RegisterPage')).RegisterPage }) },
+          {
+            path: '/password-reset',
+            lazy: async () => ({ Component: (await import('../../account/PasswordResetPage')).PasswordResetPage }),
+          },
         ],
       },
     ],

@@ -29,8 +29,8 @@ export const PALETTE_KEYS = [
 export type PaletteKey = (typeof PALETTE_KEYS)[number];
 export type Palette = Readonly<Record<PaletteKey, string>>;
 
-// The colour-emoji face first, then the platforms' own emoji fonts.
-const EMOJI_FONT_LIST = '"Noto Color Emoji", "Apple Color Emoji", "Segoe UI Emoji", sans-serif';
+// The style sheet's one emoji font list (the colour-emoji face, then the platforms' own).
+const EMOJI_FONT_LIST = 'var(--font-family-emoji)';
 
 export const darkTheme: Palette = {
   'border-primary': '#353535',

@@ -26,9 +26,9 @@ describe('themes', () => {
     expect(fakeBridge.callsOf('plugin:window|set_background_color')).toEqual([{ label: 'main', value: [244, 247, 250, 255] }]);
   });
 
-  it('both palettes carry the emoji font list', () => {
-    applyTheme('dark');
-    expect(rootValue('font-emoji')).toContain('Noto Color Emoji');
+  it.each(['dark', 'light'] as const)('the %s palette carries the style sheet\'s one emoji font list', (scheme) => {
+    applyTheme(scheme);
+    expect(rootValue('font-emoji')).toBe('var(--font-family-emoji)');
   });
 
   it('logs a refused background change', async () => {

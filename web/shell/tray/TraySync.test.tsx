@@ -61,8 +61,10 @@ it('opens the general settings, once, however often the tray asks', async () => 
     fakeBridge.deliver('tray:open-settings', null);
     fakeBridge.deliver('tray:open-settings', null);
   });
-  const { open, options } = useSettingsModalStore.getState();
-  expect([open, options?.title, options?.defaultActiveId]).toEqual([true, 'Общие настройки', 'profile']);
+  await vi.waitFor(() => {
+    const { open, options } = useSettingsModalStore.getState();
+    expect([open, options?.title, options?.defaultActiveId]).toEqual([true, 'Общие настройки', 'profile']);
+  }, { timeout: 10_000 }); // the dialog's modules load on first use
 
   cleanup();
   await vi.waitFor(() => expect(fakeBridge.listenerCount('tray:open-settings')).toBe(0));

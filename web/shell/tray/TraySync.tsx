@@ -1,11 +1,14 @@
 import { useEffect } from 'react';
-import { openSettingsDialog } from '../../account/settingsModalOptions';
 import { invoke } from '../bridge/bindings';
 import { listenWhileMounted } from '../bridge/listenWhileMounted';
 import { isInDesktopShell } from '../bridge/platform';
 import { useVoiceRoom, useVoiceRoomConnected } from '../boot/voiceRoom';
 import { useUserSettingsStore } from '../settings/useUserSettingsStore';
 import { trayIconFor } from './trayIcon';
+
+// The settings dialog is a chunk of its own, loaded when it is first opened.
+const openSettingsDialog = () =>
+  void import('../../account/settingsModalOptions').then(({ openSettingsDialog: open }) => open());
 
 /** Keeps the tray icon on the voice state, and opens the settings when the tray menu asks. */
 export function TraySync(): null {

@@ -4,7 +4,8 @@ import { filterIconCatalog, ICON_CATALOG, ICON_COLORS, defaultIconColor } from '
 import { compressImage, readFileAsDataUrl } from './imageFiles';
 
 const compression = vi.hoisted(() => vi.fn(async (file: File, _options: Record<string, unknown>) => file));
-vi.mock('browser-image-compression', () => ({ default: compression }));
+// The library's file sets this global when it runs; here it has run already.
+(globalThis as { imageCompression?: unknown }).imageCompression = compression;
 
 describe('cropOutputSize', () => {
   it.each([
