@@ -8,13 +8,14 @@ import { appLoader } from './appLoader';
 import { guestLoader } from './guestLoader';
 import { appShouldRevalidate, rootShouldRevalidate } from './revalidation';
 import { rootLoader } from './rootLoader';
-import { SignedInLayout } from './SignedInLayout';
+import { ChannelOutlet, channelLoader, ServerPage, serverLoader, serverShouldRevalidate } from '../../servers';
+import { AppLayout, PageToCome } from './SignedInLayout';
 
-// The signed-in area keeps its route ids and paths; the pages of servers, channels, the
-// catalogue and direct messages take their places under "app" as they are built. Until then
-// each shows nothing inside the signed-in layout.
+// The signed-in area keeps its route ids and paths; the catalogue, the direct messages and
+// server creation take their places under "app" as they are built. Until then each shows an
+// empty page inside the signed-in layout.
 function pageToCome(id: string, path: string, children?: RouteObject[]): RouteObject {
-  return { id, path, element: null, children };
+  return { id, path, element: <PageToCome />, children };
 }
 
 export const routes: RouteObject[] = [
@@ -29,14 +30,30 @@ export const routes: RouteObject[] = [
           {
             id: 'app',
             path: '/',
-            element: <SignedInLayout />,
+            element: <AppLayout />,
             loader: appLoader,
             shouldRevalidate: appShouldRevalidate,
             children: [
-              pageToCome('server', ':serverId', [pageToCome('channel', ':channelId', [pageToCome('room', ':roomId')])]),
+              {
+                id: 'server',
+                path: ':serverId',
+                element: <ServerPage />,
+                loader: serverLoader,
+                shouldRevalidate: serverShouldRevalidate,
+                children: [
+                  {
+                    id: 'channel',
+                    path: ':channelId',
+                    // The channel page of the messages feature takes this place.
+                    element: <ChannelOutlet />,
+                    loader: channelLoader,
+                    children: [{ id: 'room', path: ':roomId', loader: channelLoader }],
+                  },
+                ],
+              },
               pageToCome('home', 'home'),
               pageToCome('server-preview', 'servers/:serverId'),
-              pageToCome('direct', 'direct', [pageToCome('dm-channel', ':channelId')]),
+              pageToCome('direct', 'direct', [{ id: 'dm-channel', path: ':channelId' }]),
               pageToCome('create-server', 'create-server'),
             ],
           },
