@@ -1,8 +1,10 @@
 import { useCallback, useEffect } from 'react';
 import { useParams } from 'react-router';
 import { useChannelLocksStore } from '../data/stores/useChannelLocksStore';
+import { PanelHeader, RightPanelToggle } from '../ui/panels';
 import { ZeroState } from '../ui/placeholders';
 import { checkChannelAccess } from './channelRoute';
+import './page/serverPage.css';
 import { findChannel } from './channels';
 import { unlockChannelById } from './locks/channelUnlock';
 import { LockedChannelNotice } from './locks/LockedChannelNotice';
@@ -26,6 +28,18 @@ export function ChannelOutlet() {
     void check();
   }, [check]);
 
-  if (block) return <LockedChannelNotice channelId={openId} block={block} onUnlocked={() => void checkChannelAccess(openId)} />;
-  return <ZeroState title={`# ${findChannel(openId)?.name ?? ''}`} subtitle="Сообщения канала появятся здесь в следующей версии" />;
+  const name = findChannel(openId)?.name ?? '';
+  return (
+    <>
+      <PanelHeader>
+        <span className="ChannelOutlet-name"># {name}</span>
+        <RightPanelToggle />
+      </PanelHeader>
+      {block ? (
+        <LockedChannelNotice channelId={openId} block={block} onUnlocked={() => void checkChannelAccess(openId)} />
+      ) : (
+        <ZeroState title={`# ${name}`} subtitle="Сообщения канала появятся здесь в следующей версии" />
+      )}
+    </>
+  );
 }

@@ -136,6 +136,7 @@ export function ServerPage() {
           {rightPanelRendered && (
             <RightPanel padded={false} header={header}>
               <ScreenStack
+                className="ServerPage-screens"
                 active={screen}
                 screens={{
                   root: <ServerPanel serverId={serverId} loadedMemberCount={loadedMemberCount} onOpenMembers={() => setScreen('members')} onInvite={openInvite} />,
