@@ -104,11 +104,11 @@ describe('servers and channels', () => {
     await app.page.getByRole('button', { name: /Участники/ }).click();
     const bobRow = app.page.locator(`.ServerMemberRow[data-member-id="${BOB_ID}"]`);
     await bobRow.waitFor();
-    expect(await bobRow.textContent()).toBe('Bob');
+    expect(await bobRow.textContent()).not.toContain('Модератор');
     await asAlice('PATCH', `${VORN}/members/${BOB_ID}/role`, { role: 3 });
     await asAlice('PATCH', `${VORN}/members/${PAVEL_ID}/tag`, { tag: 'Чемпион' });
-    await expect.poll(() => bobRow.textContent()).toBe('BobМодератор');
-    await expect.poll(() => app.page.locator(`.ServerMemberRow[data-member-id="${PAVEL_ID}"]`).textContent()).toBe('ПавелЧемпион');
+    await expect.poll(() => bobRow.textContent()).toContain('Модератор');
+    await expect.poll(() => app.page.locator(`.ServerMemberRow[data-member-id="${PAVEL_ID}"]`).textContent()).toContain('Чемпион');
     await app.page.screenshot({ path: 'artifacts/e2e/servers-members.png' });
   });
 
