@@ -23,3 +23,4 @@ export { ServerAvatar } from './display/ServerAvatar';
 export { ServerCover } from './display/ServerCover';
 export { MemberCount } from './display/MemberCount';
 export { ChannelLabel } from './channelList/ChannelLabel';
+export { SERVER_GAME_TAGS, gameTagLabel, localeFlag } from './gameTags';
