@@ -5,7 +5,7 @@ import { lazy, Suspense } from 'react';
 // for a signed-in user, so it is in place when the first page renders.
 const loadSignedInLayout = () => import('./SignedInLayout');
 
-const Layout = lazy(() => loadSignedInLayout().then(({ SignedInLayout }) => ({ default: SignedInLayout })));
+const Layout = lazy(() => loadSignedInLayout().then(({ AppLayout }) => ({ default: AppLayout })));
 
 /** Starts loading the chunk; a failure shows where the layout renders. */
 export function preloadSignedInLayout(): void {
