@@ -16,6 +16,9 @@ import { communityMembership } from '../messaging/communityMembership';
 import { addMessageRoutes } from '../messaging/messageRoutes';
 import type { MessagingState } from '../messaging/messagingState';
 import { addSyncRoutes } from '../messaging/syncRoutes';
+import { addAttachmentRoutes } from '../attachments/attachmentRoutes';
+import type { AttachmentStore } from '../attachments/attachmentStore';
+import { addBlockRoutes } from '../blocks/blockRoutes';
 
 export interface ApiContext {
   identities: IdentityStore;
@@ -25,6 +28,7 @@ export interface ApiContext {
   realtime: RealtimeHub;
   community: Community;
   messaging: MessagingState;
+  attachments: AttachmentStore;
   clock: Clock;
 }
 
@@ -44,5 +48,7 @@ export function apiServer(ctx: ApiContext): Handler {
   const rest = restRoutes(ctx);
   addMessageRoutes(rest, ctx);
   addSyncRoutes(rest, ctx);
+  addAttachmentRoutes(rest, ctx);
+  addBlockRoutes(rest, ctx);
   return (req) => rest.answer(req) ?? fixedPaths(req);
 }

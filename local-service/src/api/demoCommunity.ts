@@ -1,5 +1,8 @@
 import { DEMO_ACCOUNTS } from '../seed';
+import { attachmentObjectKey } from '../attachments/attachmentStore';
+import { solidPng } from '../attachments/solidPng';
 import type { Community, MessageRecord } from './community';
+import { seedDemoHistory } from './demoHistory';
 
 const [ALICE, BOB, CAROL] = DEMO_ACCOUNTS.map((account) => account.userId);
 
@@ -11,6 +14,8 @@ export const DEMO_CHANNELS = {
   lounge: '3100000000000000003',
   /** Alice and Bob's direct conversation. */
   aliceAndBob: '3200000000000000001',
+  /** A long, mixed history to page through. */
+  history: '3100000000000000004',
 } as const;
 
 // The general channel's message ids cross from 18 to 19 digits, where text order and
@@ -43,6 +48,7 @@ export function seedDemoCommunity(community: Community, now: number): void {
   channel(DEMO_CHANNELS.general, 'general', 'CHANNEL');
   channel(DEMO_CHANNELS.announcements, 'announcements', 'ANNOUNCEMENT');
   channel(DEMO_CHANNELS.lounge, 'lounge', 'ROOM', DEMO_CHANNELS.general);
+  channel(DEMO_CHANNELS.history, 'history', 'CHANNEL');
   community.channels.set(DEMO_CHANNELS.aliceAndBob, {
     id: DEMO_CHANNELS.aliceAndBob,
     serverId: '0',
@@ -65,11 +71,15 @@ export function seedDemoCommunity(community: Community, now: number): void {
       mentionIds: [],
       mentionEveryone: false,
     };
-    if (i === 25) message.attachment = { id: '3300000000000000001', contentType: 'image/png', sizeBytes: 48_213, width: 640, height: 360, animated: false };
+    if (i === 25) {
+      message.attachment = { id: '3300000000000000001', contentType: 'image/png', sizeBytes: 48_213, width: 640, height: 360, animated: false };
+      community.objects.set(attachmentObjectKey(message.attachment.id), { contentType: 'image/png', bytes: solidPng(640, 360, [88, 101, 242]) });
+    }
     if (i === 30) message.mentionIds = [BOB];
     if (i === 35) message.mentionEveryone = true;
     community.addMessage(message);
   }
+  seedDemoHistory(community, DEMO_CHANNELS.history, DEMO_SERVER_ID, now);
   ['Привет, Боб!', 'Привет! Вечером в силе?', 'Да, в восемь'].forEach((content, i) =>
     community.addMessage({
       id: `340000000000000000${i + 1}`,
