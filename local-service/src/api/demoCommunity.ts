@@ -1,6 +1,9 @@
 import { hashChannelPassword } from '../community/channelPasswords';
 import { DEMO_ACCOUNTS, DEMO_MEMBERS } from '../seed';
 import { newMember, type ChannelRecord, type Community, type MessageRecord, type ServerRecord, type ServerRole } from './community';
+import { attachmentObjectKey } from '../attachments/attachmentStore';
+import { solidPng } from '../attachments/solidPng';
+import { seedDemoHistory } from './demoHistory';
 
 const [ALICE, BOB, CAROL] = DEMO_ACCOUNTS.map((account) => account.userId);
 const [DMITRY, OLGA, IGOR, NINA, PAVEL, VERA] = DEMO_MEMBERS.map((member) => member.id);
@@ -27,6 +30,8 @@ export const DEMO_CHANNELS = {
   clubGeneral: '3100000000000000021',
   /** Alice and Bob's direct conversation. */
   aliceAndBob: '3200000000000000001',
+  /** A long, mixed history to page through. */
+  history: '3100000000000000008',
 } as const;
 export const DEMO_CHANNEL_PASSWORD = 'vorn-staff';
 
@@ -124,6 +129,7 @@ export function seedDemoCommunity(community: Community, now: number): void {
   channel(DEMO_FORGE_SERVER_ID, DEMO_CHANNELS.forgeGeneral, 'общий', 'CHANNEL', { iconId: 'object' });
   channel(DEMO_FORGE_SERVER_ID, DEMO_CHANNELS.forgeGroupVoice, 'Group voice', 'GROUP_VOICE');
   channel(DEMO_CLUB_SERVER_ID, DEMO_CHANNELS.clubGeneral, 'лобби', 'CHANNEL', { iconId: 'crown' });
+  channel(DEMO_SERVER_ID, DEMO_CHANNELS.history, 'history', 'CHANNEL', { iconId: 'discover' });
   community.channels.set(DEMO_CHANNELS.aliceAndBob, {
     id: DEMO_CHANNELS.aliceAndBob,
     serverId: '0',
@@ -146,11 +152,15 @@ export function seedDemoCommunity(community: Community, now: number): void {
       mentionIds: [],
       mentionEveryone: false,
     };
-    if (i === 25) message.attachment = { id: '3300000000000000001', contentType: 'image/png', sizeBytes: 48_213, width: 640, height: 360, animated: false };
+    if (i === 25) {
+      message.attachment = { id: '3300000000000000001', contentType: 'image/png', sizeBytes: 48_213, width: 640, height: 360, animated: false };
+      community.objects.set(attachmentObjectKey(message.attachment.id), { contentType: 'image/png', bytes: solidPng(640, 360, [88, 101, 242]) });
+    }
     if (i === 30) message.mentionIds = [BOB];
     if (i === 35) message.mentionEveryone = true;
     community.addMessage(message);
   }
+  seedDemoHistory(community, DEMO_CHANNELS.history, DEMO_SERVER_ID, now);
   ['Привет, Боб!', 'Привет! Вечером в силе?', 'Да, в восемь'].forEach((content, i) =>
     community.addMessage({
       id: `340000000000000000${i + 1}`,
