@@ -60,10 +60,9 @@ export async function appLoader({ request }: LoaderFunctionArgs): Promise<AppLoa
   const asked = askForServers();
   await useSessionStore.getState().ensureMe();
   if (!useSessionStore.getState().me) return { servers: [] };
-  // Both load beside the server list.
+  // Both load beside the server list; the page's frame is in place when the page renders.
   const liveState = import('./liveState');
-  preloadSignedInLayout();
-  const servers = await loadedServers(asked);
+  const [servers] = await Promise.all([loadedServers(asked), preloadSignedInLayout()]);
   const atRoot = trimTrailingSlashes(new URL(request.url).pathname) === '';
   const ids = servers.map((server) => String(server.id));
   runLogged('refreshServerState', () => liveState.then(({ refreshServerState }) => refreshServerState(ids)));
