@@ -7,7 +7,7 @@ let loadedLayout: ComponentType | null = null;
 
 const loadSignedInLayout = () =>
   import('./SignedInLayout').then((module) => {
-    loadedLayout = module.SignedInLayout;
+    loadedLayout = module.AppLayout;
     return module;
   });
 
