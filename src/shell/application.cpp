@@ -82,12 +82,6 @@ class MainShell {
     page_->load(app_url(QString::fromStdString(config.url)));
   }
 
-  // Shown while the engine starts its page, in the restored geometry: the web view is in the
-  // page's background colour until the boot overlay paints, never an empty white window.
-  // Showing later would put the window system's work on the main thread in the middle of the
-  // page's first requests. The page's own show at boot then finds the window in front.
-  void show_at_start() { window_->bring_to_front(); }
-
  private:
   AssetSchemeHandler assets_;
   AssetRedirect redirect_;
@@ -157,7 +151,6 @@ class QtApplication final : public Application, public ProcessControl {
                                [](const config::WindowConfig& w) { return w.label == "main"; });
     if (config == context_.windows.end()) return Status<>::failure("the window \"main\" is not configured");
     shell_ = std::make_unique<MainShell>(context_, *config, parts_.invoke, *parts_.handle, parts_.facilities, *this);
-    shell_->show_at_start();
     if (parts_.setup) {
       if (auto done = parts_.setup(*parts_.handle); !done)
         return Status<>::failure("error encountered during setup hook: " + done.error());
