@@ -1,6 +1,7 @@
 import { defineConfig, defaultClientConditions } from 'vite';
 import react from '@vitejs/plugin-react';
 import { bootWaves } from './scripts/vite/bootWaves';
+import { contentSecurityPolicy } from './scripts/vite/contentSecurityPolicy';
 import { copyPackageFiles } from './scripts/vite/packageFiles';
 
 // The front end runs in QtWebEngine 6.4 (Chromium 102): everything shipped must parse there.
@@ -10,7 +11,7 @@ import { copyPackageFiles } from './scripts/vite/packageFiles';
 export default defineConfig({
   root: 'web',
   base: '/',
-  plugins: [react(), bootWaves(), copyPackageFiles()],
+  plugins: [react(), bootWaves(), copyPackageFiles(), contentSecurityPolicy()],
   resolve: {
     // ONNX Runtime's build that loads its wasm glue from the path it is given, instead of
     // bundling the glue and a second copy of the 12 MB engine under /assets/.

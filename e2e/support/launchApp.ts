@@ -14,6 +14,8 @@ export interface LaunchOptions {
   runtimeDir?: string;
   apiUrl?: string;
   authUrl?: string;
+  /** The realtime gateway's endpoint (REALTIME_URL). */
+  realtimeUrl?: string;
   /** Another copy of the program to start (the updater replaces the file it runs from). */
   executable?: string;
   /** More variables for the process; they win over the scratch folders (say, a data folder to start again with). */
@@ -70,6 +72,7 @@ export function spawnApp(options: LaunchOptions = {}, extraEnv: Record<string, s
   };
   if (options.apiUrl !== undefined) env.API_URL = options.apiUrl;
   if (options.authUrl !== undefined) env.AUTH_URL = options.authUrl;
+  if (options.realtimeUrl !== undefined) env.REALTIME_URL = options.realtimeUrl;
 
   const child = spawn(options.executable ?? EXECUTABLE, [], { cwd: scratch, env, stdio: ['ignore', 'pipe', 'pipe'] });
   let output = '';
