@@ -3,7 +3,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
 import { DEMO_CHANNEL_PASSWORD, DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
-import { DEFAULT_PORTS, DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
+import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
 import { reportOutputOnFailure } from './support/appWindow';
@@ -28,7 +28,7 @@ describe('servers and channels', () => {
   let app: RunningApp;
   let aliceToken: string;
   const dataHome = mkdtempSync(join(tmpdir(), 'vorn-servers-'));
-  const launch = () => launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, env: { XDG_DATA_HOME: dataHome } });
+  const launch = () => launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl, env: { XDG_DATA_HOME: dataHome } });
   const path = () => app.page.evaluate(() => location.pathname);
   const channelLink = (name: RegExp) => app.page.locator('.ChannelList').getByRole('link', { name });
   const asAlice = async (method: string, apiPath: string, body?: unknown) => {
@@ -41,7 +41,7 @@ describe('servers and channels', () => {
   };
 
   beforeAll(async () => {
-    service = await startLocalService({ realtimePort: DEFAULT_PORTS.realtime, log: () => undefined });
+    service = await startLocalService({ log: () => undefined });
     const flow = await (await fetch(`${service.authUrl}/self-service/login/api`)).json();
     const login = await fetch(flow.ui.action, {
       method: 'POST',

@@ -1,6 +1,6 @@
 import { parseArgs } from 'node:util';
 import { DEMO_CHANNELS } from '../../local-service/src/api/demoCommunity';
-import { DEFAULT_PORTS, DEFAULT_SEED_PASSWORD } from '../../local-service/src/config';
+import { DEFAULT_SEED_PASSWORD } from '../../local-service/src/config';
 import { startLocalService } from '../../local-service/src/service';
 import { launchApp, type RunningApp } from '../../e2e/support/launchApp';
 import { invokeForValue } from '../../e2e/support/pageBridge';
@@ -56,9 +56,8 @@ function percentile(sorted: number[], p: number): number {
 const ms = (value: number) => `${value.toFixed(2)} ms`;
 
 async function main(): Promise<void> {
-  // The front end's gateway address is built in: the service's gateway takes that port.
-  const service = await startLocalService({ realtimePort: DEFAULT_PORTS.realtime, log: () => {} });
-  const app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl });
+  const service = await startLocalService({ log: () => {} });
+  const app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl });
   try {
     // The probe's path is taken from e2e/.
     await loadProbe(app.page, '../bench/realtime-load/loadProbe.ts', PROBE);

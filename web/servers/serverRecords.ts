@@ -1,6 +1,6 @@
 import { ApiError, ApiErrorCode } from '../data/api/apiErrors';
 import type { Server } from '../data/stores/useServersStore';
-import { OBJECT_STORE_URL } from '../ui/avatar/objectStoreUrl';
+import { objectStoreUrl } from '../ui/avatar/objectStoreUrl';
 
 // Readings of a stored server record: its picture addresses, privacy, age and what the user may do with it.
 
@@ -13,7 +13,7 @@ export type ServerJoinState = 'blocked' | 'open' | 'pending' | 'apply' | 'join';
 function objectStoreAddress(folder: string, serverId: string | undefined, file: string | null | undefined): string | undefined {
   if (!serverId || !file) return undefined;
   if (file.startsWith('data:') || file.startsWith('http')) return file;
-  return `${OBJECT_STORE_URL}/${folder}/${encodeURIComponent(serverId)}/${encodeURIComponent(file)}.webp`;
+  return `${objectStoreUrl()}/${folder}/${encodeURIComponent(serverId)}/${encodeURIComponent(file)}.webp`;
 }
 
 /** The uploaded avatar's address: the object store's /icons/{server}/{icon}.webp, or the value when it is an address. */
