@@ -22,7 +22,7 @@ describe('server records', () => {
   it.each([
     ['https://cdn.example/a.png', 'https://cdn.example/a.png'],
     ['data:image/png;base64,AA', 'data:image/png;base64,AA'],
-    ['abc', 'https://storage.vorn.example/icons/7/abc.webp'],
+    ['abc', 'https://store.test/icons/7/abc.webp'],
     ['', undefined],
     [null, undefined],
   ])('icon %j is %j', (icon, address) => {
@@ -31,7 +31,7 @@ describe('server records', () => {
   });
 
   it('puts covers under /covers/', () => {
-    expect(serverCoverUrl('7', 'c')).toBe('https://storage.vorn.example/covers/7/c.webp');
+    expect(serverCoverUrl('7', 'c')).toBe('https://store.test/covers/7/c.webp');
   });
 
   it.each([
