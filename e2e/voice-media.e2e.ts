@@ -73,7 +73,7 @@ if (!prepareMediaNetwork()) {
     beforeAll(async () => {
       const wav = speechWav(mkdtempSync(join(tmpdir(), 'vorn-voice-')), 'Раз, два, три. Проверка связи. Меня слышно?');
       service = await startLocalService({ log: (line) => process.env.VORN_DEBUG_MEDIA && process.stderr.write(`${line}\n`) });
-      app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(wav)} ${UNTIL_THE_SHELL_GRANTS_THE_MICROPHONE}` } });
+      app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, mediaUrl: service.mediaUrl, env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(wav)} ${UNTIL_THE_SHELL_GRANTS_THE_MICROPHONE}` } });
       if (process.env.VORN_DEBUG_MEDIA) app.page.on('console', (message) => process.stderr.write(`page: ${message.text()}\n`));
       await loadProbe(app.page, 'voiceMediaProbe.ts', PROBE);
     });

@@ -16,6 +16,8 @@ export interface LaunchOptions {
   authUrl?: string;
   /** The realtime gateway's endpoint (REALTIME_URL). */
   realtimeUrl?: string;
+  /** The media server's address (MEDIA_URL). */
+  mediaUrl?: string;
   /** Another copy of the program to start (the updater replaces the file it runs from). */
   executable?: string;
   /** More variables for the process; they win over the scratch folders (say, a data folder to start again with). */
@@ -75,6 +77,7 @@ export function spawnApp(options: LaunchOptions = {}, extraEnv: Record<string, s
   if (options.apiUrl !== undefined) env.API_URL = options.apiUrl;
   if (options.authUrl !== undefined) env.AUTH_URL = options.authUrl;
   if (options.realtimeUrl !== undefined) env.REALTIME_URL = options.realtimeUrl;
+  if (options.mediaUrl !== undefined) env.MEDIA_URL = options.mediaUrl;
 
   const child = spawn(options.executable ?? EXECUTABLE, [], { cwd: scratch, env, stdio: ['ignore', 'pipe', 'pipe'] });
   let output = '';
