@@ -1,7 +1,10 @@
 import { execFile } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { promisify } from 'node:util';
 import type { Page } from 'playwright-core';
 import { afterEach, expect, test } from 'vitest';
+import { USER_SETTINGS_FILE, userSettingsKey } from '../web/shell/settings/userSettingsFile';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { loadProbe } from './support/pageProbe';
 import { waitFor } from './support/waitFor';
@@ -45,9 +48,13 @@ test('settings written through the page come back after a restart', async () => 
     probe.useUserSettingsStore.getState().setCloseToTray(true);
     probe.useUserSettingsStore.getState().pushRecentEmoji('🙂');
   });
-  // Saves are written as they happen; give the store facility its turn before the kill.
-  await new Promise((done) => setTimeout(done, 500));
+  // Saves are written as they happen: the kill comes once both are on disk.
   const dataHome = app.dataHome;
+  const file = join(dataHome, 'chat.vorn.app', USER_SETTINGS_FILE);
+  await waitFor('both settings saved', () => {
+    const ui = existsSync(file) && JSON.parse(readFileSync(file, 'utf8'))[userSettingsKey(USER)]?.ui;
+    return ui?.closeToTray === true && ui.recentEmojis?.[0] === '🙂';
+  });
   await app.stop();
 
   app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
