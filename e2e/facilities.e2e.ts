@@ -7,7 +7,7 @@ import { appPerTest } from './support/appPerTest';
 import { shownWindowOf } from './support/appWindow';
 import { invokeForValue, invokeInPage, recordEvents } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
-import { isViewable, windowSize } from './support/x11';
+import { activate, isViewable, windowSize } from './support/x11';
 
 describe('the store facility', () => {
   const launch = appPerTest();
@@ -132,7 +132,8 @@ describe('facility calls of the page', () => {
     const xWindow = await shownWindowOf(app());
     await invokeForValue(app().page, 'plugin:window|minimize', { label: 'main' });
     await waitFor('the window to be minimised', async () => !(await isViewable(xWindow)));
-    await invokeForValue(app().page, 'plugin:window|unminimize', { label: 'main' });
+    // The page cannot undo a minimise (nothing of it needs to); the user does, through the desktop.
+    await activate(xWindow);
     await waitFor('the window to be back', () => isViewable(xWindow));
 
     await invokeForValue(app().page, 'plugin:window|toggle_maximize', { label: 'main' });

@@ -6,7 +6,7 @@ import { shownWindowOf } from './support/appWindow';
 import type { RunningApp } from './support/launchApp';
 import { invokeInPage } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
-import { isViewable, wmState } from './support/x11';
+import { activate, isViewable, wmState } from './support/x11';
 
 const run = promisify(execFile);
 
@@ -65,7 +65,7 @@ describe('the title bar on Linux', () => {
   test('minimises the window', async () => {
     await app().page.locator('.TitleBar').getByRole('button', { name: 'min' }).click();
     await waitFor('the window to be minimised', async () => (await wmState(window)) === 'Iconic');
-    await invokeInPage(app().page, 'plugin:window|unminimize', { label: 'main' });
+    await activate(window);
     await waitFor('the window to be back', () => isViewable(window));
   });
 

@@ -30,6 +30,11 @@ export async function minimize(windowId: string): Promise<void> {
   await run('xdotool', ['windowminimize', windowId]);
 }
 
+/** Asks the window manager to bring the window back and activate it, as a task bar's click does. */
+export async function activate(windowId: string): Promise<void> {
+  await run('xdotool', ['windowactivate', windowId]);
+}
+
 export async function screenshotScreen(path: string): Promise<void> {
   await run('import', ['-window', 'root', path]);
 }
