@@ -15,6 +15,9 @@ export default defineConfig({
           setupFiles: ['./shell/polyfills.ts'],
           include: ['**/*.test.{ts,tsx}'],
           exclude: ['dist/**', 'node_modules/**'],
+          // A slow or busy machine takes seconds for a test that renders forms and dialogs;
+          // no test asserts speed.
+          testTimeout: 30000,
         },
       },
       {
