@@ -11,7 +11,11 @@ namespace {
 // local-service is switched to each form in turn.
 class AuthReplyForms : public LocalServiceTest {
  protected:
-  void use_forms(const json& forms) { service("PUT", "/__test/identity/reply-forms", forms); }
+  // Back to the seeded state, with the identity server answering in the given forms.
+  void reset_with_forms(const json& forms) {
+    service("POST", "/__test/reset");
+    service("PUT", "/__test/identity/reply-forms", forms);
+  }
 
   // A recovery code mailed to Alice: the flow's action.
   std::string recovery_started() {
@@ -19,13 +23,18 @@ class AuthReplyForms : public LocalServiceTest {
     EXPECT_TRUE(action) << action.error();
     return action ? action.value().get<std::string>() : "";
   }
+
+  // Alice's mailed code submitted: the settings flow's action for the new password.
+  Result<json> recovered_to_settings() {
+    const std::string recovery = recovery_started();
+    return invoke("recovery_submit_code", {{"flowAction", recovery}, {"code", latest_code("alice@vorn.example", "recovery")}});
+  }
 };
 
 TEST_F(AuthReplyForms, AnExpiredFlowIsUnavailableWhetherGoneOrSentToANewOne) {
   for (const char* form : {"gone", "see_other"}) {
     SCOPED_TRACE(form);
-    service("POST", "/__test/reset");
-    use_forms({{"expired_flow", form}});
+    reset_with_forms({{"expired_flow", form}});
 
     const std::string recovery = recovery_started();
     auto verification = invoke("request_verification_code", {{"email", "carol@vorn.example"}});
@@ -46,10 +55,8 @@ TEST_F(AuthReplyForms, AnExpiredFlowIsUnavailableWhetherGoneOrSentToANewOne) {
 TEST_F(AuthReplyForms, AnExpiredSettingsFlowAfterRecoveryIsUnavailableInBothForms) {
   for (const char* form : {"gone", "see_other"}) {
     SCOPED_TRACE(form);
-    service("POST", "/__test/reset");
-    use_forms({{"expired_flow", form}});
-    const std::string recovery = recovery_started();
-    auto settings = invoke("recovery_submit_code", {{"flowAction", recovery}, {"code", latest_code("alice@vorn.example", "recovery")}});
+    reset_with_forms({{"expired_flow", form}});
+    auto settings = recovered_to_settings();
     ASSERT_TRUE(settings) << settings.error();
     advance_clock_minutes(61);
     auto saved = invoke("settings_set_password", {{"flowAction", settings.value()}, {"password", "a-new-secret-7"}});
@@ -61,10 +68,8 @@ TEST_F(AuthReplyForms, AnExpiredSettingsFlowAfterRecoveryIsUnavailableInBothForm
 TEST_F(AuthReplyForms, TheRightRecoveryCodeContinuesToTheNewPasswordInBothForms) {
   for (const char* form : {"continue_with", "browser_location_change"}) {
     SCOPED_TRACE(form);
-    service("POST", "/__test/reset");
-    use_forms({{"recovery_code", form}});
-    const std::string recovery = recovery_started();
-    auto settings = invoke("recovery_submit_code", {{"flowAction", recovery}, {"code", latest_code("alice@vorn.example", "recovery")}});
+    reset_with_forms({{"recovery_code", form}});
+    auto settings = recovered_to_settings();
     ASSERT_TRUE(settings) << settings.error();
     EXPECT_TRUE(settings.value().get<std::string>().starts_with(auth_url_ + "/self-service/settings?flow="));
     EXPECT_TRUE(stored_token());
