@@ -36,6 +36,7 @@ export default defineConfig({
           name: 'e2e',
           root: 'e2e',
           environment: 'node',
+          setupFiles: ['./support/signedOutKeyring.ts'],
           include: ['**/*.e2e.ts'],
           testTimeout: 120000,
           hookTimeout: 120000,

@@ -34,6 +34,7 @@ AppContext build_app_context() {
       .decorations = false,
       .drag_drop_enabled = false,
       .background_rgb = 0x262626,
+      .devtools = true,
   });
   context.updater = update::UpdaterSettings{
       .endpoints = {VORN_UPDATE_ENDPOINT},

@@ -28,6 +28,7 @@ struct WindowConfig {
   bool decorations = false;
   bool drag_drop_enabled = false;
   uint32_t background_rgb = 0;  // 0xRRGGBB
+  bool devtools = false;        // the web view's developer tools can be opened
 };
 
 struct PackageInfo {

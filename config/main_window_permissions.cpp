@@ -13,8 +13,7 @@ struct FacilityGrant {
 
 // The default sets of the core facilities, dialogs, opener, OS information, process
 // control, key-value store and updater, plus the single window and webview commands the
-// front end needs. `unminimize` brings the window back when a web notification is
-// clicked. Nothing of the window-state facility: it works on its own.
+// front end needs. Nothing of the window-state facility: it works on its own.
 const FacilityGrant kMainWindowGrant[] = {
     {"window",
      {"available_monitors", "close", "current_monitor", "cursor_position", "get_all_windows", "hide",
@@ -22,7 +21,7 @@ const FacilityGrant kMainWindowGrant[] = {
       "is_enabled", "is_focused", "is_fullscreen", "is_maximizable", "is_maximized", "is_minimizable", "is_minimized",
       "is_resizable", "is_visible", "minimize", "monitor_from_point", "outer_position", "outer_size",
       "primary_monitor", "scale_factor", "set_background_color", "set_focus", "set_min_size", "set_position",
-      "set_size", "show", "start_dragging", "theme", "title", "toggle_maximize", "unminimize"}},
+      "set_size", "show", "start_dragging", "theme", "title", "toggle_maximize"}},
     {"webview",
      {"get_all_webviews", "internal_toggle_devtools", "set_webview_background_color", "webview_position",
       "webview_size"}},

@@ -1,7 +1,8 @@
 import { createHash } from 'node:crypto';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
-import { join, relative, resolve, sep } from 'node:path';
+import { basename, extname, join, relative, resolve, sep } from 'node:path';
 import { afterAll, beforeAll, expect, test } from 'vitest';
+import { PACKAGE_FILES, packageFileSource, SHIPPED_ASSETS } from '../scripts/vite/packageFiles';
 import { launchApp, type RunningApp } from './support/launchApp';
 
 // The front end as the build embedded it (cmake/EmbedWebAssets.cmake writes it here).
@@ -13,6 +14,36 @@ function filesUnder(dir: string): string[] {
     return statSync(path).isDirectory() ? filesUnder(path) : [path];
   });
 }
+
+const sha256 = (bytes: Buffer) => createHash('sha256').update(bytes).digest('hex');
+
+// The kinds of file the front end loads by path, with how many of each the table holds
+// (the fonts come in subsets, as many as their packages cut).
+// Still to come with their features: the emoji dataset, the animation renderer and the
+// emoji animations under /emoji/lottie/.
+const HASHED = (name: string, extension: string) => new RegExp(`^/assets/${name}-[\\w-]{8}\\.${extension}$`);
+const EXPECTED_KINDS: ReadonlyArray<[kind: string, path: RegExp, count: 1 | 'several']> = [
+  ['the page', /^\/index\.html$/, 1],
+  ['the application script', HASHED('index', 'js'), 1],
+  ['the style sheet', HASHED('index', 'css'), 1],
+  ['the text font, weight 400', /^\/assets\/ibm-plex-sans-[\w-]*-400-normal-[\w-]{8}\.woff2$/, 'several'],
+  ['the text font, weight 500', /^\/assets\/ibm-plex-sans-[\w-]*-500-normal-[\w-]{8}\.woff2$/, 'several'],
+  ['the emoji font', /^\/assets\/noto-color-emoji-[\w-]*-400-normal-[\w-]{8}\.woff2$/, 'several'],
+  ['noise suppression, plain', HASHED('rnnoise', 'wasm'), 1],
+  ['noise suppression, SIMD', HASHED('rnnoise_simd', 'wasm'), 1],
+  ['the voice-activity model', /^\/vad\/silero_vad_legacy\.onnx$/, 1],
+  ['the voice-activity engine', /^\/vad\/ort-wasm-simd-threaded\.wasm$/, 1],
+  ['the join sound', HASHED('join_vorn', 'mp3'), 1],
+  ['the leave sound', HASHED('leave_vorn', 'mp3'), 1],
+  ['the message sound', HASHED('message_vorn', 'mp3'), 1],
+  ['the control icons', HASHED('controls', 'svg'), 1],
+  ['the icon sprite', HASHED('sprites', 'svg'), 1],
+  ['the picture sprite', HASHED('images', 'svg'), 1],
+  ['the page background', HASHED('bg', 'svg'), 1],
+  ['the logo', /^\/logo\.svg$/, 1],
+  ['the notification logo', HASHED('logo', 'png'), 1],
+  ['the default server cover', HASHED('server_cover', 'png'), 1],
+];
 
 let app: RunningApp;
 beforeAll(async () => {
@@ -51,4 +82,32 @@ test('a path outside the table is answered with the page, as the router expects'
   });
   expect(answer.status).toBe(200);
   expect(answer.text.toLowerCase()).toBe('<!doctype html>');
+});
+
+test('every kind of file the front end loads is in the table, and the copied ones are their sources', async () => {
+  const table = filesUnder(WEB_DIST).map((path) => '/' + relative(WEB_DIST, path).split(sep).join('/'));
+  const counts = EXPECTED_KINDS.map(([kind, path]) => {
+    const found = table.filter((key) => path.test(key)).length;
+    return [kind, found > 1 ? 'several' : found];
+  });
+  expect(Object.fromEntries(counts)).toEqual(Object.fromEntries(EXPECTED_KINDS.map(([kind, , count]) => [kind, count])));
+
+  // What the build copies from a source file, keyed as the table holds it, against that file's bytes.
+  const copies: Record<string, string> = {};
+  for (const source of SHIPPED_ASSETS) {
+    const extension = extname(source);
+    copies[table.find((key) => HASHED(basename(source, extension), extension.slice(1)).test(key))!] = sha256(readFileSync(source));
+  }
+  for (const outputPath of Object.keys(PACKAGE_FILES)) copies[`/${outputPath}`] = sha256(readFileSync(packageFileSource(outputPath)!));
+
+  const served = await app.page.evaluate(async (paths) => {
+    const hex = (buffer: ArrayBuffer) => [...new Uint8Array(buffer)].map((b) => b.toString(16).padStart(2, '0')).join('');
+    const answers: Record<string, string> = {};
+    for (const path of paths) {
+      const response = await fetch(window.__VORN__!.assetBase + path.slice(1));
+      answers[path] = response.ok ? hex(await crypto.subtle.digest('SHA-256', await response.arrayBuffer())) : `HTTP ${response.status}`;
+    }
+    return answers;
+  }, Object.keys(copies));
+  expect(served).toEqual(copies);
 });

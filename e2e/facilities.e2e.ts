@@ -4,7 +4,7 @@ import { join } from 'node:path';
 import { beforeAll, describe, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
 import { appPerTest } from './support/appPerTest';
-import { shownWindowOf } from './support/appWindow';
+import { bringToFront, shownWindowOf } from './support/appWindow';
 import { invokeForValue, invokeInPage, recordEvents } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
 import { isViewable, windowSize } from './support/x11';
@@ -132,8 +132,8 @@ describe('facility calls of the page', () => {
     const xWindow = await shownWindowOf(app());
     await invokeForValue(app().page, 'plugin:window|minimize', { label: 'main' });
     await waitFor('the window to be minimised', async () => !(await isViewable(xWindow)));
-    await invokeForValue(app().page, 'plugin:window|unminimize', { label: 'main' });
-    await waitFor('the window to be back', () => isViewable(xWindow));
+    // The page cannot undo a minimise (nothing of it needs to); the user does, through the desktop.
+    await bringToFront(xWindow);
 
     await invokeForValue(app().page, 'plugin:window|toggle_maximize', { label: 'main' });
     await waitFor('the window to be maximised', () => invokeForValue<boolean>(app().page, 'plugin:window|is_maximized', { label: 'main' }));

@@ -7,6 +7,7 @@ import { palettes } from '../web/shell/theme/palettes';
 import { appForBlock } from './support/appForBlock';
 import { shownWindowOf } from './support/appWindow';
 import { loadProbe } from './support/pageProbe';
+import { settledRect } from './support/settledRect';
 import { waitFor } from './support/waitFor';
 
 const PROBE = 'vornKitGalleryProbe';
@@ -56,11 +57,10 @@ test.each(['dark', 'light'] as const)('the gallery in the %s theme', async (them
 
 test('near the viewport edges the select list opens upwards and the popover moves left', async () => {
   await probeCall('mountAtEdges');
-  const rectOf = (selector: string) =>
-    app().page.locator(selector).evaluate((element) => {
-      const { top, bottom, left, right } = element.getBoundingClientRect();
-      return { top, bottom, left, right };
-    });
+  // Placement measures the text: it must be drawn in the embedded fonts, not a fallback's.
+  await app().page.evaluate(() => document.fonts.ready.then(() => undefined));
+  // Lists and popovers scale in when they open: their boxes are measured at rest.
+  const rectOf = (selector: string) => settledRect(app().page.locator(selector));
   const viewportWidth = await app().page.evaluate(() => document.documentElement.clientWidth);
 
   await app().page.click('#edge-select');

@@ -7,11 +7,11 @@ import { promisify } from 'node:util';
 import { describe, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
 import { appPerTest } from './support/appPerTest';
-import { shownWindowOf } from './support/appWindow';
+import { bringToFront, shownWindowOf } from './support/appWindow';
 import { spawnApp, type AppProcess } from './support/launchApp';
 import { invokeInPage } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
-import { activeWindow, isViewable, minimize, screenshotScreen, visibleWindowsOf, windowSize } from './support/x11';
+import { activeWindow, isViewable, minimize, pressKeys, screenshotScreen, visibleWindowsOf, windowName, windowSize } from './support/x11';
 
 const ARTIFACTS = resolve(import.meta.dirname, '../artifacts/e2e');
 
@@ -71,6 +71,22 @@ describe('start-up', () => {
 
     await waitFor('the window to be shown and active', async () => (await isViewable(window)) && (await activeWindow()) === window);
     expect(await visibleWindowsOf(app.child.pid!)).toEqual([window]);
+  });
+});
+
+describe('the developer tools, which the window definition enables', () => {
+  const app = appForBlock();
+
+  test('F12 opens the inspector in a window of its own, Ctrl+Shift+I in the main window closes it', async () => {
+    const window = await shownWindowOf(app());
+    await bringToFront(window);
+    await pressKeys('F12');
+    const inspector = await waitFor('the inspector window', async () => (await visibleWindowsOf(app().child.pid!)).find((id) => id !== window));
+    expect(await windowName(inspector)).toMatch(/DevTools$/);
+
+    await bringToFront(window);
+    await pressKeys('ctrl+shift+i');
+    await waitFor('the inspector window to close', async () => !(await isViewable(inspector)));
   });
 });
 

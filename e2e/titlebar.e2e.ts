@@ -2,7 +2,7 @@ import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { beforeAll, describe, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
-import { shownWindowOf } from './support/appWindow';
+import { bringToFront, shownWindowOf } from './support/appWindow';
 import type { RunningApp } from './support/launchApp';
 import { invokeInPage } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
@@ -65,8 +65,7 @@ describe('the title bar on Linux', () => {
   test('minimises the window', async () => {
     await app().page.locator('.TitleBar').getByRole('button', { name: 'Свернуть', exact: true }).click();
     await waitFor('the window to be minimised', async () => (await wmState(window)) === 'Iconic');
-    await invokeInPage(app().page, 'plugin:window|unminimize', { label: 'main' });
-    await waitFor('the window to be back', () => isViewable(window));
+    await bringToFront(window);
   });
 
   test('hides the window to the tray on close, as the setting asks by default', async () => {

@@ -9,6 +9,7 @@ import {
   trayIconMainColour,
   trayItemOf,
   trayMenu,
+  trayProperties,
   type TrayItem,
 } from './support/statusNotifier';
 import { waitFor } from './support/waitFor';
@@ -51,6 +52,12 @@ describe('with a tray host', () => {
       { id: expect.any(Number), label: '', type: 'separator', enabled: true, visible: true },
       { id: expect.any(Number), label: 'Выход', type: 'standard', enabled: true, visible: true },
     ]);
+  });
+
+  test('the tray item carries the product name as its tooltip', async () => {
+    const { ToolTip } = await trayProperties(tray);
+    // (icon name, icon pixmaps, title, text)
+    expect((ToolTip as unknown[])[2]).toBe('Vorn');
   });
 
   test('a left click brings the minimised window to the front', async () => {

@@ -1,7 +1,12 @@
 import { execFile } from 'node:child_process';
+import { existsSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import type { AddressInfo } from 'node:net';
+import { join } from 'node:path';
 import { promisify } from 'node:util';
 import type { Page } from 'playwright-core';
 import { afterEach, expect, test } from 'vitest';
+import { USER_SETTINGS_FILE, userSettingsKey } from '../web/shell/settings/userSettingsFile';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { loadProbe } from './support/pageProbe';
 import { waitFor } from './support/waitFor';
@@ -15,6 +20,8 @@ type Probe = {
   startUserSettingsHydration(userId: string): Promise<void>;
   applyTheme(scheme: 'dark' | 'light'): void;
   syncWindowBackground(): Promise<void>;
+  changeLanguage(language: 'ru' | 'en'): Promise<void>;
+  installEngineLocaleRecording(): void;
 };
 
 let app: RunningApp | undefined;
@@ -45,9 +52,13 @@ test('settings written through the page come back after a restart', async () => 
     probe.useUserSettingsStore.getState().setCloseToTray(true);
     probe.useUserSettingsStore.getState().pushRecentEmoji('🙂');
   });
-  // Saves are written as they happen; give the store facility its turn before the kill.
-  await new Promise((done) => setTimeout(done, 500));
+  // Saves are written as they happen: the kill comes once both are on disk.
   const dataHome = app.dataHome;
+  const file = join(dataHome, 'chat.vorn.app', USER_SETTINGS_FILE);
+  await waitFor('both settings saved', () => {
+    const ui = existsSync(file) && JSON.parse(readFileSync(file, 'utf8'))[userSettingsKey(USER)]?.ui;
+    return ui?.closeToTray === true && ui.recentEmojis?.[0] === '🙂';
+  });
   await app.stop();
 
   app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
@@ -83,4 +94,42 @@ test('switching the theme gives the window the palette background', async () => 
     }, scheme);
     await waitFor(`the ${scheme} background`, async () => (await windowPixel(window)) === colour, 15_000);
   }
+});
+
+/** The page's locale, and the Accept-Language its requests carry (to a listener of this test). */
+async function engineLanguage(page: Page): Promise<{ locale: string; acceptLanguage: string | undefined }> {
+  let acceptLanguage: string | undefined;
+  const listener = createServer((request, response) => {
+    acceptLanguage = request.headers['accept-language'];
+    response.writeHead(204, { 'Access-Control-Allow-Origin': '*' }).end();
+  });
+  await new Promise<void>((done) => listener.listen(0, '127.0.0.1', done));
+  try {
+    const { port } = listener.address() as AddressInfo;
+    const locale = await page.evaluate(async (url) => {
+      await fetch(url);
+      return navigator.language;
+    }, `http://127.0.0.1:${port}/`);
+    return { locale, acceptLanguage };
+  } finally {
+    listener.close();
+  }
+}
+
+test('the engine speaks Russian at first, and from the next start the language the interface switched to', async () => {
+  app = await launchApp();
+  expect(await engineLanguage(app.page)).toEqual({ locale: 'ru-RU', acceptLanguage: 'ru-RU,ru;q=0.9,en;q=0.8' });
+
+  const inPage = await withProbe(app.page);
+  await inPage(async (probe) => {
+    probe.installEngineLocaleRecording();
+    await probe.changeLanguage('en');
+  });
+  const dataHome = app.dataHome;
+  const record = join(dataHome, 'chat.vorn.app', 'locale.json');
+  await waitFor('the language recorded', () => existsSync(record) && JSON.parse(readFileSync(record, 'utf8')).language === 'en');
+  await app.stop();
+
+  app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
+  expect(await engineLanguage(app.page)).toEqual({ locale: 'en-US', acceptLanguage: 'en-US,en;q=0.9,ru;q=0.8' });
 });

@@ -1,7 +1,7 @@
 import type { TestContext } from 'vitest';
 import type { RunningApp } from './launchApp';
 import { waitFor } from './waitFor';
-import { activeWindow, isViewable, visibleWindowsOf } from './x11';
+import { activate, activeWindow, isViewable, visibleWindowsOf } from './x11';
 
 /** The X window of the app's main window, once it is on screen. */
 export async function shownWindowOf(app: RunningApp): Promise<string> {
@@ -15,6 +15,14 @@ export async function shownWindowOf(app: RunningApp): Promise<string> {
 /** Waits until the window is shown and has the focus. */
 export function waitForFront(window: string): Promise<true> {
   return waitFor('the window to be shown and active', async () => (await isViewable(window)) && (await activeWindow()) === window);
+}
+
+/** Brings the window back and activates it through the window manager, asking again until it is. */
+export function bringToFront(window: string): Promise<true> {
+  return waitFor('the window to be shown and active', async () => {
+    await activate(window);
+    return (await isViewable(window)) && (await activeWindow()) === window;
+  });
 }
 
 /** For afterEach: prints the app's output when the test failed. */

@@ -22,12 +22,29 @@ export async function isViewable(windowId: string): Promise<boolean> {
   return (await output('xwininfo', ['-id', windowId])).includes('Map State: IsViewable');
 }
 
+export async function windowName(windowId: string): Promise<string> {
+  return output('xdotool', ['getwindowname', windowId]);
+}
+
 export async function activeWindow(): Promise<string> {
   return output('xdotool', ['getactivewindow']);
 }
 
 export async function minimize(windowId: string): Promise<void> {
   await run('xdotool', ['windowminimize', windowId]);
+}
+
+/**
+ * Asks the window manager to bring the window back and activate it, as a task bar's click
+ * does. A request the window manager is not ready for is lost: callers ask until it shows.
+ */
+export async function activate(windowId: string): Promise<void> {
+  await output('xdotool', ['windowactivate', windowId]);
+}
+
+/** Real key presses (xdotool names, "ctrl+shift+i") to whichever window has the focus. */
+export async function pressKeys(keys: string): Promise<void> {
+  await run('xdotool', ['key', keys]);
 }
 
 export async function screenshotScreen(path: string): Promise<void> {

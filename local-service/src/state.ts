@@ -8,6 +8,7 @@ import { DEFAULT_LIFESPANS, DEFAULT_SEED_PASSWORD, type Lifespans, type LocalSer
 import { CodeOutbox } from './identity/codes';
 import { FlowStore } from './identity/flows';
 import { IdentityStore } from './identity/identities';
+import { DEFAULT_REPLY_FORMS, type ReplyForms } from './identity/replyForms';
 import { hashPassword } from './identity/passwordHash';
 import { SessionStore } from './identity/sessions';
 import { MessagingState } from './messaging/messagingState';
@@ -34,6 +35,7 @@ export class ServiceState {
   readonly requestLog = new RequestLog();
   readonly faults = new FaultTable();
   readonly updates = new UpdateFeed();
+  readonly replyForms: ReplyForms = { ...DEFAULT_REPLY_FORMS };
 
   private constructor(
     options: LocalServiceOptions,
@@ -69,6 +71,7 @@ export class ServiceState {
     this.requestLog.clear();
     this.faults.clear();
     this.updates.clear();
+    Object.assign(this.replyForms, DEFAULT_REPLY_FORMS);
     this.realtime.reset();
     seedDemoAccounts(this.identities, this.users, this.seedPasswordHash);
     this.community.reset();

@@ -44,6 +44,22 @@ describe('recovery by code', () => {
     await expect(login(BOB.email, 'a-new-bob-secret')).resolves.toMatch(/^ory_st_/);
   });
 
+  it('in the browser-location form answers the right code with 422 naming the settings flow, the session still handed over', async () => {
+    await call('PUT', auth('/__test/identity/reply-forms'), { body: { recovery_code: 'browser_location_change' } });
+    const { action } = await requestCode(BOB.email);
+    const right = await call('POST', action, { body: { code: await latestCode(BOB.email, 'recovery'), method: 'code' } });
+    expect(right.status).toBe(422);
+    expect(right.json.error).toMatchObject({ id: 'browser_location_change_required', code: 422 });
+    const settingsAddress: string = right.json.redirect_browser_to;
+    expect(settingsAddress).toMatch(new RegExp(`^${auth('/self-service/settings')}\\?flow=[\\w-]+$`));
+    const [setToken] = right.json.continue_with;
+    const saved = await call('POST', settingsAddress, {
+      token: setToken.ory_session_token,
+      body: { method: 'password', password: 'a-new-bob-secret' },
+    });
+    expect(saved.json.state).toBe('success');
+  });
+
   it('answers an unknown address like any other, without sending a code', async () => {
     const { sent } = await requestCode('nobody@vorn.example');
     expect(sent.state).toBe('sent_email');

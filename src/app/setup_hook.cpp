@@ -6,10 +6,11 @@ namespace {
 constexpr std::string_view kOpen = "open";
 constexpr std::string_view kSettings = "settings";
 constexpr std::string_view kQuit = "quit";
+constexpr std::string_view kProductTitle = "Vorn";
 
 std::vector<TrayMenuItem> tray_menu() {
   return {
-      {std::string(kOpen), "Открыть Vorn"},
+      {std::string(kOpen), "Открыть " + std::string(kProductTitle)},
       {std::string(kSettings), "Настройки"},
       {},
       {std::string(kQuit), "Выход"},
@@ -22,6 +23,7 @@ Status<> setup_hook(AppHandle& app, const std::optional<config::RgbaImage>& defa
   if (!default_window_icon) return Status<>::failure("the configuration has no default window icon");
   return app.add_tray_icon(TrayIconSpec{
       .id = std::string(kMainTrayId),
+      .tooltip = std::string(kProductTitle),
       .image = *default_window_icon,
       .menu = tray_menu(),
       .on_menu = [](AppHandle& app, const std::string& item_id) { on_tray_menu_event(app, item_id); },

@@ -21,11 +21,13 @@
 #include "shell/bridge_protocol.h"
 #include "shell/bridge_script.h"
 #include "shell/command_line.h"
+#include "shell/dev_tools.h"
 #include "shell/facilities/app.h"
 #include "shell/facilities/event.h"
 #include "shell/facilities/resources.h"
 #include "shell/facilities/window.h"
 #include "shell/facility_router.h"
+#include "shell/interface_locale.h"
 #include "shell/main_window.h"
 #include "shell/notification_presenter.h"
 #include "shell/notifier.h"
@@ -66,9 +68,12 @@ class MainShell {
         window_(std::make_unique<MainWindow>(config, context.default_window_icon, page_.get())) {
     profile_.installUrlSchemeHandler(kAppScheme.toUtf8(), &assets_);
     profile_.setUrlRequestInterceptor(&requests_);
+    profile_.setHttpAcceptLanguage(accept_language());
     // Remote voices must play without a click first.
     profile_.settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
 
+    // Owned by the window, which goes before the page.
+    if (config.devtools) new DevTools(*window_, *page_);
     page_->scripts().insert(bridge_script(services));
     channel_->registerObject(QString::fromUtf8(protocol::kBridgeObject), bridge_.get());
     page_->setWebChannel(channel_.get());
@@ -228,6 +233,8 @@ Result<std::unique_ptr<Application>> ApplicationBuilder::build(config::AppContex
   QCoreApplication::setApplicationName(QString::fromStdString(context.identifier));
   QCoreApplication::setApplicationVersion(QString::fromStdString(context.version));
   parts_->handle->resolve_local_data_dir();
+  // The engine takes its locale when it starts.
+  apply_interface_locale(stored_interface_language());
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   auto app = std::make_unique<QtApplication>(std::move(context), *parts_);
   app->claim_instance();

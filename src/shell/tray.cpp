@@ -39,6 +39,7 @@ Tray::Tray(const TrayIconSpec& spec, AppHandle& app, QObject* parent) : QObject(
     if (auto event = icon_event(reason)) on_icon(app, *event);
   });
   icon_.setIcon(QIcon(QPixmap::fromImage(to_qimage(spec.image))));
+  icon_.setToolTip(QString::fromStdString(spec.tooltip));
   icon_.setContextMenu(&menu_);
   icon_.show();
 }

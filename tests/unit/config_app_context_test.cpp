@@ -27,6 +27,7 @@ TEST(AppContext, HoldsTheBuiltInConfiguration) {
   EXPECT_FALSE(main.decorations);
   EXPECT_FALSE(main.drag_drop_enabled);
   EXPECT_EQ(main.background_rgb, 0x262626u);
+  EXPECT_TRUE(main.devtools);
 
   ASSERT_TRUE(context.default_window_icon);
   EXPECT_EQ(context.default_window_icon->width, 32u);

@@ -9,10 +9,10 @@ std::string outcome(const Status<>& status) { return status ? "allowed" : status
 
 TEST(MainWindowPermissions, GrantsTheFacilityCommandsOfTheMainWindowOnly) {
   const PermissionAuthority permissions = main_window_permissions();
-  EXPECT_EQ(permissions.grants.size(), 135u);  // with unminimize
+  EXPECT_EQ(permissions.grants.size(), 134u);
 
   for (const char* granted : {
-           "plugin:window|set_focus", "plugin:window|toggle_maximize", "plugin:window|unminimize",
+           "plugin:window|set_focus", "plugin:window|toggle_maximize",
            "plugin:window|inner_size", "plugin:window|start_dragging", "plugin:window|set_background_color",
            "plugin:webview|set_webview_background_color", "plugin:event|listen", "plugin:event|emit_to",
            "plugin:app|version", "plugin:resources|close", "plugin:store|load", "plugin:store|save",
@@ -22,7 +22,7 @@ TEST(MainWindowPermissions, GrantsTheFacilityCommandsOfTheMainWindowOnly) {
     EXPECT_EQ(outcome(permissions.check_command(granted, "main", true)), "allowed") << granted;
 
   for (const char* refused : {
-           "plugin:window|maximize", "plugin:window|set_title", "plugin:window|create", "plugin:window|set_icon",
+           "plugin:window|maximize", "plugin:window|unminimize", "plugin:window|set_title", "plugin:window|create", "plugin:window|set_icon",
            "plugin:webview|create_webview_window", "plugin:app|default_window_icon", "plugin:opener|open_path",
            "plugin:os|hostname", "plugin:window-state|save_window_state", "plugin:window-state|restore_state",
            "plugin:devtools|open", "plugin:nothing|here", "api_fetch", "plugin:window|Show", "plugin:window|show ",

@@ -88,18 +88,16 @@ export function EmojiPicker({ onSelect, recent = [] }: EmojiPickerProps) {
   // ref once the list has mounted; the listener reads the model of the latest render.
   const shownModel = useRef(model);
   shownModel.current = model;
+  // Read on scroll and again once the list has rendered the rows of a new position.
   const syncTab = useCallback(() => {
-    // A frame later: the list renders the rows of a new position after its own handlers.
-    requestAnimationFrame(() => {
-      const element = scroller.current;
-      if (!element || !shownModel.current) return;
-      const top = element.getBoundingClientRect().top;
-      const rows = [...element.querySelectorAll<HTMLElement>('[data-picker-row]')]
-        .filter((row) => row.getBoundingClientRect().bottom > top + 1)
-        .map((row) => Number(row.dataset.pickerRow));
-      const group = rows.length > 0 ? groupOfRow(shownModel.current, Math.min(...rows)) : undefined;
-      if (group !== undefined && group !== SEARCH_GROUP_ID) setActiveTab(group);
-    });
+    const element = scroller.current;
+    if (!element || !shownModel.current) return;
+    const top = element.getBoundingClientRect().top;
+    const rows = [...element.querySelectorAll<HTMLElement>('[data-picker-row]')]
+      .filter((row) => row.getBoundingClientRect().bottom > top + 1)
+      .map((row) => Number(row.dataset.pickerRow));
+    const group = rows.length > 0 ? groupOfRow(shownModel.current, Math.min(...rows)) : undefined;
+    if (group !== undefined && group !== SEARCH_GROUP_ID) setActiveTab(group);
   }, []);
   const attachScroller = useCallback(
     (element: HTMLElement | Window | null) => {

@@ -5,6 +5,7 @@ import { StrictMode, lazy, Suspense } from 'react';
 import { createRoot } from 'react-dom/client';
 import { isKitGalleryRequested } from '../ui/gallery/isKitGalleryRequested';
 import { App } from './boot/App';
+import { installEngineLocaleRecording } from './i18n/engineLocale';
 import { installNotificationClickRouting } from './boot/notificationRouting';
 import { redirectHomeOnServerRemoval } from './boot/redirectHomeOnServerRemoval';
 import { removeBootOverlay } from './bootOverlay';
@@ -20,6 +21,7 @@ const root = createRoot(document.getElementById('root')!);
 function startApp(): void {
   // Every later reader awaits this same opening.
   void openUserSettingsFile();
+  installEngineLocaleRecording();
   installDeviceChangeRefresh();
   // The first navigation's loaders run from here on, beside the rest of the start-up.
   const router = startRouter();

@@ -33,11 +33,17 @@ export function textField(body: JsonObject, name: string): string | undefined {
 
 export const requestUrlOf = (ctx: IdentityContext, req: ServiceRequest): string => `${ctx.authUrl()}${req.target}`;
 
-/** 410 for a flow (or code) past its end; the fresh flow carries the explanation. */
+/**
+ * 410 for a flow (or code) past its end, or for settings, recovery and verification flows
+ * in the see-other form a 303 to the fresh flow; the fresh flow carries the explanation.
+ */
 export function flowExpiredReply(ctx: IdentityContext, fresh: Flow, expiredAt: number): Reply {
   const now = ctx.clock.now();
   const agoMs = now - expiredAt;
   fresh.messages = [Messages.flowExpired(fresh.kind, expiredAt, now)];
+  if (ctx.replyForms.expiredFlow === 'see_other' && fresh.kind !== 'login' && fresh.kind !== 'registration') {
+    return seeOtherReply(`${ctx.authUrl()}/self-service/${fresh.kind}/flows?id=${fresh.id}`);
+  }
   return errorReply(
     410,
     {
@@ -47,6 +53,11 @@ export function flowExpiredReply(ctx: IdentityContext, fresh: Flow, expiredAt: n
     },
     { expired_at: isoTime(expiredAt), since: agoMs * 1_000_000, use_flow_id: fresh.id },
   );
+}
+
+/** 303 See Other to `location`. */
+function seeOtherReply(location: string): Reply {
+  return { status: 303, headers: [['Location', location]], body: Buffer.alloc(0) };
 }
 
 /** 410 for a flow that must be started over; the fresh flow carries the explanation. */

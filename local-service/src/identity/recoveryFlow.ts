@@ -1,11 +1,13 @@
 import { codeFlowType } from './codeFlow';
+import { errorReply } from './errors';
 import { flowFailure } from './flowRoutes';
 import { Messages } from './messages';
 import { flowReply } from './render';
 
 /**
  * Account recovery by a six-digit code. The right code signs the account in (the session token
- * is handed over in `continue_with`) and opens a settings flow for the new password.
+ * is handed over in `continue_with`) and opens a settings flow for the new password, named in
+ * `continue_with` or, in the other reply form, in a 422 that sends the browser there.
  */
 export const recoveryFlow = codeFlowType({
   kind: 'recovery',
@@ -22,10 +24,20 @@ export const recoveryFlow = codeFlowType({
       messages: [Messages.recoverySuccessful(session.authenticatedAt + ctx.lifespans.privilegedSessionMs, ctx.clock.now())],
     });
     flow.state = 'passed_challenge';
-    flow.continueWith = [
-      { action: 'set_ory_session_token', ory_session_token: session.token },
-      { action: 'show_settings_ui', flow: { id: settings.id } },
-    ];
+    const sessionHandOver = { action: 'set_ory_session_token', ory_session_token: session.token };
+    if (ctx.replyForms.recoveryCode === 'browser_location_change') {
+      const settingsAddress = `${ctx.authUrl()}/self-service/settings?flow=${settings.id}`;
+      return errorReply(
+        422,
+        {
+          id: 'browser_location_change_required',
+          reason: `In order to complete this flow please redirect the browser to: ${settingsAddress}`,
+          message: 'browser location change required',
+        },
+        { redirect_browser_to: settingsAddress, continue_with: [sessionHandOver] },
+      );
+    }
+    flow.continueWith = [sessionHandOver, { action: 'show_settings_ui', flow: { id: settings.id } }];
     return flowReply(ctx, flow);
   },
 });

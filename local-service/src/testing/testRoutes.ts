@@ -3,6 +3,7 @@ import { emptyReply, jsonReply, type Reply } from '../http/reply';
 import { parseJsonBody, type ServiceRequest } from '../http/request';
 import { Router, type Handler } from '../http/router';
 import type { CodeKind, CodeOutbox } from '../identity/codes';
+import { parseReplyForms, type ReplyForms } from '../identity/replyForms';
 import type { Fault, FaultTable } from './faults';
 import type { RequestLog } from './requestLog';
 import { addUpdateTestRoutes } from '../update/updateRoutes';
@@ -15,6 +16,7 @@ export interface TestControls {
   faults: FaultTable;
   outbox: CodeOutbox;
   updates: UpdateFeed;
+  replyForms: ReplyForms;
   /** Back to the seeded state: stores, codes, request log, faults and clock. */
   reset(): void;
 }
@@ -78,6 +80,8 @@ const faultJson = (fault: Fault) => ({
   hits: fault.hits,
 });
 
+const replyFormsJson = (forms: ReplyForms) => ({ expired_flow: forms.expiredFlow, recovery_code: forms.recoveryCode });
+
 function codeReply(controls: TestControls, req: ServiceRequest): Reply {
   const email = req.query.get('email');
   if (!email) return badRequest('email is required');
@@ -95,7 +99,7 @@ function codeReply(controls: TestControls, req: ServiceRequest): Reply {
   });
 }
 
-/** Endpoints under /__test/ for tests only: request log, faults, codes, clock, reset. */
+/** Endpoints under /__test/ for tests only: request log, faults, codes, clock, reply forms, reset. */
 export function testRoutes(controls: TestControls): Handler {
   const router = new Router()
     .add('GET', '/__test/requests', (req) =>
@@ -125,6 +129,13 @@ export function testRoutes(controls: TestControls): Handler {
       return controls.faults.remove(id) ? emptyReply() : jsonReply(404, { error: 'no such fault' });
     })
     .add('GET', '/__test/codes', (req) => codeReply(controls, req))
+    .add('GET', '/__test/identity/reply-forms', () => jsonReply(200, replyFormsJson(controls.replyForms)))
+    .add('PUT', '/__test/identity/reply-forms', (req) => {
+      const forms = parseReplyForms(parseJsonBody(req));
+      if (typeof forms === 'string') return badRequest(forms);
+      Object.assign(controls.replyForms, forms);
+      return jsonReply(200, replyFormsJson(controls.replyForms));
+    })
     .add('GET', '/__test/clock', () => jsonReply(200, { now: isoTime(controls.clock.now()) }))
     .add('POST', '/__test/clock', (req) => {
       const body = parseJsonBody(req) as { advance_ms?: unknown } | undefined;

@@ -27,6 +27,7 @@ struct TrayMenuItem {
 // A tray icon to create. The handlers run on the main thread.
 struct TrayIconSpec {
   std::string id;
+  std::string tooltip;  // the product's name, as the desktop shows it on hover
   config::RgbaImage image;
   std::vector<TrayMenuItem> menu;  // every item enabled, no accelerator
   std::function<void(AppHandle& app, const std::string& item_id)> on_menu;

@@ -69,7 +69,14 @@ Result<http::Response> submit_flow(AppState& state, const Submission& submission
   };
   if (submission.accept_json) request.headers.push_back({"Accept", "application/json"});
   add_bearer(request, submission.bearer_token);
-  return send(state, request);
+  auto sent = send(state, request);
+  // An expired flow may be answered with 303 See Other to a new flow instead of 410 Gone.
+  // The client follows redirects, so that reply arrives from another address than the
+  // action; either way the flow is gone, and the caller sees the one form.
+  if (sent && sent.value().url != submission.action) {
+    return http::Response{.status = 410, .reason = "Gone", .url = sent.value().url};
+  }
+  return sent;
 }
 
 Result<http::Response> classify_submission(Result<http::Response> sent) {

@@ -37,7 +37,9 @@ struct Submission {
 
 // Flow submission: the body as compact JSON with "Content-Type: application/json".
 // An action outside the identity server fails with "invalid_flow_action" and sends nothing;
-// a request that cannot be sent fails with the client's text. Any status is a response.
+// a request that cannot be sent fails with the client's text. Any status is a response; a
+// submission that was redirected (an expired flow answered with 303 to a new one) is
+// answered as 410 Gone with an empty body.
 Result<http::Response> submit_flow(AppState& state, const Submission& submission);
 
 // The default classification of a submission's reply: 400 fails with the identity server's

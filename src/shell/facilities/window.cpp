@@ -110,11 +110,6 @@ class WindowCommands {
   std::string label_;
 };
 
-void restore_from_minimised(MainWindow& window) {
-  if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-  window.show();
-}
-
 }  // namespace
 
 void add_window_facility(FacilityHost& host) {
@@ -123,7 +118,6 @@ void add_window_facility(FacilityHost& host) {
   commands.add_action("hide", [](MainWindow& w) { w.hide(); });
   commands.add_action("close", [](MainWindow& w) { w.close(); });
   commands.add_action("minimize", [](MainWindow& w) { w.showMinimized(); });
-  commands.add_action("unminimize", restore_from_minimised);
   commands.add_action("toggle_maximize", [](MainWindow& w) { w.isMaximized() ? w.showNormal() : w.showMaximized(); });
   commands.add_action("set_focus", [](MainWindow& w) { w.focus(); });
 

@@ -8,7 +8,6 @@ import { invoke, listen, type Unlisten } from '../bridge/bindings';
 // | plugin:window|hide                | { label }                                        | null                   |
 // | plugin:window|close               | { label }                                        | null                   |
 // | plugin:window|minimize            | { label }                                        | null                   |
-// | plugin:window|unminimize          | { label }                                        | null                   |
 // | plugin:window|toggle_maximize     | { label }                                        | null                   |
 // | plugin:window|set_focus           | { label }                                        | null                   |
 // | plugin:window|start_dragging      | { label }                                        | null               (6) |
@@ -76,7 +75,6 @@ export const currentAppWindow = {
   hide: () => command('hide'),
   close: () => command('close'),
   minimize: () => command('minimize'),
-  unminimize: () => command('unminimize'),
   toggleMaximize: () => command('toggle_maximize'),
   setFocus: () => command('set_focus'),
   startDragging: () => command('start_dragging'),

@@ -1,6 +1,6 @@
 import '../../shell/testing/fakeBridge';
-import { cleanup, render } from '@testing-library/react';
-import { afterEach, describe, expect, it } from 'vitest';
+import { act, cleanup, render } from '@testing-library/react';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Avatar } from './Avatar';
 
 afterEach(cleanup);
@@ -18,6 +18,31 @@ describe('Avatar', () => {
     expect(avatar.textContent).toBe(text);
     expect(avatar.dataset.fallback === 'true').toBe(fallback);
     expect(avatar.style.width).toBe('32px');
+  });
+
+  it('shows the initial once the picture fails to load', async () => {
+    const probes: HTMLImageElement[] = [];
+    vi.stubGlobal(
+      'Image',
+      class extends window.Image {
+        constructor() {
+          super();
+          probes.push(this);
+        }
+      },
+    );
+    try {
+      const { container } = render(<Avatar id="42" file="gone" name="ann" />);
+      const avatar = container.firstElementChild as HTMLElement;
+      expect(avatar.textContent).toBe('');
+      expect(probes).toHaveLength(1);
+      act(() => probes[0].onerror?.(new Event('error')));
+      expect(avatar.textContent).toBe('A');
+      expect(avatar.dataset.fallback).toBe('true');
+      expect(avatar.style.backgroundImage).toBe('');
+    } finally {
+      vi.unstubAllGlobals();
+    }
   });
 
   it('scales the initial with the size', () => {

@@ -1,3 +1,4 @@
+import { useEffect, useState } from 'react';
 import { avatarUrl, type UserIdValue } from './avatarUrl';
 import { cssUrl } from './cssUrl';
 import './Avatar.css';
@@ -12,9 +13,24 @@ export interface AvatarProps {
   name?: string | null;
 }
 
-/** A user's round picture, or the initial of the name on the fallback colour. */
+/** The URL if its picture has not failed to load (a background image reports nothing itself). */
+function useLoadableUrl(url: string | undefined): string | undefined {
+  const [failed, setFailed] = useState<string | null>(null);
+  useEffect(() => {
+    if (!url) return;
+    const probe = new Image();
+    probe.onerror = () => setFailed(url);
+    probe.src = url;
+    return () => {
+      probe.onerror = null;
+    };
+  }, [url]);
+  return url && url !== failed ? url : undefined;
+}
+
+/** A user's round picture, or the initial of the name on the fallback colour (also when the picture fails to load). */
 export function Avatar({ id, file, size = 32, name }: AvatarProps) {
-  const url = avatarUrl(id, file);
+  const url = useLoadableUrl(avatarUrl(id, file));
   const initial = url ? '' : (Array.from(name?.trim() ?? '')[0] ?? '').toUpperCase();
   return (
     <span
