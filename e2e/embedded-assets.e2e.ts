@@ -19,8 +19,6 @@ const sha256 = (bytes: Buffer) => createHash('sha256').update(bytes).digest('hex
 
 // The kinds of file the front end loads by path, with how many of each the table holds
 // (the fonts come in subsets, as many as their packages cut).
-// Still to come with their features: the emoji dataset, the animation renderer and the
-// emoji animations under /emoji/lottie/.
 const HASHED = (name: string, extension: string) => new RegExp(`^/assets/${name}-[\\w-]{8}\\.${extension}$`);
 const EXPECTED_KINDS: ReadonlyArray<[kind: string, path: RegExp, count: 1 | 'several']> = [
   ['the page', /^\/index\.html$/, 1],
@@ -28,7 +26,8 @@ const EXPECTED_KINDS: ReadonlyArray<[kind: string, path: RegExp, count: 1 | 'sev
   ['the style sheet', HASHED('index', 'css'), 1],
   ['the text font, weight 400', /^\/assets\/ibm-plex-sans-[\w-]*-400-normal-[\w-]{8}\.woff2$/, 'several'],
   ['the text font, weight 500', /^\/assets\/ibm-plex-sans-[\w-]*-500-normal-[\w-]{8}\.woff2$/, 'several'],
-  ['the emoji font', /^\/assets\/noto-color-emoji-[\w-]*-400-normal-[\w-]{8}\.woff2$/, 'several'],
+  ['the emoji font', HASHED('twemoji', 'woff2'), 1],
+  ['the emoji animations', /^\/emoji\/lottie\/[\w-]+\.json\.gz$/, 'several'],
   ['noise suppression, plain', HASHED('rnnoise', 'wasm'), 1],
   ['noise suppression, SIMD', HASHED('rnnoise_simd', 'wasm'), 1],
   ['the voice-activity model', /^\/vad\/silero_vad_legacy\.onnx$/, 1],

@@ -5,7 +5,7 @@ import type { AddressInfo } from 'node:net';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import type { Page } from 'playwright-core';
-import { afterEach, expect, test } from 'vitest';
+import { afterEach, expect, onTestFinished, test } from 'vitest';
 import { USER_SETTINGS_FILE, userSettingsKey } from '../web/shell/settings/userSettingsFile';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { loadProbe } from './support/pageProbe';
@@ -96,29 +96,32 @@ test('switching the theme gives the window the palette background', async () => 
   }
 });
 
-/** The page's locale, and the Accept-Language its requests carry (to a listener of this test). */
-async function engineLanguage(page: Page): Promise<{ locale: string; acceptLanguage: string | undefined }> {
+/** A listener that records the Accept-Language of the page's requests; the app is started with it as its API address, the one kind of origin the page may reach. */
+async function languageListener() {
   let acceptLanguage: string | undefined;
   const listener = createServer((request, response) => {
     acceptLanguage = request.headers['accept-language'];
     response.writeHead(204, { 'Access-Control-Allow-Origin': '*' }).end();
   });
   await new Promise<void>((done) => listener.listen(0, '127.0.0.1', done));
-  try {
-    const { port } = listener.address() as AddressInfo;
-    const locale = await page.evaluate(async (url) => {
-      await fetch(url);
+  const url = `http://127.0.0.1:${(listener.address() as AddressInfo).port}`;
+  /** The page's locale, and the Accept-Language its requests carry. */
+  const engineLanguage = async (page: Page) => {
+    acceptLanguage = undefined;
+    const locale = await page.evaluate(async (target) => {
+      await fetch(target);
       return navigator.language;
-    }, `http://127.0.0.1:${port}/`);
+    }, `${url}/`);
     return { locale, acceptLanguage };
-  } finally {
-    listener.close();
-  }
+  };
+  return { url, engineLanguage, close: () => void listener.close() };
 }
 
 test('the engine speaks Russian at first, and from the next start the language the interface switched to', async () => {
-  app = await launchApp();
-  expect(await engineLanguage(app.page)).toEqual({ locale: 'ru-RU', acceptLanguage: 'ru-RU,ru;q=0.9,en;q=0.8' });
+  const language = await languageListener();
+  onTestFinished(language.close);
+  app = await launchApp({ apiUrl: language.url });
+  expect(await language.engineLanguage(app.page)).toEqual({ locale: 'ru-RU', acceptLanguage: 'ru-RU,ru;q=0.9,en;q=0.8' });
 
   const inPage = await withProbe(app.page);
   await inPage(async (probe) => {
@@ -130,6 +133,6 @@ test('the engine speaks Russian at first, and from the next start the language t
   await waitFor('the language recorded', () => existsSync(record) && JSON.parse(readFileSync(record, 'utf8')).language === 'en');
   await app.stop();
 
-  app = await launchApp({ env: { XDG_DATA_HOME: dataHome } });
-  expect(await engineLanguage(app.page)).toEqual({ locale: 'en-US', acceptLanguage: 'en-US,en;q=0.9,ru;q=0.8' });
+  app = await launchApp({ apiUrl: language.url, env: { XDG_DATA_HOME: dataHome } });
+  expect(await language.engineLanguage(app.page)).toEqual({ locale: 'en-US', acceptLanguage: 'en-US,en;q=0.9,ru;q=0.8' });
 });

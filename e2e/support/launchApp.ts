@@ -54,6 +54,16 @@ function scratchFolder(): string {
   return mkdtempSync(join(tmpdir(), 'vorn-e2e-'));
 }
 
+const CLOSED = 'http://127.0.0.1:9';
+const UNREACHED_SERVICES = {
+  API_URL: CLOSED,
+  AUTH_URL: CLOSED,
+  REALTIME_URL: 'ws://127.0.0.1:9/connection/websocket',
+  OBJECT_STORE_URL: CLOSED,
+  MEDIA_URL: 'ws://127.0.0.1:9',
+  VORN_TEST_UPDATE_ENDPOINT: `${CLOSED}/desktop/latest.json`,
+};
+
 function privateFolder(path: string): string {
   mkdirSync(path, { recursive: true });
   chmodSync(path, 0o700);
@@ -70,6 +80,9 @@ export function spawnApp(options: LaunchOptions = {}, extraEnv: Record<string, s
     XDG_DATA_HOME: join(scratch, 'data'),
     XDG_CONFIG_HOME: join(scratch, 'config'),
     XDG_CACHE_HOME: join(scratch, 'cache'),
+    // Nothing a test starts reaches beyond this machine: service addresses a test leaves out
+    // point at a closed loopback port, so their requests fail at once.
+    ...UNREACHED_SERVICES,
     XDG_RUNTIME_DIR: runtimeDir,
     ...options.env,
     ...extraEnv,
