@@ -22,7 +22,7 @@ describe('desktop notifications', () => {
     iconFolder = join(app().dataHome, 'chat.vorn.app', 'dm-icons');
   });
 
-  test('send_dm_notification shows title, escaped body and the stored picture; a click opens the target', async () => {
+  test('send_dm_notification shows title, escaped body and the stored picture; a click opens the target and closes it', async () => {
     const clicks = await recordEvents(app().page, 'dm:notification-clicked');
     const seen = loggedNotifications().length;
     expect(
@@ -49,6 +49,8 @@ describe('desktop notifications', () => {
     await waitForFront(mainWindow);
     await waitFor('the click in the page', async () => (await clicks()).length > 0);
     expect(await clicks()).toEqual(['mention:12:34']);
+    // The click closes the notification, and its picture goes with it.
+    await waitFor('the picture to be removed', async () => !existsSync(iconFile));
   });
 
   test.each([

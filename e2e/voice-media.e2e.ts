@@ -21,9 +21,6 @@ const USERS = {
   bob: { id: '1000000000000000002', email: 'bob@vorn.example' },
 };
 const PARTICIPANT_REMOVED = 4;
-// The shell does not answer the page's microphone request yet (its promise would hang): until it
-// does, Chromium's own prompt stand-in grants it.
-const UNTIL_THE_SHELL_GRANTS_THE_MICROPHONE = '--use-fake-ui-for-media-stream';
 // VORN_DEBUG_MEDIA=1 prints the service's log and the page's console while the test runs.
 
 type Probe = typeof VoiceMediaProbe;
@@ -73,7 +70,7 @@ if (!prepareMediaNetwork()) {
     beforeAll(async () => {
       const wav = speechWav(mkdtempSync(join(tmpdir(), 'vorn-voice-')), 'Раз, два, три. Проверка связи. Меня слышно?');
       service = await startLocalService({ log: (line) => process.env.VORN_DEBUG_MEDIA && process.stderr.write(`${line}\n`) });
-      app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, mediaUrl: service.mediaUrl, env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(wav)} ${UNTIL_THE_SHELL_GRANTS_THE_MICROPHONE}` } });
+      app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, mediaUrl: service.mediaUrl, env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(wav) } });
       if (process.env.VORN_DEBUG_MEDIA) app.page.on('console', (message) => process.stderr.write(`page: ${message.text()}\n`));
       await loadProbe(app.page, 'voiceMediaProbe.ts', PROBE);
     });

@@ -47,8 +47,10 @@ class AppHandle {
 
   // Worker threads only (it waits for the main thread): shows the notification and keeps
   // it until the service closes it; `on_click` runs on the main thread when the user
-  // clicks it. Fails with the service's error text.
-  virtual Status<> show_notification(const DesktopNotification& /*notification*/, std::function<void()> /*on_click*/) {
+  // clicks it, `on_closed` when the service reports it closed. Fails with the service's
+  // error text.
+  virtual Status<> show_notification(const DesktopNotification& /*notification*/, std::function<void()> /*on_click*/,
+                                     std::function<void()> /*on_closed*/) {
     return Status<>::failure("no notification service");
   }
 

@@ -26,6 +26,7 @@
 #include "shell/facilities/event.h"
 #include "shell/facilities/resources.h"
 #include "shell/facilities/window.h"
+#include "shell/feature_permissions.h"
 #include "shell/facility_router.h"
 #include "shell/interface_locale.h"
 #include "shell/main_window.h"
@@ -78,7 +79,8 @@ class MainShell {
     channel_->registerObject(QString::fromUtf8(protocol::kBridgeObject), bridge_.get());
     page_->setWebChannel(channel_.get());
     handle.attach({window_.get(), bridge_.get(), &trays_, &notifier_});
-    presenter_ = std::make_unique<NotificationPresenter>(profile_, *page_, notifier_);
+    new FeaturePermissions(*page_);
+    presenter_ = std::make_unique<NotificationPresenter>(profile_, notifier_);
     FacilityHost host{*facilities_, context, *window_, *page_, resources_, process,
                       [handle = handle.shared_from_this()](const std::string& name, const nlohmann::json& payload) {
                         handle->emit_event(name, payload);

@@ -4,10 +4,8 @@
 #include <cstdio>
 
 #include <QWebEngineNotification>
-#include <QWebEnginePage>
 #include <QWebEngineProfile>
 
-#include "shell/app_origin.h"
 #include "shell/notifier.h"
 
 namespace vorn::shell {
@@ -17,15 +15,8 @@ void NotificationPresenter::LaterDelete::operator()(QWebEngineNotification* noti
   notification->deleteLater();
 }
 
-NotificationPresenter::NotificationPresenter(QWebEngineProfile& profile, QWebEnginePage& page, Notifier& notifier)
+NotificationPresenter::NotificationPresenter(QWebEngineProfile& profile, Notifier& notifier)
     : profile_(profile), notifier_(&notifier) {
-  connect(&page, &QWebEnginePage::featurePermissionRequested, this,
-          [&page](const QUrl& origin, QWebEnginePage::Feature feature) {
-            if (feature != QWebEnginePage::Notifications) return;
-            page.setFeaturePermission(origin, feature,
-                                      is_app_origin(origin) ? QWebEnginePage::PermissionGrantedByUser
-                                                            : QWebEnginePage::PermissionDeniedByUser);
-          });
   profile_.setNotificationPresenter(
       [this](std::unique_ptr<QWebEngineNotification> notification) { present(std::move(notification)); });
 }

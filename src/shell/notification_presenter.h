@@ -8,19 +8,18 @@
 #include <QPointer>
 
 class QWebEngineNotification;
-class QWebEnginePage;
 class QWebEngineProfile;
 
 namespace vorn::shell {
 
 class Notifier;
 
-// Shows the page's web notifications through the notifier: the app origin may show them,
-// a click reaches the notification's onclick, and a close on either side closes the other.
+// Shows the page's web notifications through the notifier (FeaturePermissions decides who
+// may show them): a click reaches the notification's onclick, and a close on either side closes the other.
 // Main thread only; goes before the profile.
 class NotificationPresenter : public QObject {
  public:
-  NotificationPresenter(QWebEngineProfile& profile, QWebEnginePage& page, Notifier& notifier);
+  NotificationPresenter(QWebEngineProfile& profile, Notifier& notifier);
   ~NotificationPresenter() override;
 
  private:

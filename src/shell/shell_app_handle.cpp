@@ -46,7 +46,8 @@ Status<> ShellAppHandle::set_tray_icon_png(std::string_view id, std::string_view
   return tray->set_image_png(png);
 }
 
-Status<> ShellAppHandle::show_notification(const DesktopNotification& notification, std::function<void()> on_click) {
+Status<> ShellAppHandle::show_notification(const DesktopNotification& notification, std::function<void()> on_click,
+                                           std::function<void()> on_closed) {
   QCoreApplication* app = QCoreApplication::instance();
   if (app && QThread::currentThread() == app->thread())
     return Status<>::failure("show_notification waits for the main thread and cannot run on it");
@@ -54,13 +55,14 @@ Status<> ShellAppHandle::show_notification(const DesktopNotification& notificati
   // Dropped unrun (the application is ending), the task takes the promise with it.
   auto shown = std::make_shared<std::promise<Status<>>>();
   auto answer = shown->get_future();
-  shell::post_to_main([self = weak_from_this(), notification, on_click = std::move(on_click), shown]() mutable {
+  shell::post_to_main([self = weak_from_this(), notification, on_click = std::move(on_click),
+                      on_closed = std::move(on_closed), shown]() mutable {
     auto handle = self.lock();
     if (!handle || !handle->notifier_) return;
     handle->notifier_->show(
         {QString::fromStdString(notification.title), QString::fromStdString(notification.body),
          QString::fromStdString(notification.image_path.value_or(std::string())), {}, 0},
-        {.clicked = std::move(on_click), .closed = {}},
+        {.clicked = std::move(on_click), .closed = std::move(on_closed)},
         [shown](Result<uint32_t> id) { shown->set_value(id ? success() : Status<>::failure(id.error())); });
   });
   try {

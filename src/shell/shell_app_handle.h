@@ -37,7 +37,8 @@ class ShellAppHandle final : public AppHandle, public std::enable_shared_from_th
   void exit(int code) override;
   Status<> add_tray_icon(TrayIconSpec spec) override;
   Status<> set_tray_icon_png(std::string_view id, std::string_view png) override;
-  Status<> show_notification(const DesktopNotification& notification, std::function<void()> on_click) override;
+  Status<> show_notification(const DesktopNotification& notification, std::function<void()> on_click,
+                             std::function<void()> on_closed) override;
   std::optional<std::string> local_data_dir() const override;
 
  private:

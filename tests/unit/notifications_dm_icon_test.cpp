@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -59,6 +60,27 @@ TEST_F(DmIcon, WritesTheBytesUnderDmIconsAndReplacesAnEarlierFile) {
   EXPECT_EQ(read_file(first.value()), std::string("\x89PNG\0x", 6));
 
   EXPECT_EQ(save_dm_icon(app_, "", "").value(), (icons() / ".png").string());
+}
+
+TEST_F(DmIcon, TheFolderKeepsOnlyTheNewestPictures) {
+  const auto now = fs::file_time_type::clock::now();
+  for (std::size_t i = 0; i < kDmIconsKept; ++i) {
+    const auto path = save_dm_icon(app_, "c" + std::to_string(i), "x");
+    ASSERT_TRUE(path.ok()) << path.error();
+    fs::last_write_time(path.value(), now - std::chrono::hours(kDmIconsKept - i));  // c0 the oldest
+  }
+  ASSERT_EQ(files_below(icons()).size(), kDmIconsKept);
+
+  ASSERT_TRUE(save_dm_icon(app_, "new", "x").ok());
+  const auto files = files_below(icons());
+  EXPECT_EQ(files.size(), kDmIconsKept);
+  EXPECT_FALSE(fs::exists(icons() / "c0.png"));
+  EXPECT_TRUE(fs::exists(icons() / "c1.png"));
+  EXPECT_TRUE(fs::exists(icons() / "new.png"));
+
+  ASSERT_TRUE(save_dm_icon(app_, "c5", "rewritten").ok());  // a replaced file is not one more
+  EXPECT_EQ(files_below(icons()).size(), kDmIconsKept);
+  EXPECT_TRUE(fs::exists(icons() / "c1.png"));
 }
 
 TEST_F(DmIcon, HostileTargetsStayInsideTheFolder) {

@@ -85,7 +85,22 @@ TEST_F(SendDmNotification, TheServiceRefusalIsTheError) {
   auto result = send_dm_notification(app_, "c", "T", "B", "data:,Zm9v");
   ASSERT_FALSE(result.ok());
   EXPECT_EQ(result.error(), *app_.refusal);
-  EXPECT_EQ(read_file(icon_path("c.png")), "foo");  // the picture stays
+  EXPECT_FALSE(fs::exists(icon_path("c.png")));  // nothing shows the picture
+}
+
+TEST_F(SendDmNotification, ThePictureGoesWhenTheLastNotificationShowingItCloses) {
+  ASSERT_TRUE(send_dm_notification(app_, "c", "T", "first", "data:,Zm9v").ok());
+  ASSERT_TRUE(send_dm_notification(app_, "c", "T", "second", "data:,YmFy").ok());
+  ASSERT_TRUE(send_dm_notification(app_, "d", "T", "other", "data:,Zm9v").ok());
+  app_.shown.at(0).on_closed();
+  EXPECT_EQ(read_file(icon_path("c.png")), "bar");  // the second notification still shows it
+  app_.shown.at(1).on_closed();
+  EXPECT_FALSE(fs::exists(icon_path("c.png")));
+  EXPECT_TRUE(fs::exists(icon_path("d.png")));
+
+  ASSERT_TRUE(send_dm_notification(app_, "e", "T", "no picture", std::nullopt).ok());
+  app_.shown.at(3).on_closed();  // nothing to remove
+  EXPECT_TRUE(fs::exists(icon_path("d.png")));
 }
 
 TEST_F(SendDmNotification, TheCommandReadsItsArgumentsByKey) {

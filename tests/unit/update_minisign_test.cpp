@@ -114,10 +114,16 @@ TEST(Minisign, VerifiesGoodSignaturesAndRefusesEveryMismatch) {
       {"not a signature", kPackage, base64("hello"), "the update signature is not a minisign signature"},
       {"not base64", kPackage, "***", "the update signature is not a minisign signature"},
   };
+  const testing::ScratchFolder folder;
+  const std::string file = (folder.path() / "package").string();
   for (const Case& c : cases) {
-    auto verified = verify_minisign(c.data, c.signature, key.value());
-    if (c.error.empty()) EXPECT_TRUE(verified) << c.name << ": " << verified.error();
-    else EXPECT_EQ(verified ? std::string("verified") : verified.error(), c.error) << c.name;
+    std::ofstream(file, std::ios::trunc) << c.data;
+    // The same answer from the bytes and from the file.
+    for (const auto& verified : {verify_minisign(c.data, c.signature, key.value()),
+                                 verify_minisign_file(file, c.signature, key.value())}) {
+      if (c.error.empty()) EXPECT_TRUE(verified) << c.name << ": " << verified.error();
+      else EXPECT_EQ(verified ? std::string("verified") : verified.error(), c.error) << c.name;
+    }
   }
 }
 
@@ -134,6 +140,13 @@ class PackageInstall : public ::testing::Test {
   }
 
   std::string installed() const { return testing::read_file(executable_); }
+  // The downloaded package, as the download leaves it next to the executable.
+  std::string package_file(const std::string& bytes) const {
+    const std::string path = executable_ + ".update-test";
+    std::ofstream(path) << bytes;
+    ::chmod(path.c_str(), 0600);
+    return path;
+  }
   std::size_t files_in_folder() const {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder_.path()), {}));
   }
@@ -148,7 +161,7 @@ const std::string kSignedForOffered = "timestamp:1700000000\tfile:vorn-1.5.0";
 
 TEST_F(PackageInstall, AVerifiedPackageReplacesTheExecutableKeepingItsMode) {
   const TestSigner signer(std::string(8, '\x42'));
-  auto installed_now = install_package(kPackage, signer.sign(kPackage, {.trusted_comment = kSignedForOffered}),
+  auto installed_now = install_package(package_file(kPackage), signer.sign(kPackage, {.trusted_comment = kSignedForOffered}),
                                        signer.public_key_setting(), executable_, kOffered, kRunning);
   ASSERT_TRUE(installed_now) << installed_now.error();
   EXPECT_EQ(installed(), kPackage);
@@ -182,12 +195,12 @@ TEST_F(PackageInstall, ARefusedPackageLeavesTheInstalledProgramUntouched) {
   };
   const TestSigner signer(std::string(8, '\x42'));
   for (const Case& c : cases) {
-    auto refused = install_package(c.package, signer.sign(kPackage, {.trusted_comment = c.trusted_comment}),
+    auto refused = install_package(package_file(c.package), signer.sign(kPackage, {.trusted_comment = c.trusted_comment}),
                                    signer.public_key_setting(), executable_, *Version::parse(c.offered), kRunning);
     ASSERT_FALSE(refused) << c.name;
     EXPECT_EQ(refused.error(), "the update was refused: " + c.error) << c.name;
     EXPECT_EQ(installed(), "installed program") << c.name;
-    EXPECT_EQ(files_in_folder(), 1u) << c.name;
+    EXPECT_EQ(files_in_folder(), 1u) << c.name;  // the package file is removed
   }
   // Names with a suffix after the version are the offered version's.
   EXPECT_TRUE(trusted_comment_names("timestamp:1\tfile:vorn-1.5.0.AppImage\thashed", kOffered));

@@ -62,6 +62,7 @@ class CurlShare {
 struct Exchange {
   ResponseHead head;
   std::string body;
+  const std::function<bool(std::string_view)>* on_body = nullptr;
   long status = 0;
   std::string location;  // absolute, when the response redirects
 };
@@ -72,8 +73,11 @@ size_t collect_header(char* data, size_t size, size_t count, void* exchange) {
 }
 
 size_t collect_body(char* data, size_t size, size_t count, void* exchange) {
-  static_cast<Exchange*>(exchange)->body.append(data, size * count);
-  return size * count;
+  auto& into = *static_cast<Exchange*>(exchange);
+  const std::string_view bytes(data, size * count);
+  if (!into.on_body || !*into.on_body) into.body.append(bytes);
+  else if (!is_followed_redirect(into.head.status()) && !(*into.on_body)(bytes)) return 0;  // libcurl stops
+  return bytes.size();
 }
 
 const char* method_name(Method method) {
@@ -216,6 +220,7 @@ class CurlHttpClient final : public HttpClient {
     EasyHandle easy(curl_easy_init(), &curl_easy_cleanup);
     if (!easy) return Outcome::failure(make_error(ErrorKind::Request, request.url, "curl_easy_init failed"));
     Exchange result;
+    result.on_body = &request.on_body;
     char error_text[CURL_ERROR_SIZE] = {};
     CURLcode code = apply_client_settings(easy.get(), proxies_.proxy_for(url.scheme));
     if (code == CURLE_OK) code = apply_request(easy.get(), request, headers.get(), timeout_ms, result, error_text);

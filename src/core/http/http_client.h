@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/result.h"
@@ -30,6 +32,10 @@ struct Request {
   // A redirect to another origin (scheme, host, port) fails the request instead of being
   // followed: for answers that must come from the address asked (the update feed).
   bool same_origin_redirects_only = false;
+  // When set, the final response's body is handed here as it arrives instead of being kept
+  // in Response::body (which stays empty): for bodies too large to hold. Returning false
+  // stops the transfer, which then fails with ErrorKind::Body.
+  std::function<bool(std::string_view)> on_body;
 };
 
 struct Response {

@@ -1,6 +1,11 @@
 #include "core/update/minisign.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -127,20 +132,13 @@ Result<MinisignPublicKey> parse_minisign_public_key(std::string_view setting) {
   return parsed;
 }
 
-Result<std::string> verify_minisign(std::string_view data, std::string_view signature_setting, const MinisignPublicKey& key) {
-  using Status = Result<std::string>;
-  auto signature = parse_signature(signature_setting);
-  if (!signature) return Status::failure(signature.error());
-  if (signature.value().key_id != key.key_id)
-    return Status::failure("the update is signed with key " + key_id_text(signature.value().key_id) +
-                             ", not with the configured key " + key_id_text(key.key_id));
+namespace {
 
-  std::optional<std::string> digest;
-  if (signature.value().prehashed) {
-    digest = blake2b512(data);
-    if (!digest) return Status::failure("the update could not be hashed");
-  }
-  if (!ed25519_verifies(key, signature.value().signature, digest ? std::string_view(*digest) : data))
+// `signed_message` is the file, or its BLAKE2b-512 digest for a prehashed signature.
+Result<std::string> verify_signed(const Result<Signature>& signature, std::string_view signed_message,
+                                  const MinisignPublicKey& key) {
+  using Status = Result<std::string>;
+  if (!ed25519_verifies(key, signature.value().signature, signed_message))
     return Status::failure("the update's signature does not match the downloaded file");
 
   std::string global_message(signature.value().signature.begin(), signature.value().signature.end());
@@ -148,6 +146,66 @@ Result<std::string> verify_minisign(std::string_view data, std::string_view sign
   if (!ed25519_verifies(key, signature.value().global_signature, global_message))
     return Status::failure("the update signature's trusted comment does not verify");
   return signature.value().trusted_comment;
+}
+
+Result<Signature> signature_for(std::string_view signature_setting, const MinisignPublicKey& key) {
+  auto signature = parse_signature(signature_setting);
+  if (signature && signature.value().key_id != key.key_id)
+    return Result<Signature>::failure("the update is signed with key " + key_id_text(signature.value().key_id) +
+                                      ", not with the configured key " + key_id_text(key.key_id));
+  return signature;
+}
+
+std::optional<std::string> blake2b512_of_file(int fd) {
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  if (!context || EVP_DigestInit_ex(context.get(), EVP_blake2b512(), nullptr) != 1) return std::nullopt;
+  std::vector<char> block(1 << 16);
+  for (;;) {
+    const ssize_t read = ::read(fd, block.data(), block.size());
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) return std::nullopt;
+    if (read == 0) break;
+    if (EVP_DigestUpdate(context.get(), block.data(), static_cast<std::size_t>(read)) != 1) return std::nullopt;
+  }
+  std::string digest(EVP_MAX_MD_SIZE, '\0');
+  unsigned int length = 0;
+  if (EVP_DigestFinal_ex(context.get(), reinterpret_cast<unsigned char*>(digest.data()), &length) != 1)
+    return std::nullopt;
+  digest.resize(length);
+  return digest;
+}
+
+}  // namespace
+
+Result<std::string> verify_minisign(std::string_view data, std::string_view signature_setting, const MinisignPublicKey& key) {
+  auto signature = signature_for(signature_setting, key);
+  if (!signature) return Result<std::string>::failure(signature.error());
+  if (!signature.value().prehashed) return verify_signed(signature, data, key);
+  auto digest = blake2b512(data);
+  if (!digest) return Result<std::string>::failure("the update could not be hashed");
+  return verify_signed(signature, *digest, key);
+}
+
+Result<std::string> verify_minisign_file(const std::string& path, std::string_view signature_setting,
+                                         const MinisignPublicKey& key) {
+  auto signature = signature_for(signature_setting, key);
+  if (!signature) return Result<std::string>::failure(signature.error());
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return Result<std::string>::failure("cannot open " + path + ": " + std::strerror(errno));
+  std::optional<std::string> message;
+  if (signature.value().prehashed) {
+    message = blake2b512_of_file(fd);
+  } else {
+    std::string whole;
+    std::vector<char> block(1 << 16);
+    ssize_t read = 0;
+    while ((read = ::read(fd, block.data(), block.size())) > 0 || (read < 0 && errno == EINTR))
+      if (read > 0) whole.append(block.data(), static_cast<std::size_t>(read));
+    if (read == 0) message = std::move(whole);
+  }
+  ::close(fd);
+  if (!message) return Result<std::string>::failure("the update could not be read from " + path);
+  return verify_signed(signature, *message, key);
 }
 
 }  // namespace vorn::update

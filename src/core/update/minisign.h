@@ -25,6 +25,11 @@ Result<MinisignPublicKey> parse_minisign_public_key(std::string_view setting);
 // Gives the verified trusted comment; the error says which check failed.
 Result<std::string> verify_minisign(std::string_view data, std::string_view signature, const MinisignPublicKey& key);
 
+// The same for the file at `path`: a prehashed signature is checked while reading the file
+// in blocks; a plain one needs the whole file in memory.
+Result<std::string> verify_minisign_file(const std::string& path, std::string_view signature,
+                                         const MinisignPublicKey& key);
+
 // A key id as minisign prints it: 16 upper-case hex digits.
 std::string key_id_text(const std::array<uint8_t, 8>& key_id);
 

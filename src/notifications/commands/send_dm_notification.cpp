@@ -27,9 +27,13 @@ std::optional<std::string> icon_file(AppHandle& app, const std::string& channel_
 Result<Unit> send_dm_notification(AppHandle& app, std::string channel_id, std::string title, std::string body,
                                   std::optional<std::string> icon_data_uri) {
   DesktopNotification notification{std::move(title), std::move(body), icon_file(app, channel_id, icon_data_uri)};
-  return app.show_notification(notification, [&app, target = std::move(channel_id)] {
-    emit_notification_clicked(app, target);
-  });
+  auto shown = app.show_notification(
+      notification, [&app, target = std::move(channel_id)] { emit_notification_clicked(app, target); },
+      [icon = notification.image_path] {
+        if (icon) release_dm_icon(*icon);
+      });
+  if (!shown && notification.image_path) release_dm_icon(*notification.image_path);
+  return shown;
 }
 
 void emit_notification_clicked(AppHandle& app, const std::string& target) {

@@ -10,8 +10,9 @@ namespace vorn::notifications {
 
 // Shows a desktop notification for `channel_id` (a conversation, "mention:<server>:<channel>"
 // or "server-event:<server>") with `title` and `body`. A picture from `icon_data_uri`
-// (base64 after the first ",") is stored under "dm-icons" and shown with it; a picture that
-// does not decode or cannot be stored is left out, quietly. A click brings the main window
+// (base64 after the first ",") is stored under "dm-icons" and shown with it, and removed
+// when the notification closes or is refused; a picture that does not decode or cannot be
+// stored is left out, quietly. A click brings the main window
 // to the front and emits "dm:notification-clicked" with `channel_id` unchanged. Fails with
 // the notification service's error text. Runs on a worker (it waits for the main thread).
 Result<Unit> send_dm_notification(AppHandle& app, std::string channel_id, std::string title, std::string body,

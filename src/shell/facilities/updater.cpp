@@ -117,9 +117,11 @@ class Updater : public std::enable_shared_from_this<Updater> {
     if (!running) return facility::refuse(call, "the running version " + current_version_ + " is not a semantic version");
     workers_.submit([http = http_, emit = emit_event_, release = offer->offer.release, pubkey = settings_.pubkey,
                      executable = executable_.value(), running = *running, rid = *rid, call = std::move(call)]() mutable {
-      auto package = update::download_package(*http, release.url, {}, [&](const update::DownloadEvent& event) {
-        emit(kProgressEvent, progress_json(rid, event));
-      });
+      // Next to the executable, so that the verified package is renamed over it.
+      auto package = update::download_package(*http, release.url, {}, executable + ".update-",
+                                              [&](const update::DownloadEvent& event) {
+                                                emit(kProgressEvent, progress_json(rid, event));
+                                              });
       if (!package) return facility::refuse(call, package.error());
       if (auto installed = update::install_package(package.value(), release.signature, pubkey, executable, release.version, running);
           !installed)

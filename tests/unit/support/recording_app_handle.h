@@ -18,6 +18,7 @@ class RecordingAppHandle : public AppHandle {
   struct Shown {
     DesktopNotification notification;
     std::function<void()> on_click;
+    std::function<void()> on_closed;
   };
 
   void post_to_main(std::function<void()> task) override { task(); }
@@ -34,9 +35,10 @@ class RecordingAppHandle : public AppHandle {
     tray_images.push_back({std::string(id), std::string(png)});
     return success();
   }
-  Status<> show_notification(const DesktopNotification& notification, std::function<void()> on_click) override {
+  Status<> show_notification(const DesktopNotification& notification, std::function<void()> on_click,
+                             std::function<void()> on_closed) override {
     if (refusal) return Status<>::failure(*refusal);
-    shown.push_back({notification, std::move(on_click)});
+    shown.push_back({notification, std::move(on_click), std::move(on_closed)});
     return success();
   }
   std::optional<std::string> local_data_dir() const override { return data_dir; }
