@@ -80,7 +80,8 @@ describe('servers and channels', () => {
     await dialog.locator('input[type="password"]').fill(DEMO_CHANNEL_PASSWORD);
     await dialog.getByRole('button', { name: 'Войти' }).click();
     await dialog.waitFor({ state: 'hidden' });
-    await app.page.locator('.ZeroState-title', { hasText: '# штаб' }).waitFor();
+    await app.page.locator('.ChannelOutlet-name', { hasText: '# штаб' }).waitFor();
+    await app.page.getByTestId('channel-feed').waitFor();
   });
 
   test('the 18+ channel shows its notice', async () => {

@@ -2,7 +2,7 @@ import { useCallback, useEffect } from 'react';
 import { useParams } from 'react-router';
 import { useChannelLocksStore } from '../data/stores/useChannelLocksStore';
 import { PanelHeader, RightPanelToggle } from '../ui/panels';
-import { ZeroState } from '../ui/placeholders';
+import { ChannelPage } from '../messages/ChannelPage';
 import { checkChannelAccess } from './channelRoute';
 import './page/serverPage.css';
 import { findChannel } from './channels';
@@ -10,9 +10,9 @@ import { unlockChannelById } from './locks/channelUnlock';
 import { LockedChannelNotice } from './locks/LockedChannelNotice';
 
 /**
- * The open channel's place in the server page until its message feed exists: the lock or 18+
- * notice when the channel is closed to the user (a locked one asks for its password at once),
- * else the channel's name over an empty area.
+ * The open channel's place in the server page: the lock or 18+ notice when the channel is closed
+ * to the user (a locked one asks for its password at once), else its message feed (a room shows
+ * its parent channel's messages).
  */
 export function ChannelOutlet() {
   const { channelId = '', roomId } = useParams();
@@ -38,7 +38,7 @@ export function ChannelOutlet() {
       {block ? (
         <LockedChannelNotice channelId={openId} block={block} onUnlocked={() => void checkChannelAccess(openId)} />
       ) : (
-        <ZeroState title={`# ${name}`} subtitle="Сообщения канала появятся здесь в следующей версии" />
+        <ChannelPage channelId={channelId} />
       )}
     </>
   );
