@@ -121,4 +121,22 @@ describe('the channel feed', () => {
     await expect.poll(() => inView(`[data-message-id="${id}"]`)).toBe(true);
     await screenshot('live');
   });
+
+  test('Bob writes two lines and sends them with Enter; the service has the message', async () => {
+    const editor = app.page.getByRole('textbox', { name: 'Введите сообщение' });
+    await editor.click();
+    await app.page.keyboard.type('Первая строка');
+    await app.page.keyboard.press('Shift+Enter');
+    await app.page.keyboard.type('и вторая');
+    await app.page.keyboard.press('Enter');
+    await expect.poll(() => editor.textContent()).toBe('');
+    const res = await fetch(`${service.apiUrl}${HISTORY_MESSAGES}?limit=1`, { headers: { Authorization: `Bearer ${aliceToken}` } });
+    const [newest] = (await res.json()).messages;
+    expect(newest.content).toBe('Первая строка\nи вторая');
+    const sent = feed().locator(`[data-message-id="${newest.id}"]`);
+    await sent.waitFor();
+    expect(await sent.innerText()).toBe('Первая строка\nи вторая');
+    await expect.poll(() => inView(`[data-message-id="${newest.id}"]`)).toBe(true);
+    await screenshot('sent');
+  });
 });

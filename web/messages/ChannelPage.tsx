@@ -6,6 +6,7 @@ import { useSessionStore } from '../data/session/useSessionStore';
 import { i18n } from '../shell/i18n/i18n';
 import { Spinner } from '../ui';
 import { loadChannelMessages, loadNewerMessages, loadOlderMessages, nextFirstItemIndex, type FirstItemMemory } from './feedPaging';
+import { Composer } from './Composer';
 import { MessageFeedList, type FeedListContext } from './MessageFeedList';
 import { useAutoMarkRead, useFirstUnread } from './readMarkers';
 import { useFeedGroups } from './useFeedGroups';
@@ -19,7 +20,7 @@ function useHeldPosts(): Post[] {
 }
 
 /** The message feed of a channel: opens at the first unread message, pages both ways, follows new messages. */
-export function ChannelPage({ channelId }: { channelId: string }) {
+export function ChannelPage({ serverId, channelId }: { serverId: string; channelId: string }) {
   const { t } = useTranslation(undefined, { i18n });
   const activeChannelId = useMessagesStore((state) => state.activeChannelId);
   const windowEpoch = useMessagesStore((state) => state.windowEpoch);
@@ -87,6 +88,7 @@ export function ChannelPage({ channelId }: { channelId: string }) {
   const onEndReached = useCallback(() => void loadNewerMessages(channelId), [channelId]);
 
   return (
+    <>
     <div className="ChannelFeed" data-testid="channel-feed" onWheelCapture={arm} onPointerDownCapture={arm} onTouchMoveCapture={arm} onKeyDownCapture={arm}>
       {loading ? (
         <div className="ChannelFeed-loader">
@@ -111,5 +113,7 @@ export function ChannelPage({ channelId }: { channelId: string }) {
         />
       )}
     </div>
+    <Composer serverId={serverId} channelId={channelId} />
+    </>
   );
 }

@@ -15,7 +15,7 @@ import { LockedChannelNotice } from './locks/LockedChannelNotice';
  * its parent channel's messages).
  */
 export function ChannelOutlet() {
-  const { channelId = '', roomId } = useParams();
+  const { serverId = '0', channelId = '', roomId } = useParams();
   const openId = roomId ?? channelId;
   const block = useChannelLocksStore((state) => state.blocks[openId]);
 
@@ -38,7 +38,7 @@ export function ChannelOutlet() {
       {block ? (
         <LockedChannelNotice channelId={openId} block={block} onUnlocked={() => void checkChannelAccess(openId)} />
       ) : (
-        <ChannelPage channelId={channelId} />
+        <ChannelPage serverId={serverId} channelId={channelId} />
       )}
     </>
   );
