@@ -7,6 +7,7 @@ import { BOB_HISTORY_LAST_READ } from '../local-service/src/api/demoHistory';
 import { DEFAULT_PORTS, DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { palettes, PALETTE_KEYS, themeVariable } from '../web/shell/theme/palettes';
+import { apiSessionToken } from './support/apiSession';
 import { signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
 import { reportOutputOnFailure } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
@@ -52,13 +53,7 @@ describe('the channel feed', () => {
 
   beforeAll(async () => {
     service = await startLocalService({ realtimePort: DEFAULT_PORTS.realtime, log: () => undefined });
-    const flow = await (await fetch(`${service.authUrl}/self-service/login/api`)).json();
-    const login = await fetch(flow.ui.action, {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json' },
-      body: JSON.stringify({ identifier: 'alice@vorn.example', method: 'password', password: DEFAULT_SEED_PASSWORD }),
-    });
-    aliceToken = (await login.json()).session_token;
+    aliceToken = await apiSessionToken(service, 'alice@vorn.example');
     app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, env: { XDG_DATA_HOME: dataHome } });
     // The keyring's one entry is shared with other runs of the app.
     await invokeForValue(app.page, 'logout').catch(() => undefined);
