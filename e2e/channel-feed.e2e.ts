@@ -81,15 +81,15 @@ describe('the channel feed', () => {
   });
 
   test('scrolling up pages older messages down to the start of the history', async () => {
-    const historyEnd = feed().getByText('Начало истории сообщений');
-    for (let step = 0; step < 200 && !(await historyEnd.isVisible()); step++) {
+    const oldest = '[data-message-id="900000000000000001"]';
+    for (let step = 0; step < 200 && !(await inView(oldest)); step++) {
       await scroller().hover();
       await app.page.mouse.wheel(0, -2_000);
       await app.page.evaluate(() => new Promise((frame) => requestAnimationFrame(frame)));
     }
-    await historyEnd.waitFor();
-    // The oldest seeded message stands under the history's start.
-    await feed().locator('[data-message-id="900000000000000001"]').waitFor();
+    // The list's header stands above the oldest message once no older page is left.
+    await expect.poll(() => inView('.FeedEdge-historyEnd')).toBe(true);
+    expect(await feed().locator('.FeedEdge-historyEnd').textContent()).toBe('Начало истории сообщений');
     await screenshot('history-start');
   });
 
@@ -133,5 +133,22 @@ describe('the channel feed', () => {
     expect(await sent.innerText()).toBe('Первая строка\nи вторая');
     await expect.poll(() => inView(`[data-message-id="${newest.id}"]`)).toBe(true);
     await screenshot('sent');
+  });
+
+  test('an emoji chosen in the picker goes in at the caret and is sent with the text', async () => {
+    const editor = app.page.getByRole('textbox', { name: 'Введите сообщение' });
+    await editor.click();
+    await app.page.keyboard.type('Ура');
+    await app.page.getByRole('button', { name: 'Emoji picker' }).click();
+    const choice = app.page.locator('button[data-emoji]:not([data-variants])').first();
+    await choice.waitFor();
+    await choice.click();
+    await expect.poll(() => app.page.locator('button[data-emoji]').count()).toBe(0);
+    expect((await editor.textContent())?.startsWith('Ура ')).toBe(true);
+    await editor.press('Enter');
+    await expect.poll(() => editor.textContent()).toBe('');
+    const res = await fetch(`${service.apiUrl}${HISTORY_MESSAGES}?limit=1`, { headers: { Authorization: `Bearer ${aliceToken}` } });
+    const [newest] = (await res.json()).messages;
+    expect(newest.content).toMatch(/^Ура \S/u);
   });
 });

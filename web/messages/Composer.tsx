@@ -1,7 +1,10 @@
 import { useRef, useState, type FormEvent, type KeyboardEvent } from 'react';
 import { pendingPostFromSendResult, useMessagesStore } from '../data';
 import { useSessionStore } from '../data/session/useSessionStore';
-import { composerHtmlToMessageContent, extractMentions, insertLineBreakAtCaret, isEditorEmpty } from '../messaging';
+import { EmojiPicker } from '../emoji';
+import { composerHtmlToMessageContent, extractMentions, insertEmojiAtCaret, insertLineBreakAtCaret, isEditorEmpty } from '../messaging';
+import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { IconButton, Popover } from '../ui';
 import { sendMessage } from './messageApi';
 
 /** The message field under the feed: Enter sends, Shift, Ctrl or Meta with Enter starts a new line. */
@@ -9,6 +12,34 @@ export function Composer({ serverId, channelId }: { serverId: string; channelId:
   const editor = useRef<HTMLDivElement>(null);
   const [empty, setEmpty] = useState(true);
   const sending = useRef(false);
+  const [pickerOpen, setPickerOpen] = useState(false);
+  const recentEmojis = useUserSettingsStore((state) => state.settings.ui.recentEmojis);
+  // Where the caret stood when the editor lost focus to the emoji button.
+  const savedCaret = useRef<Range | null>(null);
+
+  const rememberCaret = () => {
+    const selection = window.getSelection();
+    const range = selection && selection.rangeCount > 0 ? selection.getRangeAt(0) : null;
+    savedCaret.current = range && editor.current?.contains(range.startContainer) ? range.cloneRange() : null;
+  };
+
+  const insertEmoji = (emoji: string) => {
+    const element = editor.current;
+    if (!element) return;
+    element.focus();
+    const selection = window.getSelection();
+    if (savedCaret.current && selection) {
+      selection.removeAllRanges();
+      selection.addRange(savedCaret.current);
+    } else if (selection) {
+      selection.selectAllChildren(element);
+      selection.collapseToEnd();
+    }
+    insertEmojiAtCaret(element, emoji);
+    rememberCaret();
+    useUserSettingsStore.getState().pushRecentEmoji(emoji);
+    setPickerOpen(false);
+  };
 
   const clearWhenEmpty = () => {
     const element = editor.current;
@@ -69,8 +100,22 @@ export function Composer({ serverId, channelId }: { serverId: string; channelId:
         spellCheck={false}
         onKeyDown={onKeyDown}
         onInput={clearWhenEmpty}
-        onBlur={clearWhenEmpty}
+        onBlur={() => {
+          rememberCaret();
+          clearWhenEmpty();
+        }}
       />
+      <div className="Composer-actions">
+        <Popover
+          open={pickerOpen}
+          onOpenChange={setPickerOpen}
+          placement="top-end"
+          trigger={(props) => <IconButton iconName="smile" aria-label="Emoji picker" type="button" {...props} />}
+        >
+          <EmojiPicker onSelect={insertEmoji} recent={recentEmojis} />
+        </Popover>
+        <IconButton iconName="send" aria-label="Отправить" type="submit" />
+      </div>
     </form>
   );
 }
