@@ -35,7 +35,7 @@ describe('first page', () => {
     vi.mocked(apiRequest).mockResolvedValueOnce(page([], true, false)).mockResolvedValueOnce(page(['122', '121', '120'], true, false));
     await loadChannelMessages('c1');
     expect(requested()).toEqual(['/api/v1/channels/c1/messages?limit=30&after_message_id=123', '/api/v1/channels/c1/messages?limit=30']);
-    expect(useMessagesStore.getState().ids).toEqual(['120', '121', '122']);
+    expect([...useMessagesStore.getState().ids]).toEqual(['120', '121', '122']);
     expect(useMessageListStore.getState()).toMatchObject({ loadedChannelId: 'c1', hasMore: true, oldestMessageId: '120', isInitialLoading: false });
     expect(useMessagesStore.getState().newestMessageId).toBe('122');
   });
@@ -48,7 +48,7 @@ describe('first page', () => {
     useMessageListStore.getState().setIsInitialLoading(true);
     answer(page(['124'], true, false));
     await loading;
-    expect(useMessagesStore.getState().ids).toEqual([]);
+    expect([...useMessagesStore.getState().ids]).toEqual([]);
     expect(useMessageListStore.getState().isInitialLoading).toBe(true);
   });
 
@@ -58,7 +58,7 @@ describe('first page', () => {
     vi.mocked(apiRequest).mockResolvedValueOnce(page(['123', '122'], false, true));
     await loadOlderMessages('c1');
     expect(requested()[1]).toBe('/api/v1/channels/c1/messages?limit=30&before_message_id=124');
-    expect(useMessagesStore.getState().ids).toEqual(['122', '123', '124', '125']);
+    expect([...useMessagesStore.getState().ids]).toEqual(['122', '123', '124', '125']);
     expect(useMessageListStore.getState()).toMatchObject({ hasMore: false, oldestMessageId: '122', isLoadingMore: false });
   });
 });
