@@ -1,13 +1,15 @@
-import { useCallback, useEffect } from 'react';
+import { lazy, Suspense, useCallback, useEffect } from 'react';
 import { useParams } from 'react-router';
 import { useChannelLocksStore } from '../data/stores/useChannelLocksStore';
 import { PanelHeader, RightPanelToggle } from '../ui/panels';
-import { ChannelPage } from '../messages/ChannelPage';
 import { checkChannelAccess } from './channelRoute';
 import './page/serverPage.css';
 import { findChannel } from './channels';
 import { unlockChannelById } from './locks/channelUnlock';
 import { LockedChannelNotice } from './locks/LockedChannelNotice';
+
+// The feed with its composer and emoji load when a channel first opens, not with the server page.
+const ChannelPage = lazy(async () => ({ default: (await import('../messages/ChannelPage')).ChannelPage }));
 
 /**
  * The open channel's place in the server page: the lock or 18+ notice when the channel is closed
@@ -38,7 +40,9 @@ export function ChannelOutlet() {
       {block ? (
         <LockedChannelNotice channelId={openId} block={block} onUnlocked={() => void checkChannelAccess(openId)} />
       ) : (
-        <ChannelPage serverId={serverId} channelId={channelId} />
+        <Suspense fallback={null}>
+          <ChannelPage serverId={serverId} channelId={channelId} />
+        </Suspense>
       )}
     </>
   );
