@@ -5,6 +5,7 @@ import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContex
 import { DEMO_CHANNEL_PASSWORD, DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
 import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
+import { apiSessionToken } from './support/apiSession';
 import { signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
 import { reportOutputOnFailure } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
@@ -42,13 +43,7 @@ describe('servers and channels', () => {
 
   beforeAll(async () => {
     service = await startLocalService({ log: () => undefined });
-    const flow = await (await fetch(`${service.authUrl}/self-service/login/api`)).json();
-    const login = await fetch(flow.ui.action, {
-      method: 'POST',
-      headers: { 'Content-Type': 'application/json' },
-      body: JSON.stringify({ identifier: 'alice@vorn.example', method: 'password', password: DEFAULT_SEED_PASSWORD }),
-    });
-    aliceToken = (await login.json()).session_token;
+    aliceToken = await apiSessionToken(service, 'alice@vorn.example');
     app = await launch();
     // The keyring's one entry is shared with other runs of the app.
     await invokeForValue(app.page, 'logout').catch(() => undefined);
@@ -80,7 +75,8 @@ describe('servers and channels', () => {
     await dialog.locator('input[type="password"]').fill(DEMO_CHANNEL_PASSWORD);
     await dialog.getByRole('button', { name: 'Войти' }).click();
     await dialog.waitFor({ state: 'hidden' });
-    await app.page.locator('.ZeroState-title', { hasText: '# штаб' }).waitFor();
+    await app.page.locator('.ChannelOutlet-name', { hasText: '# штаб' }).waitFor();
+    await app.page.getByTestId('channel-feed').waitFor();
   });
 
   test('the 18+ channel shows its notice', async () => {

@@ -1,21 +1,23 @@
-import { useCallback, useEffect } from 'react';
+import { lazy, Suspense, useCallback, useEffect } from 'react';
 import { useParams } from 'react-router';
 import { useChannelLocksStore } from '../data/stores/useChannelLocksStore';
 import { PanelHeader, RightPanelToggle } from '../ui/panels';
-import { ZeroState } from '../ui/placeholders';
 import { checkChannelAccess } from './channelRoute';
 import './page/serverPage.css';
 import { findChannel } from './channels';
 import { unlockChannelById } from './locks/channelUnlock';
 import { LockedChannelNotice } from './locks/LockedChannelNotice';
 
+// The feed with its composer and emoji load when a channel first opens, not with the server page.
+const ChannelPage = lazy(async () => ({ default: (await import('../messages/ChannelPage')).ChannelPage }));
+
 /**
- * The open channel's place in the server page until its message feed exists: the lock or 18+
- * notice when the channel is closed to the user (a locked one asks for its password at once),
- * else the channel's name over an empty area.
+ * The open channel's place in the server page: the lock or 18+ notice when the channel is closed
+ * to the user (a locked one asks for its password at once), else its message feed (a room shows
+ * its parent channel's messages).
  */
 export function ChannelOutlet() {
-  const { channelId = '', roomId } = useParams();
+  const { serverId = '0', channelId = '', roomId } = useParams();
   const openId = roomId ?? channelId;
   const block = useChannelLocksStore((state) => state.blocks[openId]);
 
@@ -38,7 +40,9 @@ export function ChannelOutlet() {
       {block ? (
         <LockedChannelNotice channelId={openId} block={block} onUnlocked={() => void checkChannelAccess(openId)} />
       ) : (
-        <ZeroState title={`# ${name}`} subtitle="Сообщения канала появятся здесь в следующей версии" />
+        <Suspense fallback={null}>
+          <ChannelPage serverId={serverId} channelId={channelId} />
+        </Suspense>
       )}
     </>
   );

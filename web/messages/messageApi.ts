@@ -1,0 +1,41 @@
+import { apiRequest, randomId, type SendMessageResult } from '../data';
+import { MAX_MENTION_USERS, type MentionSet } from '../messaging';
+
+export interface AllowedMentions {
+  parse: string[];
+  users?: string[];
+}
+
+/** The mentions a message may notify; none at all for a message that mentions nobody. */
+export function buildAllowedMentions(mentions: MentionSet | undefined): AllowedMentions | undefined {
+  if (!mentions) return undefined;
+  const users = [...new Set(mentions.userIds)].slice(0, MAX_MENTION_USERS);
+  if (users.length === 0 && !mentions.everyone) return undefined;
+  const parse = [...(users.length > 0 ? ['ALLOWED_MENTION_TYPE_USERS'] : []), ...(mentions.everyone ? ['ALLOWED_MENTION_TYPE_EVERYONE'] : [])];
+  return users.length > 0 ? { parse, users } : { parse };
+}
+
+const text = (value: unknown) => (typeof value === 'string' || typeof value === 'number' ? String(value) : '');
+
+export async function sendMessage(
+  serverId: string,
+  channelId: string,
+  content: string,
+  attachmentId?: string,
+  mentions?: MentionSet,
+): Promise<SendMessageResult> {
+  const allowedMentions = buildAllowedMentions(mentions);
+  const reply = (await apiRequest({
+    method: 'POST',
+    path: `/api/v1/channels/${encodeURIComponent(channelId)}/messages`,
+    body: JSON.stringify({
+      server_id: serverId,
+      channel_id: channelId,
+      content,
+      nonce: randomId(),
+      ...(attachmentId ? { attachment_id: attachmentId } : {}),
+      ...(allowedMentions ? { allowed_mentions: allowedMentions } : {}),
+    }),
+  })) as Record<string, unknown> | null;
+  return { messageId: text(reply?.message_id), acceptedAt: text(reply?.accepted_at) || '0' };
+}
