@@ -1,6 +1,7 @@
 import { defineConfig, defaultClientConditions } from 'vite';
 import react from '@vitejs/plugin-react';
 import { bootWaves } from './scripts/vite/bootWaves';
+import { contentSecurityPolicy } from './scripts/vite/contentSecurityPolicy';
 import { copyPackageFiles } from './scripts/vite/packageFiles';
 import { emojiAnimations } from './scripts/vite/emojiAnimations';
 
@@ -12,7 +13,7 @@ import { emojiAnimations } from './scripts/vite/emojiAnimations';
 export default defineConfig({
   root: 'web',
   base: '/',
-  plugins: [react(), bootWaves(), copyPackageFiles(), emojiAnimations()],
+  plugins: [react(), bootWaves(), copyPackageFiles(), emojiAnimations(), contentSecurityPolicy()],
   resolve: {
     // ONNX Runtime's build that loads its wasm glue from the path it is given, instead of
     // bundling the glue and a second copy of the 12 MB engine under /assets/.

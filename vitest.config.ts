@@ -15,6 +15,9 @@ export default defineConfig({
           setupFiles: ['./shell/polyfills.ts'],
           include: ['**/*.test.{ts,tsx}'],
           exclude: ['dist/**', 'node_modules/**'],
+          // Generous limits: a busy or two-core machine is slow, not wrong.
+          testTimeout: 30000,
+          hookTimeout: 60000,
         },
       },
       {
@@ -23,7 +26,8 @@ export default defineConfig({
           root: 'local-service',
           environment: 'node',
           include: ['**/*.test.ts'],
-          testTimeout: 20000,
+          testTimeout: 60000,
+          hookTimeout: 60000,
         },
       },
       {

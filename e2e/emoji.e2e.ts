@@ -134,7 +134,7 @@ async function hoverUntilDrawn(selector: string, artifact?: string) {
 
 test.each([
   ['😀', '1f600'],
-  ['🤪', '1f92a'], // its motion is a Lottie expression
+  ['🤪', '1f92a'],
 ])('hovering %s draws its animation over the hidden glyph, and leaving shows the glyph again', async (emoji, code) => {
   await mountPicker();
   await search(emoji);

@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { DEMO_CHANNELS } from '../local-service/src/api/demoCommunity';
-import { DEFAULT_PORTS, DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
+import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { invokeForValue } from './support/pageBridge';
 import { launchApp, type RunningApp } from './support/launchApp';
@@ -74,8 +74,8 @@ const waitForBobUnread = (count: number) => waitFor(`Bob's unread count ${count}
 
 describe('realtime in the app', () => {
   beforeAll(async () => {
-    service = await startLocalService({ realtimePort: DEFAULT_PORTS.realtime, log: () => {} });
-    app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl });
+    service = await startLocalService({ log: () => {} });
+    app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl });
     await loadProbe(app.page, 'realtimeProbe.ts', PROBE);
     // The keyring's one entry is shared with other runs of the app.
     await invokeForValue(app.page, 'logout').catch(() => undefined);

@@ -27,7 +27,7 @@ async function whiteShareOf(window: string): Promise<number> {
 describe('start-up', () => {
   const launch = appPerTest();
 
-  test('the window comes at once, in the page background: none of its first frames is white', async () => {
+  test('the window shows the page background from its first frame: none of its first frames is white', async () => {
     let app: AppProcess | undefined;
     try {
       app = spawnApp();

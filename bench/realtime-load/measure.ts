@@ -1,6 +1,6 @@
 import { parseArgs } from 'node:util';
 import { DEMO_CHANNELS } from '../../local-service/src/api/demoCommunity';
-import { DEFAULT_PORTS, DEFAULT_SEED_PASSWORD } from '../../local-service/src/config';
+import { DEFAULT_SEED_PASSWORD } from '../../local-service/src/config';
 import { startLocalService } from '../../local-service/src/service';
 import { launchApp, type RunningApp } from '../../e2e/support/launchApp';
 import { invokeForValue } from '../../e2e/support/pageBridge';
@@ -12,7 +12,8 @@ import { rendererCpuSeconds } from './rendererCpu';
 // Sustained realtime load: Alice writes into her conversation with Bob at a steady rate while
 // Bob has it open in the app. Reports the renderer's CPU per message over the first and the last
 // window of messages, local-service's CPU per message beside it, and the delivery lag (from the
-// moment each message was due to be sent until the page's message store held it).
+// moment each message was sent until the page's message store held it). When the machine cannot
+// keep the rate, the report says how far the feed fell behind its schedule.
 
 const { values } = parseArgs({
   options: {
@@ -55,9 +56,8 @@ function percentile(sorted: number[], p: number): number {
 const ms = (value: number) => `${value.toFixed(2)} ms`;
 
 async function main(): Promise<void> {
-  // The front end's gateway address is built in: the service's gateway takes that port.
-  const service = await startLocalService({ realtimePort: DEFAULT_PORTS.realtime, log: () => {} });
-  const app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl });
+  const service = await startLocalService({ log: () => {} });
+  const app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl });
   try {
     // The probe's path is taken from e2e/.
     await loadProbe(app.page, '../bench/realtime-load/loadProbe.ts', PROBE);
@@ -68,7 +68,8 @@ async function main(): Promise<void> {
     await inPage(app, 'recordArrivals');
     const alice = await seededSessionToken(service.authUrl, ALICE);
 
-    const dueAt = new Map<string, number>();
+    const sentAt = new Map<string, number>();
+    let behindMs = 0;
     const arrivedAt = new Map<string, number>();
     // By the number of messages sent when taken.
     const marks = new Map<number, Mark>();
@@ -84,8 +85,10 @@ async function main(): Promise<void> {
       const due = start + sent * interval;
       const wait = due - Date.now();
       if (wait > 0) await sleep(wait);
+      const at = Date.now();
+      behindMs = Math.max(behindMs, at - due);
       const reply = await json('POST', `${service.apiUrl}/api/v1/channels/${CONVERSATION}/messages`, { content: `load ${sent}` }, alice);
-      dueAt.set(reply.message_id, due);
+      sentAt.set(reply.message_id, at);
       const done = sent + 1;
       if (done === WINDOW || done === TOTAL - WINDOW || done === TOTAL) mark(done);
       if (done % 1000 === 0) {
@@ -95,15 +98,17 @@ async function main(): Promise<void> {
     }
     process.stderr.write('\n');
     // The last messages reach the page within a few seconds, or they count as lost.
-    for (let tries = 0; tries < 100 && arrivedAt.size < dueAt.size; tries++) {
+    for (let tries = 0; tries < 100 && arrivedAt.size < sentAt.size; tries++) {
       await collect();
       await sleep(100);
     }
 
     const perMessage = (from: Mark, to: Mark, key: 'rendererCpu' | 'serviceCpu') => ((to[key] - from[key]) * 1000) / (to.sent - from.sent);
     const [atStart, afterFirst, beforeLast, atEnd] = [0, WINDOW, TOTAL - WINDOW, TOTAL].map((sent) => marks.get(sent)!);
-    const lags = [...dueAt].flatMap(([id, due]) => (arrivedAt.has(id) ? [arrivedAt.get(id)! - due] : [])).sort((a, b) => a - b);
-    const lastLags = [...dueAt].slice(-WINDOW).flatMap(([id, due]) => (arrivedAt.has(id) ? [arrivedAt.get(id)! - due] : [])).sort((a, b) => a - b);
+    const lagsOf = (sends: Array<[string, number]>) =>
+      sends.flatMap(([id, at]) => (arrivedAt.has(id) ? [arrivedAt.get(id)! - at] : [])).sort((a, b) => a - b);
+    const lags = lagsOf([...sentAt]);
+    const lastLags = lagsOf([...sentAt].slice(-WINDOW));
     const rendererStart = perMessage(atStart, afterFirst, 'rendererCpu');
     const rendererEnd = perMessage(beforeLast, atEnd, 'rendererCpu');
     const heldAtEnd = await inPage(app, 'heldCount');
@@ -112,7 +117,12 @@ async function main(): Promise<void> {
     console.log(`  renderer CPU per message   first window ${ms(rendererStart)}   last window ${ms(rendererEnd)}   ratio ${(rendererEnd / rendererStart).toFixed(2)} (target <= 1.5)`);
     console.log(`  local-service CPU per message (with the sender)   first ${ms(perMessage(atStart, afterFirst, 'serviceCpu'))}   last ${ms(perMessage(beforeLast, atEnd, 'serviceCpu'))}`);
     console.log(`  delivery lag   p50 ${ms(percentile(lags, 50))}   p95 ${ms(percentile(lags, 95))}   max ${ms(lags.at(-1) ?? NaN)}   (last window p95 ${ms(percentile(lastLags, 95))}; target p95 <= 100 ms)`);
-    console.log(`  delivered ${arrivedAt.size} of ${dueAt.size}; held in the store at the end ${heldAtEnd}`);
+    console.log(`  delivered ${arrivedAt.size} of ${sentAt.size}; held in the store at the end ${heldAtEnd}`);
+    console.log(
+      behindMs > 1000
+        ? `  the feed fell up to ${(behindMs / 1000).toFixed(1)} s behind its schedule: the machine was too busy for fair figures`
+        : '  the feed kept its rate',
+    );
   } finally {
     await invokeForValue(app.page, 'logout').catch(() => undefined);
     await app.stop();

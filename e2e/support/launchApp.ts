@@ -14,6 +14,8 @@ export interface LaunchOptions {
   runtimeDir?: string;
   apiUrl?: string;
   authUrl?: string;
+  /** The realtime gateway's endpoint (REALTIME_URL). */
+  realtimeUrl?: string;
   /** Another copy of the program to start (the updater replaces the file it runs from). */
   executable?: string;
   /** More variables for the process; they win over the scratch folders (say, a data folder to start again with). */
@@ -40,6 +42,8 @@ export interface RunningApp extends AppProcess {
   browser: Browser;
   /** The main window's page (app://localhost/…). */
   page: Page;
+  /** The page through a new connection: a page whose renderer died is useless on the old one. */
+  connectAgain(): Promise<Page>;
   /** Kills the process (closing the CDP connection only disconnects) and waits for it. */
   stop(): Promise<void>;
 }
@@ -70,6 +74,7 @@ export function spawnApp(options: LaunchOptions = {}, extraEnv: Record<string, s
   };
   if (options.apiUrl !== undefined) env.API_URL = options.apiUrl;
   if (options.authUrl !== undefined) env.AUTH_URL = options.authUrl;
+  if (options.realtimeUrl !== undefined) env.REALTIME_URL = options.realtimeUrl;
 
   const child = spawn(options.executable ?? EXECUTABLE, [], { cwd: scratch, env, stdio: ['ignore', 'pipe', 'pipe'] });
   let output = '';
@@ -99,20 +104,27 @@ export async function launchApp(options: LaunchOptions = {}): Promise<RunningApp
       }
     });
     relay = await startCdpRelay(browserEndpoint);
-    const browser = await chromium.connectOverCDP(relay.endpoint);
-    const page = await waitFor('the app page', () =>
-      browser
-        .contexts()
-        .flatMap((context) => context.pages())
-        .find((candidate) => candidate.url().startsWith('app://')),
-    );
     const openRelay = relay;
+    const browsers: Browser[] = [];
+    const connect = async () => {
+      const browser = await chromium.connectOverCDP(openRelay.endpoint);
+      browsers.push(browser);
+      const page = await waitFor('the app page', () =>
+        browser
+          .contexts()
+          .flatMap((context) => context.pages())
+          .find((candidate) => candidate.url().startsWith('app://')),
+      );
+      return { browser, page };
+    };
+    const { browser, page } = await connect();
     return {
       ...app,
       browser,
       page,
+      connectAgain: async () => (await connect()).page,
       async stop() {
-        await browser.close();
+        for (const connected of browsers) await connected.close();
         await openRelay.close();
         if (!gone) app.child.kill('SIGTERM');
         await app.exited;

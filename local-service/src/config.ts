@@ -22,8 +22,11 @@ export const DEFAULT_LIFESPANS: Lifespans = {
   realtimeTokenMs: 15 * 60_000,
 };
 
-/** The ports `make run` expects; ports given as 0 are chosen by the system. */
-export const DEFAULT_PORTS = { auth: 4433, api: 4434, realtime: 4435 } as const;
+/**
+ * The usual ports of the standalone service; ports given as 0 are chosen by the system. The
+ * realtime gateway has none: the app is told its address at start (REALTIME_URL).
+ */
+export const DEFAULT_PORTS = { auth: 4433, api: 4434 } as const;
 
 /** Password of every seeded demo account unless LOCAL_SERVICE_SEED_PASSWORD says otherwise. */
 export const DEFAULT_SEED_PASSWORD = 'demo-password-1';
@@ -54,7 +57,7 @@ export function optionsFromEnv(env: NodeJS.ProcessEnv): LocalServiceOptions {
   return {
     authPort: port('LOCAL_SERVICE_AUTH_PORT', env.LOCAL_SERVICE_AUTH_PORT, DEFAULT_PORTS.auth),
     apiPort: port('LOCAL_SERVICE_API_PORT', env.LOCAL_SERVICE_API_PORT, DEFAULT_PORTS.api),
-    realtimePort: port('LOCAL_SERVICE_REALTIME_PORT', env.LOCAL_SERVICE_REALTIME_PORT, DEFAULT_PORTS.realtime),
+    realtimePort: port('LOCAL_SERVICE_REALTIME_PORT', env.LOCAL_SERVICE_REALTIME_PORT, 0),
     realtime: { tokenSecret: env.LOCAL_SERVICE_REALTIME_SECRET },
     seedPassword: env.LOCAL_SERVICE_SEED_PASSWORD || DEFAULT_SEED_PASSWORD,
   };

@@ -34,6 +34,16 @@ export const DEMO_ACCOUNTS: readonly DemoAccount[] = [
   },
 ];
 
+/** Members of the demo servers who never sign in: users without an identity. */
+export const DEMO_MEMBERS = [
+  { id: '1000000000000000011', username: 'dmitry', displayName: 'Дмитрий' },
+  { id: '1000000000000000012', username: 'olga', displayName: 'Ольга' },
+  { id: '1000000000000000013', username: 'igor', displayName: 'Игорь' },
+  { id: '1000000000000000014', username: 'nina', displayName: 'Нина' },
+  { id: '1000000000000000015', username: 'pavel', displayName: 'Павел' },
+  { id: '1000000000000000016', username: 'vera', displayName: 'Вера' },
+] as const;
+
 export function seedDemoAccounts(identities: IdentityStore, users: UserDirectory, passwordHash: string): void {
   for (const account of DEMO_ACCOUNTS) {
     const identity = identities.create(account.traits, passwordHash, { id: account.identityId, verified: account.verified });
@@ -44,5 +54,8 @@ export function seedDemoAccounts(identities: IdentityStore, users: UserDirectory
       displayName: account.traits.display_name,
       email: identity.verifiableAddress.value,
     });
+  }
+  for (const member of DEMO_MEMBERS) {
+    users.add({ ...member, identityId: `demo-member-${member.id}`, email: `${member.username}@vorn.example` });
   }
 }

@@ -1,4 +1,7 @@
 import { Community } from './api/community';
+import { AttachmentStore } from './attachments/attachmentStore';
+import { DEMO_CHANNELS } from './api/demoCommunity';
+import { seedDemoReadMarkers } from './api/demoHistory';
 import { UserDirectory } from './api/users';
 import { Clock } from './clock';
 import { DEFAULT_LIFESPANS, DEFAULT_SEED_PASSWORD, type Lifespans, type LocalServiceOptions } from './config';
@@ -26,6 +29,7 @@ export class ServiceState {
   readonly users: UserDirectory;
   readonly community: Community;
   readonly messaging: MessagingState;
+  readonly attachments: AttachmentStore;
   readonly realtime: RealtimeHub;
   readonly requestLog = new RequestLog();
   readonly faults = new FaultTable();
@@ -44,6 +48,7 @@ export class ServiceState {
     this.users = new UserDirectory(this.clock);
     this.community = new Community(this.clock);
     this.messaging = new MessagingState(this.community, this.users);
+    this.attachments = new AttachmentStore(this.clock, this.community);
     this.realtime = new RealtimeHub(this.clock, realtimeSettings(options.realtime), this.lifespans.realtimeTokenMs);
   }
 
@@ -67,6 +72,8 @@ export class ServiceState {
     this.realtime.reset();
     seedDemoAccounts(this.identities, this.users, this.seedPasswordHash);
     this.community.reset();
+    this.attachments.clear();
     this.messaging.reset();
+    seedDemoReadMarkers(this.messaging.readMarkers, DEMO_CHANNELS.history);
   }
 }

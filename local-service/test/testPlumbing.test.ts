@@ -1,4 +1,6 @@
 import { describe, expect, it } from 'vitest';
+import { request as httpRequest } from 'node:http';
+import { redactedCredential } from '../src/testing/requestLog';
 import { ALICE, call, useLocalService } from './harness';
 
 describe('test plumbing', () => {
@@ -18,7 +20,8 @@ describe('test plumbing', () => {
     expect(posts[0].headers).toEqual(expect.arrayContaining([['X-Probe', 'probe-1'], ['Content-Type', 'application/json']]));
 
     const onApi = (await call('GET', api('/__test/requests?listener=api'))).json.requests;
-    expect(onApi).toEqual([expect.objectContaining({ path: '/api/users/@me', headers: expect.arrayContaining([['Authorization', 'Bearer ory_st_probe']]) })]);
+    expect(onApi).toEqual([expect.objectContaining({ path: '/api/users/@me', headers: expect.arrayContaining([['Authorization', redactedCredential('Bearer ory_st_probe')]]) })]);
+    expect(JSON.stringify(onApi)).not.toContain('ory_st_probe');
 
     expect((await call('DELETE', auth('/__test/requests'))).status).toBe(204);
     expect((await call('GET', auth('/__test/requests'))).json.requests).toEqual([]);
@@ -71,5 +74,35 @@ describe('test plumbing', () => {
     expect(await login(ALICE.email, ALICE.password)).toMatch(/^ory_st_/);
     const now = Date.parse((await call('GET', auth('/__test/clock'))).json.now);
     expect(Math.abs(now - Date.now())).toBeLessThan(3_600_000);
+  });
+
+  it('keeps credentials out of the log: authorization and cookies become fingerprints', async () => {
+    await call('GET', api('/api/users/@me'), { headers: { Cookie: 'ory_session=secret-cookie', 'Proxy-Authorization': 'Basic c2VjcmV0' } });
+    const [logged] = (await call('GET', api('/__test/requests?path=/api/users/@me'))).json.requests.slice(-1);
+    expect(logged.headers).toEqual(
+      expect.arrayContaining([['Cookie', redactedCredential('ory_session=secret-cookie')], ['Proxy-Authorization', redactedCredential('Basic c2VjcmV0')]]),
+    );
+    expect(JSON.stringify(logged)).not.toMatch(/secret-cookie|c2VjcmV0/);
+  });
+
+  it('answers an oversize body with 413 before reading it, and keeps the log within its size', async () => {
+    const status = (headers: Record<string, string | number>) =>
+      new Promise<number>((resolve, reject) => {
+        const url = new URL(api('/api/users/@me'));
+        const sending = httpRequest({ host: url.hostname, port: url.port, path: url.pathname, method: 'POST', headers }, (res) => {
+          res.resume();
+          resolve(res.statusCode ?? 0);
+        });
+        sending.on('error', reject);
+        // The announced body is never sent: the answer must come without it.
+        sending.flushHeaders();
+      });
+    expect(await status({ 'Content-Length': 100 * 1024 * 1024 })).toBe(413);
+
+    const twentyMegabytes = 'x'.repeat(20 * 1024 * 1024);
+    for (let i = 0; i < 6; i++) await call('POST', api('/api/users/@me'), { body: twentyMegabytes });
+    const logged = (await call('GET', api('/__test/requests?path=/api/users/@me'))).json.requests as Array<{ body_text: string | null }>;
+    // Each body is held twice (base64 and text): 64 MiB keep one of them.
+    expect(logged.filter((entry) => entry.body_text?.length === twentyMegabytes.length)).toHaveLength(1);
   });
 });

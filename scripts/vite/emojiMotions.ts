@@ -1,5 +1,6 @@
 // Procedural motions for the emoji animations: each wraps an emoji's shape groups in a Lottie
-// document whose layer transform is keyframed (or, for a few, driven by an expression).
+// document whose layer transform is keyframed. No expressions: the page's policy allows no eval,
+// which lottie's expression player needs.
 import { filledGroup, type LottieShapeGroup } from './emojiLottie';
 
 export type EmojiMotion =
@@ -16,8 +17,8 @@ export type EmojiMotion =
   | 'thumbUp'
   | 'thumbDown'
   | 'clap'
-  | 'spinExpression'
-  | 'swayExpression';
+  | 'spin'
+  | 'sway';
 
 export const ANIMATION_SIZE = 512;
 export const FRAME_RATE = 60;
@@ -47,8 +48,6 @@ interface LayerMotion {
   position?: Key[];
   scale?: Key[];
   rotation?: Key[];
-  /** A Lottie expression for the rotation (the text assigns `$bm_rt`). */
-  rotationExpression?: string;
 }
 
 /** Keys repeated over the animation: `pattern` times are within one period. */
@@ -108,12 +107,12 @@ const MOTIONS: Record<Exclude<EmojiMotion, 'tears'>, LayerMotion> = {
   clap: {
     scale: repeat([{ t: 0, v: [100, 100] }, { t: 7, v: [88, 108] }, { t: 14, v: [106, 96] }, { t: 20, v: [100, 100] }], 20),
   },
-  spinExpression: {
-    // One turn every two seconds, eased by the expression rather than by keyframes.
-    rotationExpression: 'var $bm_rt;\n$bm_rt = 360 * (time / 2 - Math.sin(2 * Math.PI * time / 2) / (2 * Math.PI));',
+  spin: {
+    // One eased turn over the animation.
+    rotation: [{ t: 0, v: 0 }, { t: FRAMES, v: 360 }],
   },
-  swayExpression: {
-    rotationExpression: 'var $bm_rt;\n$bm_rt = Math.sin(time * Math.PI * 2) * 14;',
+  sway: {
+    rotation: repeat([{ t: 0, v: 0 }, { t: 15, v: 14 }, { t: 45, v: -14 }, { t: 60, v: 0 }], 60),
   },
 };
 
@@ -127,7 +126,7 @@ function layer(index: number, name: string, shapes: unknown[], motion: LayerMoti
     sr: 1,
     ks: {
       o: opacity,
-      r: motion.rotationExpression ? { a: 0, k: 0, x: motion.rotationExpression } : motion.rotation ? animated(motion.rotation) : still(0),
+      r: motion.rotation ? animated(motion.rotation) : still(0),
       p: motion.position ? animated(motion.position) : still([...anchor, 0]),
       a: still([...anchor, 0]),
       s: motion.scale ? animated(motion.scale) : still([100, 100, 100]),

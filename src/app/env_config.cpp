@@ -9,18 +9,21 @@ namespace vorn {
 
 namespace {
 
-std::string env_or_default_host(const char* name, std::string_view default_host) {
+std::string env_or(const char* name, std::string_view fallback) {
   const char* value = std::getenv(name);
   if (value != nullptr && is_valid_utf8(value)) return value;
-  return "https://" + std::string(default_host);
+  return std::string(fallback);
 }
 
 }  // namespace
 
 EnvConfig read_env_config() {
   EnvConfig config;
-  config.api_url = env_or_default_host("API_URL", kDefaultApiHost);
-  config.auth_url = env_or_default_host("AUTH_URL", kDefaultAuthHost);
+  config.api_url = env_or("API_URL", "https://" + std::string(kDefaultApiHost));
+  config.auth_url = env_or("AUTH_URL", "https://" + std::string(kDefaultAuthHost));
+  config.realtime_url = env_or("REALTIME_URL", kDefaultRealtimeUrl);
+  config.object_store_url = env_or("OBJECT_STORE_URL", kDefaultObjectStoreUrl);
+  config.media_url = env_or("MEDIA_URL", kDefaultMediaUrl);
   return config;
 }
 

@@ -125,6 +125,7 @@ void run() {
   auto http = http::build_http_client();
   if (!http) fatal_stop("failed to build HTTP client", http.error());
 
+  const shell::ServiceAddresses services{env.api_url, env.realtime_url, env.object_store_url, env.media_url};
   auto store = std::make_shared<CredentialTokenStore>(credential_service(context.identifier), std::string(kSessionAccount));
   auto state = std::shared_ptr<AppState>(
       new AppState{std::move(env.api_url), std::move(env.auth_url), std::move(http.value()), TokenCache(store)});
@@ -139,7 +140,8 @@ void run() {
       .facility(shell::updater_facility(state->http))
       .facility(shell::add_dialog_facility)
       .facility(shell::add_process_facility)
-      .facility(shell::add_window_state_facility);
+      .facility(shell::add_window_state_facility)
+      .services(services);
 
   auto dispatcher = std::make_shared<Dispatcher>(state, builder.handle(), std::make_shared<WorkerPool>());
   builder.invoke_handler([dispatcher](CommandCall call) { return dispatcher->dispatch_invoke(std::move(call)); });

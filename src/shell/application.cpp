@@ -16,7 +16,6 @@
 #include <QWebEngineSettings>
 
 #include "shell/app_origin.h"
-#include "shell/asset_redirect.h"
 #include "shell/asset_scheme.h"
 #include "shell/bridge.h"
 #include "shell/bridge_protocol.h"
@@ -30,6 +29,8 @@
 #include "shell/main_window.h"
 #include "shell/notification_presenter.h"
 #include "shell/notifier.h"
+#include "shell/renderer_recovery.h"
+#include "shell/request_filter.h"
 #include "shell/shell_app_handle.h"
 #include "shell/single_instance.h"
 #include "shell/tray_icons.h"
@@ -43,6 +44,7 @@ struct BuilderParts {
   InvokeHandler invoke;
   SetupHook setup;
   std::vector<Facility> facilities;
+  ServiceAddresses services;
 };
 
 namespace {
@@ -52,8 +54,10 @@ namespace {
 class MainShell {
  public:
   MainShell(const config::AppContext& context, const config::WindowConfig& config, InvokeHandler invoke,
-            ShellAppHandle& handle, const std::vector<Facility>& facilities, ProcessControl& process)
+            ShellAppHandle& handle, const std::vector<Facility>& facilities, const ServiceAddresses& services,
+            ProcessControl& process)
       : assets_(context.assets, nullptr),
+        requests_(services, nullptr),
         notifier_(QString::fromStdString(context.product_name), QString::fromStdString(context.identifier), nullptr),
         channel_(std::make_unique<QWebChannel>()),
         page_(std::make_unique<WebPage>(&profile_, nullptr)),
@@ -61,11 +65,11 @@ class MainShell {
         bridge_(std::make_unique<Bridge>(*page_, std::move(invoke), *facilities_, nullptr)),
         window_(std::make_unique<MainWindow>(config, context.default_window_icon, page_.get())) {
     profile_.installUrlSchemeHandler(kAppScheme.toUtf8(), &assets_);
-    profile_.setUrlRequestInterceptor(&redirect_);
+    profile_.setUrlRequestInterceptor(&requests_);
     // Remote voices must play without a click first.
     profile_.settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
 
-    page_->scripts().insert(bridge_script());
+    page_->scripts().insert(bridge_script(services));
     channel_->registerObject(QString::fromUtf8(protocol::kBridgeObject), bridge_.get());
     page_->setWebChannel(channel_.get());
     handle.attach({window_.get(), bridge_.get(), &trays_, &notifier_});
@@ -79,18 +83,14 @@ class MainShell {
     add_app_facility(host);
     add_resources_facility(*facilities_, resources_);
     for (const Facility& facility : facilities) facility(host);
-    page_->load(app_url(QString::fromStdString(config.url)));
+    const QUrl start = app_url(QString::fromStdString(config.url));
+    new RendererRecovery(*page_, start, *window_);
+    page_->load(start);
   }
-
-  // Shown while the engine starts its page, in the restored geometry: the web view is in the
-  // page's background colour until the boot overlay paints, never an empty white window.
-  // Showing later would put the window system's work on the main thread in the middle of the
-  // page's first requests. The page's own show at boot then finds the window in front.
-  void show_at_start() { window_->bring_to_front(); }
 
  private:
   AssetSchemeHandler assets_;
-  AssetRedirect redirect_;
+  RequestFilter requests_;
   Notifier notifier_;
   TrayIcons trays_{nullptr};
   QWebEngineProfile profile_{QStringLiteral("default")};
@@ -156,8 +156,8 @@ class QtApplication final : public Application, public ProcessControl {
     auto config = std::find_if(context_.windows.begin(), context_.windows.end(),
                                [](const config::WindowConfig& w) { return w.label == "main"; });
     if (config == context_.windows.end()) return Status<>::failure("the window \"main\" is not configured");
-    shell_ = std::make_unique<MainShell>(context_, *config, parts_.invoke, *parts_.handle, parts_.facilities, *this);
-    shell_->show_at_start();
+    shell_ = std::make_unique<MainShell>(context_, *config, parts_.invoke, *parts_.handle, parts_.facilities,
+                                         parts_.services, *this);
     if (parts_.setup) {
       if (auto done = parts_.setup(*parts_.handle); !done)
         return Status<>::failure("error encountered during setup hook: " + done.error());
@@ -214,6 +214,11 @@ ApplicationBuilder& ApplicationBuilder::setup(SetupHook hook) {
 
 ApplicationBuilder& ApplicationBuilder::facility(Facility facility) {
   parts_->facilities.push_back(std::move(facility));
+  return *this;
+}
+
+ApplicationBuilder& ApplicationBuilder::services(ServiceAddresses services) {
+  parts_->services = std::move(services);
   return *this;
 }
 

@@ -10,6 +10,7 @@
 #include "config/app_context.h"
 #include "core/result.h"
 #include "shell/facilities/facility_host.h"
+#include "shell/service_addresses.h"
 
 namespace vorn::shell {
 
@@ -48,6 +49,8 @@ class ApplicationBuilder {
   ApplicationBuilder& setup(SetupHook hook);
   // Facilities are set up in the order they are added, once the window "main" exists.
   ApplicationBuilder& facility(Facility facility);
+  // The services the page may reach; it learns their addresses through the bridge.
+  ApplicationBuilder& services(ServiceAddresses services);
 
   // Creates the Qt application. With single instance on and another instance running,
   // that one is told of this start and the application returned runs as a second one.

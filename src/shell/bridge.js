@@ -1,6 +1,6 @@
 // The page's side of the native bridge. Injected at document creation into the main
 // frame's main world, right after Qt's qwebchannel.js; the shell calls this function with
-// its settings: { object, os, assetBase }.
+// its settings: { object, os, assetBase, services }.
 (function installBridge(settings) {
   'use strict';
   if (window.__VORN__) return;
@@ -89,6 +89,7 @@
       emit,
       os: Object.freeze({ ...settings.os }),
       assetBase: settings.assetBase,
+      services: Object.freeze({ ...settings.services }),
     }),
   });
 })

@@ -21,17 +21,20 @@ QString resource_text(const QString& path) {
 
 }  // namespace
 
-QWebEngineScript bridge_script() {
+QWebEngineScript bridge_script(const ServiceAddresses& services) {
   init_bridge_resource();
   const nlohmann::json settings = {
       {"object", protocol::kBridgeObject},
       {"os", os_values()},
       {"assetBase", kAssetFetchBase.toStdString()},
+      {"services",
+       {{"realtime", services.realtime}, {"objectStore", services.object_store}, {"media", services.media}}},
   };
   // bridge.js is one function expression; it is called with the settings.
   const QString source = resource_text(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + u'\n' +
                          resource_text(QStringLiteral(":/vorn/bridge.js")) + u'(' +
-                         QString::fromStdString(settings.dump()) + QStringLiteral(");\n");
+                         QString::fromStdString(settings.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace)) +
+                         QStringLiteral(");\n");
   QWebEngineScript script;
   script.setName(QStringLiteral("vorn-bridge"));
   script.setSourceCode(source);

@@ -19,7 +19,20 @@ void FacilityRouter::route(CommandCall call) const {
     call.answer(false, protocol::error_json("Command " + call.name + " is not supported"));
     return;
   }
-  command->second(std::move(call));
+  // Facility bodies read their arguments as an object; anything else is refused here.
+  if (call.args.is_null()) call.args = nlohmann::json::object();
+  if (!call.args.is_object()) {
+    call.answer(false, protocol::error_json(call.name + ": the arguments must be a JSON object"));
+    return;
+  }
+  CommandCall::Answer answer = call.answer;
+  try {
+    command->second(std::move(call));
+  } catch (const std::exception& fault) {
+    answer(false, protocol::error_json(command->first + " failed: " + fault.what()));
+  } catch (...) {
+    answer(false, protocol::error_json(command->first + " failed"));
+  }
 }
 
 }  // namespace vorn::shell

@@ -8,13 +8,40 @@ WebPage::WebPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(p
 
 void WebPage::set_external_navigation(ExternalNavigation handler) { external_navigation_ = std::move(handler); }
 
-bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
+namespace {
+
+// Stands in for the window a page asks for (a link with target "_blank", window.open):
+// it loads nothing, hands the first address it is sent to to the handler, and goes.
+class PopupCatcher : public QWebEnginePage {
+ public:
+  PopupCatcher(QWebEngineProfile* profile, WebPage::ExternalNavigation handler, QObject* parent)
+      : QWebEnginePage(profile, parent), handler_(std::move(handler)) {}
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool is_main_frame) override {
+    if (is_main_frame && !caught_) {
+      caught_ = true;
+      if (handler_ && !is_app_origin(url)) handler_(url);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  WebPage::ExternalNavigation handler_;
+  bool caught_ = false;
+};
+
+}  // namespace
+
+// Sub-frames never reach the system opener: a frame loads by itself, no click needed.
+bool WebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool is_main_frame) {
   if (is_app_origin(url)) return true;
-  if (external_navigation_) external_navigation_(url);
+  if (is_main_frame && external_navigation_) external_navigation_(url);
   return false;
 }
 
-// No second window: a link with target "_blank" is refused like any other foreign one.
-QWebEnginePage* WebPage::createWindow(WebWindowType) { return nullptr; }
+// No second window: what a page opens in one goes to the system opener like any link.
+QWebEnginePage* WebPage::createWindow(WebWindowType) { return new PopupCatcher(profile(), external_navigation_, this); }
 
 }  // namespace vorn::shell

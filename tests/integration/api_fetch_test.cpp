@@ -43,7 +43,7 @@ TEST_F(ApiFetch, SendsTheCallersRequestWithTheSessionAsBearer) {
   EXPECT_EQ(sent[0]["method"], "POST");
   EXPECT_EQ(sent[0]["path"], "/api/v1/echo?x=1");
   EXPECT_EQ(sent[0]["body_text"], "{\"b\": 1}");
-  EXPECT_EQ(logged_header(sent[0], "Authorization"), std::make_pair("Bearer " + token_, 1));
+  EXPECT_EQ(logged_header(sent[0], "Authorization"), std::make_pair(redacted_credential("Bearer " + token_), 1));
   EXPECT_EQ(logged_header(sent[0], "Host").first, api_url_.substr(std::string("http://").size()));
   EXPECT_EQ(logged_header(sent[0], "Content-Type"), std::make_pair(std::string("text/plain"), 1));
   std::vector<std::string> traces;

@@ -22,7 +22,7 @@ class AuthAccountFlow : public LocalServiceTest {
     EXPECT_EQ(logged_header(request, "Content-Type"), std::make_pair(std::string("application/json"), 1));
     EXPECT_EQ(logged_header(request, "Accept"), std::make_pair(std::string(accept), 1));
     EXPECT_EQ(logged_header(request, "Authorization"),
-              bearer ? std::make_pair("Bearer " + *bearer, 1) : std::make_pair(std::string(), 0));
+              bearer ? std::make_pair(redacted_credential("Bearer " + *bearer), 1) : std::make_pair(std::string(), 0));
   }
 };
 
@@ -69,7 +69,7 @@ TEST_F(AuthAccountFlow, RegisterVerifySignInRecoverChangePasswordAndSignOut) {
   EXPECT_EQ(who.value()["active"], true);
   EXPECT_EQ(who.value()["email_verified"], true);
   EXPECT_TRUE(who.value()["identity_id"].is_string());
-  EXPECT_EQ(logged_header(last_request("GET", "/sessions/whoami"), "Authorization"), std::make_pair("Bearer " + *login_token, 1));
+  EXPECT_EQ(logged_header(last_request("GET", "/sessions/whoami"), "Authorization"), std::make_pair(redacted_credential("Bearer " + *login_token), 1));
 
   auto me = invoke("api_fetch", {{"req", {{"method", "GET"}, {"path", "/api/users/@me"}}}});
   ASSERT_TRUE(me) << me.error();

@@ -209,6 +209,15 @@ TEST_F(HttpClientTest, RedirectsChangeMethodAndCredentialsLikeBrowsers) {
   auto other_host = echo(request(Method::Get, "/to-localhost", posted_form));
   EXPECT_EQ(header_values(other_host, "Host"), Values{"localhost:" + std::to_string(server_->port())});
   EXPECT_EQ(header_values(other_host, "Authorization"), Values{});
+
+  // Asked to, the client refuses to leave the origin at all (same host, port only is followed).
+  Request pinned = request(Method::Get, "/to-localhost");
+  pinned.same_origin_redirects_only = true;
+  auto refused = send(pinned);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().to_string(), "error following redirect for url (" + server_->url("/to-localhost") + ")");
+  pinned.url = server_->url("/temporary");
+  EXPECT_TRUE(send(pinned).ok());
 }
 
 TEST_F(HttpClientTest, ResponseHeadersAreLowerCasedWithEveryValue) {

@@ -142,9 +142,14 @@ class PackageInstall : public ::testing::Test {
   std::string executable_ = (folder_.path() / "vorn").string();
 };
 
+const Version kRunning = *Version::parse("1.4.0");
+const Version kOffered = *Version::parse("1.5.0");
+const std::string kSignedForOffered = "timestamp:1700000000\tfile:vorn-1.5.0";
+
 TEST_F(PackageInstall, AVerifiedPackageReplacesTheExecutableKeepingItsMode) {
   const TestSigner signer(std::string(8, '\x42'));
-  auto installed_now = install_package(kPackage, signer.sign(kPackage, {}), signer.public_key_setting(), executable_);
+  auto installed_now = install_package(kPackage, signer.sign(kPackage, {.trusted_comment = kSignedForOffered}),
+                                       signer.public_key_setting(), executable_, kOffered, kRunning);
   ASSERT_TRUE(installed_now) << installed_now.error();
   EXPECT_EQ(installed(), kPackage);
   struct stat info;
@@ -154,12 +159,39 @@ TEST_F(PackageInstall, AVerifiedPackageReplacesTheExecutableKeepingItsMode) {
 }
 
 TEST_F(PackageInstall, ARefusedPackageLeavesTheInstalledProgramUntouched) {
+  struct Case {
+    const char* name;
+    std::string package;
+    std::string trusted_comment;
+    const char* offered;
+    std::string error;
+  } cases[] = {
+      {"tampered", kPackage + "tampered", kSignedForOffered, "1.5.0",
+       "the update's signature does not match the downloaded file"},
+      {"an older build offered as newer", kPackage, "timestamp:1700000000\tfile:vorn-1.3.0", "1.5.0",
+       "its signature does not name version 1.5.0"},
+      {"a version that only starts alike", kPackage, "timestamp:1700000000\tfile:vorn-1.5.01", "1.5.0",
+       "its signature does not name version 1.5.0"},
+      {"a pre-release of the offered version", kPackage, "timestamp:1700000000\tfile:vorn-1.5.0-rc.1", "1.5.0",
+       "its signature does not name version 1.5.0"},
+      {"no file named", kPackage, "timestamp:1700000000", "1.5.0", "its signature does not name version 1.5.0"},
+      {"the running version again", kPackage, "timestamp:1700000000\tfile:vorn-1.4.0", "1.4.0",
+       "version 1.4.0 is not newer than the running 1.4.0"},
+      {"an older version", kPackage, "timestamp:1700000000\tfile:vorn-1.3.0", "1.3.0",
+       "version 1.3.0 is not newer than the running 1.4.0"},
+  };
   const TestSigner signer(std::string(8, '\x42'));
-  auto refused = install_package(kPackage + "tampered", signer.sign(kPackage, {}), signer.public_key_setting(), executable_);
-  ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error(), "the update was refused: the update's signature does not match the downloaded file");
-  EXPECT_EQ(installed(), "installed program");
-  EXPECT_EQ(files_in_folder(), 1u);
+  for (const Case& c : cases) {
+    auto refused = install_package(c.package, signer.sign(kPackage, {.trusted_comment = c.trusted_comment}),
+                                   signer.public_key_setting(), executable_, *Version::parse(c.offered), kRunning);
+    ASSERT_FALSE(refused) << c.name;
+    EXPECT_EQ(refused.error(), "the update was refused: " + c.error) << c.name;
+    EXPECT_EQ(installed(), "installed program") << c.name;
+    EXPECT_EQ(files_in_folder(), 1u) << c.name;
+  }
+  // Names with a suffix after the version are the offered version's.
+  EXPECT_TRUE(trusted_comment_names("timestamp:1\tfile:vorn-1.5.0.AppImage\thashed", kOffered));
+  EXPECT_TRUE(trusted_comment_names("file:vorn-1.5.0_amd64", kOffered));
 }
 
 }  // namespace

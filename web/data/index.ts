@@ -147,7 +147,7 @@ export { LOCAL_POST_ID_PREFIX, isoOrFallback, pendingPostFromSendResult, postFro
 export type { Post, PostFields, SendMessageResult } from './messages/post';
 export { isNewerMessageId, useMessagesStore, type EditingPost, type MessagesState } from './messages/useMessagesStore';
 
-export { REALTIME_GATEWAY_URL } from './realtime/gatewayUrl';
+export { realtimeGatewayUrl } from './realtime/gatewayUrl';
 export { channelStream, personalChannel, serverHintChannel, voicePresenceChannel } from './realtime/channelNames';
 export { fetchConnectionToken, fetchSubscriptionToken } from './realtime/realtimeTokens';
 export { getRealtimeClient } from './realtime/realtimeClient';

@@ -77,7 +77,7 @@ export function AnimatedEmoji({ emoji, size, play = 'none', loop = true, replayO
           animationData: structuredClone(data),
         });
         // The player starts inline data at once; one that is not loaded now failed to start
-        // (say, an expression it could not compile), which it reports only through an event
+        // (say, data it could not read), which it reports only through an event
         // sent before a listener could be added.
         if (!started.isLoaded) {
           started.destroy();

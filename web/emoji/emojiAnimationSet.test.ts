@@ -22,7 +22,7 @@ describe('the animation set', () => {
     for (const text of ['❤️', '💔', '🔥', '✅', '💯', '👋', thumbs.c, ...thumbs.t!]) expect(codes, text).toContain(animationCode(text));
   });
 
-  test('every file is one gzip member with the fixed header holding a Lottie document; all together under 8 MB', () => {
+  test('every file is one gzip member with the fixed header holding a Lottie document without expressions; all together under 8 MB', () => {
     let total = 0;
     let withExpression = 0;
     for (const animation of plan) {
@@ -32,10 +32,11 @@ describe('the animation set', () => {
       const document = JSON.parse(gunzipSync(file).toString('utf8'));
       expect(document).toMatchObject({ fr: 60, ip: 0, w: 512, h: 512, ddd: 0, nm: animation.code });
       expect(document.layers.length).toBeGreaterThan(0);
-      if (JSON.stringify(document.layers).includes('"x":"var $bm_rt')) withExpression++;
+      if (JSON.stringify(document.layers).includes('"x":"')) withExpression++;
     }
     expect(total).toBeLessThanOrEqual(SIZE_LIMIT);
-    expect(withExpression).toBeGreaterThan(0);
+    // The light player has no expression engine (and the page's policy allows no eval).
+    expect(withExpression).toBe(0);
   }, 60_000);
 });
 

@@ -3,7 +3,6 @@
 import './i18n/i18n';
 import { StrictMode, lazy, Suspense } from 'react';
 import { createRoot } from 'react-dom/client';
-import { realtimeNeighbours } from '../data/realtime/realtimeNeighbours';
 import { isKitGalleryRequested } from '../ui/gallery/isKitGalleryRequested';
 import { App } from './boot/App';
 import { installNotificationClickRouting } from './boot/notificationRouting';
@@ -24,8 +23,7 @@ function startApp(): void {
   installDeviceChangeRefresh();
   // The first navigation's loaders run from here on, beside the rest of the start-up.
   const router = startRouter();
-  const { onServerRemoved } = realtimeNeighbours();
-  if (onServerRemoved) redirectHomeOnServerRemoval(router, onServerRemoved);
+  redirectHomeOnServerRemoval(router);
   installNotificationClickRouting(router);
   installWindowDragRegions();
   // The window was created hidden; the boot overlay is already painted.

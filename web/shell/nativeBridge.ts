@@ -15,6 +15,16 @@ export interface NativeOs {
   exeExtension: string;
 }
 
+/** The service addresses the shell was started with (its run-time configuration). */
+export interface NativeServices {
+  /** The realtime gateway's WebSocket endpoint (REALTIME_URL). */
+  realtime: string;
+  /** The object store's base address (OBJECT_STORE_URL). */
+  objectStore: string;
+  /** The media server of voice rooms (MEDIA_URL). */
+  media: string;
+}
+
 export interface NativeBridge {
   /** Resolves with the command's JSON value; rejects with its error string. */
   invoke<T = unknown>(cmd: string, args?: Record<string, unknown>): Promise<T>;
@@ -25,6 +35,7 @@ export interface NativeBridge {
   os: NativeOs;
   /** fetch() base of the embedded files. */
   assetBase: string;
+  services: NativeServices;
 }
 
 declare global {

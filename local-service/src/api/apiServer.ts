@@ -19,6 +19,9 @@ import { addSyncRoutes } from '../messaging/syncRoutes';
 import type { MediaTokens } from '../media/accessTokens';
 import type { VoiceService } from '../voice/voiceService';
 import { voiceRoutes } from '../voice/voiceRoutes';
+import { addAttachmentRoutes } from '../attachments/attachmentRoutes';
+import type { AttachmentStore } from '../attachments/attachmentStore';
+import { addBlockRoutes } from '../blocks/blockRoutes';
 
 export interface ApiContext {
   identities: IdentityStore;
@@ -28,6 +31,7 @@ export interface ApiContext {
   realtime: RealtimeHub;
   community: Community;
   messaging: MessagingState;
+  attachments: AttachmentStore;
   clock: Clock;
   voice: VoiceService;
   mediaTokens: MediaTokens;
@@ -49,6 +53,8 @@ export function apiServer(ctx: ApiContext): Handler {
   const rest = restRoutes(ctx);
   addMessageRoutes(rest, ctx);
   addSyncRoutes(rest, ctx);
+  addAttachmentRoutes(rest, ctx);
+  addBlockRoutes(rest, ctx);
   const voice = voiceRoutes(ctx);
   return (req) => voice.answer(req) ?? rest.answer(req) ?? fixedPaths(req);
 }

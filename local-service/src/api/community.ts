@@ -6,17 +6,45 @@ import { seedDemoCommunity } from './demoCommunity';
 
 export type ServerRole = 'SERVER_ROLE_OWNER' | 'SERVER_ROLE_ADMIN' | 'SERVER_ROLE_MODERATOR' | 'SERVER_ROLE_USER';
 
+/** Ranks, highest first: an actor acts only on members ranked below them. */
+export const SERVER_ROLES: readonly ServerRole[] = ['SERVER_ROLE_OWNER', 'SERVER_ROLE_ADMIN', 'SERVER_ROLE_MODERATOR', 'SERVER_ROLE_USER'];
+
+export interface MemberRecord {
+  role: ServerRole;
+  joinedAt: number;
+  tag: string;
+  canUseGlobalVoice: boolean;
+  canUseGroupVoice: boolean;
+  moderatorScopeAllChannels: boolean;
+  moderatorScopeChannelIds: string[];
+  /** Muted in voice for everyone. */
+  voiceMuted: boolean;
+}
+
+export type ServerVisibility = 'PUBLIC' | 'PRIVATE';
+
 export interface ServerRecord {
   id: string;
   name: string;
+  description: string;
   ownerId: string;
   /** IANA zone name. */
   timezone: string;
   createdAt: number;
-  members: Map<string, { role: ServerRole; joinedAt: number }>;
+  /** Object-store file names ("icons/<server>/<name>.webp"); "" when none. */
+  icon: string;
+  cover: string;
+  iconSprite: { iconId: string; iconColor: string };
+  tags: string[];
+  visibility: ServerVisibility;
+  /** The server's handle, shown after "@"; "" when none. */
+  vornid: string;
+  preferredLocale: string;
+  members: Map<string, MemberRecord>;
+  bannedIds: Set<string>;
 }
 
-export type ChannelType = 'CHANNEL' | 'ROOM' | 'DM' | 'GROUP_DM' | 'ANNOUNCEMENT';
+export type ChannelType = 'CHANNEL' | 'ROOM' | 'DM' | 'GROUP_DM' | 'ANNOUNCEMENT' | 'GROUP_VOICE';
 
 export interface ChannelRecord {
   id: string;
@@ -30,6 +58,29 @@ export interface ChannelRecord {
   recipientIds: string[];
   createdAt: number;
   updatedAt: number;
+  description?: string;
+  /** A picture of the images sprite. */
+  iconId?: string;
+  /** Set on a password-locked channel: the scrypt hash of its password. */
+  passwordHash?: string;
+  /** For adults only. */
+  adultOnly?: boolean;
+}
+
+/** Why a user may not read a channel, in the REST API's terms. */
+export type ChannelRefusal = 'PERMISSION_DENIED' | 'FAILED_PRECONDITION';
+
+export function newMember(role: ServerRole, joinedAt: number): MemberRecord {
+  return {
+    role,
+    joinedAt,
+    tag: '',
+    canUseGlobalVoice: false,
+    canUseGroupVoice: false,
+    moderatorScopeAllChannels: false,
+    moderatorScopeChannelIds: [],
+    voiceMuted: false,
+  };
 }
 
 export interface AttachmentRecord {
@@ -113,6 +164,10 @@ export class Community {
   readonly notificationSettings = new Map<string, Map<string, NotificationSettingRecord>>();
   /** Object-store files by key, such as "avatars/<user id>/<name>". */
   readonly objects = new Map<string, StoredObject>();
+  /** The locked channels each user has given the password of. */
+  readonly unlockedBy = new Map<string, Set<string>>();
+  /** Users whose age of 18 or more is confirmed: only they may read adult-only channels. */
+  readonly ageConfirmed = new Set<string>();
   /** The highest message id given so far: new messages are numbered above it. */
   private highestMessageId = 0n;
 
@@ -126,6 +181,8 @@ export class Community {
     this.events.clear();
     this.notificationSettings.clear();
     this.objects.clear();
+    this.unlockedBy.clear();
+    this.ageConfirmed.clear();
     this.highestMessageId = 0n;
     seedDemoCommunity(this, this.clock.now());
   }
@@ -167,6 +224,31 @@ export class Community {
   /** Whether the user may read the channel: a member of its server, or one of the conversation's users. */
   canRead(channel: ChannelRecord, userId: string): boolean {
     return channel.serverId === '0' ? channel.recipientIds.includes(userId) : this.isMember(channel.serverId, userId);
+  }
+
+  /** The channel whose lock and age limit a channel takes: a room's parent, else the channel itself. */
+  lockHolder(channel: ChannelRecord): ChannelRecord {
+    return channel.type === 'ROOM' ? (this.channels.get(channel.parentId) ?? channel) : channel;
+  }
+
+  /** Why the user may not read the channel now; undefined when they may. */
+  readRefusal(channel: ChannelRecord, userId: string): ChannelRefusal | undefined {
+    if (!this.canRead(channel, userId)) return 'PERMISSION_DENIED';
+    const holder = this.lockHolder(channel);
+    if (holder.adultOnly && !this.ageConfirmed.has(userId)) return 'PERMISSION_DENIED';
+    if (holder.passwordHash && !this.unlockedBy.get(userId)?.has(holder.id)) return 'FAILED_PRECONDITION';
+    return undefined;
+  }
+
+  unlock(userId: string, channelId: string): void {
+    const unlocked = this.unlockedBy.get(userId) ?? new Set<string>();
+    unlocked.add(channelId);
+    this.unlockedBy.set(userId, unlocked);
+  }
+
+  /** A server's top-level channels in list order, and each one's rooms. */
+  channelsOf(serverId: string): ChannelRecord[] {
+    return [...this.channels.values()].filter((channel) => channel.serverId === serverId);
   }
 
   /** Everyone who may read the channel. */

@@ -3,7 +3,7 @@ import type { ServiceRequest } from '../http/request';
 import { compareIds, type AttachmentRecord, type ChannelRecord, type Community, type MessageRecord } from './community';
 import type { PathRoutes } from './pathRoutes';
 import { RecordWriter } from './recordJson';
-import { BadRequest, invalidArgument, isDecimalId, notFound, pageLimit, permissionDenied, queryId } from './requestValues';
+import { BadRequest, failedPrecondition, invalidArgument, isDecimalId, notFound, pageLimit, permissionDenied, queryId } from './requestValues';
 import { withUser, type SessionContext } from './signedInUser';
 
 const MESSAGE_PAGE_LIMIT = 50;
@@ -15,8 +15,14 @@ export function readableChannel(community: Community, channelId: string, userId:
   if (!isDecimalId(channelId)) return invalidArgument('channel id must be a decimal id');
   const channel = community.channels.get(channelId);
   if (!channel) return notFound('channel not found');
-  if (!community.canRead(channel, userId)) return permissionDenied('no access to this channel');
-  return channel;
+  switch (community.readRefusal(channel, userId)) {
+    case 'PERMISSION_DENIED':
+      return permissionDenied(community.canRead(channel, userId) ? 'this channel is for adults only' : 'no access to this channel');
+    case 'FAILED_PRECONDITION':
+      return failedPrecondition('this channel is locked: send its password first');
+    default:
+      return channel;
+  }
 }
 
 const isReply = (value: ChannelRecord | Reply): value is Reply => 'status' in value && 'body' in value;

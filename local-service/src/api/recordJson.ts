@@ -24,7 +24,7 @@ export function publicUserJson(user: User): Record<string, unknown> {
   };
 }
 
-function attachmentJson(attachment: AttachmentRecord): Record<string, unknown> {
+export function attachmentJson(attachment: AttachmentRecord): Record<string, unknown> {
   return {
     id: attachment.id,
     content_type: attachment.contentType,

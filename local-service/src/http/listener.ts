@@ -24,22 +24,34 @@ export interface Listener {
 
 class BodyTooLarge extends Error {}
 
+/** True when the request announces a body over the limit (a chunked one is counted as it comes). */
+function announcesTooLarge(req: IncomingMessage): boolean {
+  const length = req.headers['content-length'];
+  return length !== undefined && Number(length) > MAX_BODY_BYTES;
+}
+
 function readBody(req: IncomingMessage): Promise<Buffer> {
   return new Promise((resolve, reject) => {
     const chunks: Buffer[] = [];
     let size = 0;
-    req.on('data', (chunk: Buffer) => {
+    const onData = (chunk: Buffer) => {
       size += chunk.length;
-      if (size > MAX_BODY_BYTES) {
-        reject(new BodyTooLarge());
-        req.destroy();
-      } else {
-        chunks.push(chunk);
-      }
-    });
+      if (size <= MAX_BODY_BYTES) return void chunks.push(chunk);
+      req.off('data', onData);
+      chunks.length = 0;
+      reject(new BodyTooLarge());
+    };
+    req.on('data', onData);
     req.on('end', () => resolve(Buffer.concat(chunks)));
     req.on('error', reject);
   });
+}
+
+// 413 at once, then the connection goes: the rest of the body is never read.
+function refuseTooLarge(req: IncomingMessage, res: ServerResponse): void {
+  const body = 'request body too large\n';
+  res.writeHead(413, { 'Content-Type': 'text/plain; charset=utf-8', 'Content-Length': Buffer.byteLength(body), Connection: 'close' });
+  res.end(body, () => req.socket.destroy());
 }
 
 function toServiceRequest(listener: ListenerName, req: IncomingMessage, body: Buffer): ServiceRequest {
@@ -81,11 +93,12 @@ async function answer(req: ServiceRequest, handle: Handler, plumbing: ListenerPl
 /** One HTTP listener on loopback: test endpoints, request log and faults around `handle`. */
 export function startListener(name: ListenerName, port: number, handle: Handler, plumbing: ListenerPlumbing): Promise<Listener> {
   const server = createServer(async (req, res) => {
+    if (announcesTooLarge(req)) return refuseTooLarge(req, res);
     let reply: Reply | 'close';
     try {
       reply = await answer(toServiceRequest(name, req, await readBody(req)), handle, plumbing);
     } catch (error) {
-      if (error instanceof BodyTooLarge) reply = textReply(413, 'request body too large\n');
+      if (error instanceof BodyTooLarge) return refuseTooLarge(req, res);
       else {
         process.stderr.write(`[local-service] ${name} ${req.method} ${req.url} failed: ${(error as Error).stack ?? error}\n`);
         reply = textReply(500, 'internal error\n');

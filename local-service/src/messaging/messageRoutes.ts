@@ -8,8 +8,9 @@ import { withUser, type SessionContext } from '../api/signedInUser';
 import type { User } from '../api/users';
 import type { ServiceRequest } from '../http/request';
 import { ChannelActivity, type ChannelActivityContext } from './channelActivity';
+import type { AttachmentStore } from '../attachments/attachmentStore';
 
-export type MessagingContext = SessionContext & ChannelActivityContext & { clock: Clock };
+export type MessagingContext = SessionContext & ChannelActivityContext & { clock: Clock; attachments: AttachmentStore };
 
 const MAX_MENTIONED_USERS = 100;
 const EVERYONE = 'ALLOWED_MENTION_TYPE_EVERYONE';
@@ -78,12 +79,15 @@ export function addMessageRoutes(routes: PathRoutes, ctx: MessagingContext): voi
       const body = jsonObjectBody(req);
       const content = textField(body, 'content');
       const nonce = textField(body, 'nonce');
-      // Uploads do not exist yet, so no attachment id can name one.
-      if (textField(body, 'attachment_id') !== '') return invalidArgument('attachment_id names no uploaded attachment');
-      if (content.trim() === '') return invalidArgument('content is empty');
+      const attachmentId = textField(body, 'attachment_id');
+      const namesAttachment = attachmentId !== '' && attachmentId !== '0';
+      if (!namesAttachment && content.trim() === '') return invalidArgument('content is empty');
       const { mentionIds, mentionEveryone } = mentionsOf(body, channel, community);
       if (mentionEveryone && !mayMentionEveryone(community, channel, user.id)) return permissionDenied('mentioning everyone needs the owner, admin or moderator role');
       if (blockedConversation(community, channel, user.id)) return permissionDenied('this conversation is blocked');
+      // Only a completed upload of this user for this channel, and only once.
+      const attachment = namesAttachment ? ctx.attachments.takeForMessage(user.id, channel.id, attachmentId) : undefined;
+      if (namesAttachment && !attachment) return invalidArgument('attachment_id names no completed upload of yours');
       const message: MessageRecord = {
         id: community.newMessageId(),
         channelId: channel.id,
@@ -93,6 +97,7 @@ export function addMessageRoutes(routes: PathRoutes, ctx: MessagingContext): voi
         createdAt: clock.now(),
         mentionIds,
         mentionEveryone,
+        ...(attachment && { attachment }),
       };
       community.addMessage(message);
       // Whoever writes has read what came before.

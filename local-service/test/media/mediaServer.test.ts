@@ -45,11 +45,9 @@ describe('media server signalling', { timeout: 60_000 }, () => {
     expect(updateIndex).toBeGreaterThanOrEqual(0);
     expect(updateIndex).toBeLessThan(offerIndex);
 
-    // Once the path carries packets, a batch arrives whole.
-    await bob.until('first packet', () => {
-      track.writeRtp(audioPacket(1111));
-      return (bob.heard.get(streamId)?.length ?? 0) > 0;
-    });
+    // Once the path carries packets (a steady 50 a second until then), a batch arrives whole.
+    const steady = setInterval(() => track.writeRtp(audioPacket(1111)), 20);
+    await bob.until('first packet', () => (bob.heard.get(streamId)?.length ?? 0) > 0, 40_000).finally(() => clearInterval(steady));
     await new Promise((resolve) => setTimeout(resolve, 200));
     const before = bob.heard.get(streamId)!.length;
     const sent = 100;

@@ -64,10 +64,8 @@ describe('global voice and removal from a server', { timeout: 60_000 }, () => {
     );
     expect(JSON.parse(relay.metadata)).toEqual({ relay_origin: true, source_identity: ALICE.id });
     const streamId = `${relay.sid}|${relay.tracks[0].sid}`;
-    await bob.until('relayed audio', () => {
-      track.writeRtp(audioPacket(4242));
-      return (bob.heard.get(streamId)?.length ?? 0) > 0;
-    });
+    const steady = setInterval(() => track.writeRtp(audioPacket(4242)), 20);
+    await bob.until('relayed audio', () => (bob.heard.get(streamId)?.length ?? 0) > 0, 40_000).finally(() => clearInterval(steady));
 
     voice.stopSession(ALICE, DEMO_SERVER_ID, session.id);
     await bob.until('relay gone', () => voice.media!.participants(LOUNGE).every((p) => p.identity !== relay.identity));

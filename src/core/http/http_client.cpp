@@ -171,6 +171,8 @@ class CurlHttpClient final : public HttpClient {
         }
         auto next = parse_url(done.location);
         bool same = next && same_origin(*url, *next);
+        if (!same && hop.same_origin_redirects_only)
+          return fail(make_error(ErrorKind::Redirect, hop.url, "a redirect to another origin was refused"));
         hop = redirected_request(hop, static_cast<uint16_t>(done.status), done.location, same);
         continue;
       }

@@ -27,6 +27,9 @@ struct Request {
   // no timeout (0 keeps libcurl's meaning of CURLOPT_TIMEOUT_MS).
   std::optional<uint32_t> timeout_ms;
   std::vector<std::string> sensitive_header_names;  // never appear in diagnostics
+  // A redirect to another origin (scheme, host, port) fails the request instead of being
+  // followed: for answers that must come from the address asked (the update feed).
+  bool same_origin_redirects_only = false;
 };
 
 struct Response {

@@ -35,7 +35,7 @@ std::optional<UrlParts> parse_url(const std::string& url) {
 bool is_http_scheme(const UrlParts& url) { return url.scheme == "http" || url.scheme == "https"; }
 
 bool same_origin(const UrlParts& a, const UrlParts& b) {
-  return equals_ignoring_case(a.host, b.host) && a.port == b.port;
+  return a.scheme == b.scheme && equals_ignoring_case(a.host, b.host) && a.port == b.port;
 }
 
 }  // namespace vorn::http

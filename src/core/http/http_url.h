@@ -18,7 +18,7 @@ std::optional<UrlParts> parse_url(const std::string& url);
 
 bool is_http_scheme(const UrlParts& url);
 
-// Same host (case-insensitive) and port: credentials may follow a redirect.
+// Same scheme, host (case-insensitive) and port: credentials may follow a redirect.
 bool same_origin(const UrlParts& a, const UrlParts& b);
 
 }  // namespace vorn::http

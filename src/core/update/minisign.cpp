@@ -127,26 +127,27 @@ Result<MinisignPublicKey> parse_minisign_public_key(std::string_view setting) {
   return parsed;
 }
 
-Status<> verify_minisign(std::string_view data, std::string_view signature_setting, const MinisignPublicKey& key) {
+Result<std::string> verify_minisign(std::string_view data, std::string_view signature_setting, const MinisignPublicKey& key) {
+  using Status = Result<std::string>;
   auto signature = parse_signature(signature_setting);
-  if (!signature) return Status<>::failure(signature.error());
+  if (!signature) return Status::failure(signature.error());
   if (signature.value().key_id != key.key_id)
-    return Status<>::failure("the update is signed with key " + key_id_text(signature.value().key_id) +
+    return Status::failure("the update is signed with key " + key_id_text(signature.value().key_id) +
                              ", not with the configured key " + key_id_text(key.key_id));
 
   std::optional<std::string> digest;
   if (signature.value().prehashed) {
     digest = blake2b512(data);
-    if (!digest) return Status<>::failure("the update could not be hashed");
+    if (!digest) return Status::failure("the update could not be hashed");
   }
   if (!ed25519_verifies(key, signature.value().signature, digest ? std::string_view(*digest) : data))
-    return Status<>::failure("the update's signature does not match the downloaded file");
+    return Status::failure("the update's signature does not match the downloaded file");
 
   std::string global_message(signature.value().signature.begin(), signature.value().signature.end());
   global_message += signature.value().trusted_comment;
   if (!ed25519_verifies(key, signature.value().global_signature, global_message))
-    return Status<>::failure("the update signature's trusted comment does not verify");
-  return success();
+    return Status::failure("the update signature's trusted comment does not verify");
+  return signature.value().trusted_comment;
 }
 
 }  // namespace vorn::update

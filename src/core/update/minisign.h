@@ -22,8 +22,8 @@ Result<MinisignPublicKey> parse_minisign_public_key(std::string_view setting);
 // Checks `data` against a signature given as base64 of the .minisig file's text. Both
 // the plain ("Ed") and the prehashed ("ED", BLAKE2b-512) forms are accepted; the key ids
 // must match, and the global signature over the trusted comment must verify as well.
-// The error says which check failed.
-Status<> verify_minisign(std::string_view data, std::string_view signature, const MinisignPublicKey& key);
+// Gives the verified trusted comment; the error says which check failed.
+Result<std::string> verify_minisign(std::string_view data, std::string_view signature, const MinisignPublicKey& key);
 
 // A key id as minisign prints it: 16 upper-case hex digits.
 std::string key_id_text(const std::array<uint8_t, 8>& key_id);

@@ -11,7 +11,11 @@ Result<std::optional<UpdateOffer>> check_for_update(http::HttpClient& http, cons
 
   std::string last_failure;
   for (const std::string& endpoint : settings.endpoints) {
-    http::Request request{.url = endpoint, .headers = options.headers, .timeout_ms = options.timeout_ms};
+    // The feed names the package and its signature: it must come from the configured origin.
+    http::Request request{.url = endpoint,
+                          .headers = options.headers,
+                          .timeout_ms = options.timeout_ms,
+                          .same_origin_redirects_only = true};
     auto response = http.send(request);
     if (!response) {
       last_failure = response.error().to_string();

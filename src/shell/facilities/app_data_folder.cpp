@@ -1,5 +1,8 @@
 #include "shell/facilities/app_data_folder.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <QStandardPaths>
 
 namespace vorn::shell {
@@ -17,7 +20,20 @@ std::optional<std::string> app_data_file(std::string_view relative) {
     if (segment.empty() || segment == "." || segment == "..") return std::nullopt;
     start = end + 1;
   }
-  return app_data_folder() + "/" + std::string(relative);
+  std::string path = app_data_folder() + "/" + std::string(relative);
+  if (!folder_stays_in_app_data(path)) return std::nullopt;
+  return path;
+}
+
+bool folder_stays_in_app_data(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path root = fs::weakly_canonical(app_data_folder(), error);
+  if (error) return false;
+  const fs::path folder = fs::weakly_canonical(fs::path(path).parent_path(), error);
+  if (error) return false;
+  auto [root_end, folder_at] = std::mismatch(root.begin(), root.end(), folder.begin(), folder.end());
+  return root_end == root.end();
 }
 
 }  // namespace vorn::shell

@@ -10,7 +10,13 @@ namespace vorn::shell {
 std::string app_data_folder();
 
 // The file `relative` inside the app's data folder, or nothing when the name is empty,
-// absolute, or has a "." or ".." segment: a page cannot name a file outside the folder.
+// absolute, or has a "." or ".." segment, or when a symbolic link on the way leads out of
+// the folder: a page cannot name a file outside it.
 std::optional<std::string> app_data_file(std::string_view relative);
+
+// True when the folder holding `path`, with every symbolic link resolved, is the data
+// folder or below it (folders not made yet count as what their made parent resolves to).
+// Checked again right before a write: a link may have been planted since.
+bool folder_stays_in_app_data(const std::string& path);
 
 }  // namespace vorn::shell

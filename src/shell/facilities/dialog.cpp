@@ -19,9 +19,21 @@ QMessageBox::Icon icon_of(const std::string& kind) {
   return QMessageBox::Information;
 }
 
+// A message box lays its text out on the main thread: longer texts are cut (with "…")
+// so that no call can freeze the window.
+constexpr qsizetype kMaxMessageChars = 4000;
+constexpr qsizetype kMaxLabelChars = 200;
+
+QString capped(QString text, qsizetype limit) {
+  if (text.size() <= limit) return text;
+  text.truncate(limit - 1);
+  if (text.back().isHighSurrogate()) text.chop(1);
+  return text + QChar(0x2026);
+}
+
 QString text_argument(const CommandCall& call, const char* key, const QString& fallback = {}) {
   auto value = facility::argument<std::string>(call, key);
-  return value ? QString::fromStdString(*value) : fallback;
+  return value ? capped(QString::fromStdString(*value), kMaxLabelChars) : fallback;
 }
 
 FacilityRouter::Command dialog_command(MainWindow& window, Buttons buttons) {
@@ -29,8 +41,10 @@ FacilityRouter::Command dialog_command(MainWindow& window, Buttons buttons) {
     auto message = facility::argument<std::string>(call, "message");
     if (!message) return facility::refuse_argument(call, "message");
     auto* box = new QMessageBox(icon_of(facility::argument<std::string>(call, "kind").value_or("info")),
-                                text_argument(call, "title", window.windowTitle()), QString::fromStdString(*message),
-                                QMessageBox::NoButton, &window);
+                                text_argument(call, "title", window.windowTitle()),
+                                capped(QString::fromStdString(*message), kMaxMessageChars), QMessageBox::NoButton,
+                                &window);
+    box->setTextFormat(Qt::PlainText);  // the page's text is shown as written, never as markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     const QString ok = buttons == Buttons::YesNo ? QMessageBox::tr("Yes") : QMessageBox::tr("OK");
     QPushButton* accept = box->addButton(text_argument(call, "okLabel", ok), QMessageBox::AcceptRole);

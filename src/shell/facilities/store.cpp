@@ -57,6 +57,8 @@ class Store {
   void save(CommandCall& call) {
     auto store = store_of(call);
     if (!store) return;
+    if (!folder_stays_in_app_data(store->path))
+      return facility::refuse(call, "the store path " + store->path + " leads outside the app's data folder");
     if (auto written = write_json_file(store->path, store->entries); !written) return facility::refuse(call, written.error());
     facility::reply(call);
   }

@@ -113,13 +113,16 @@ class Updater : public std::enable_shared_from_this<Updater> {
     if (!offer) return facility::refuse(call, "no update offer with id " + std::to_string(*rid));
     if (!executable_) return facility::refuse(call, "the update cannot be installed: " + executable_.error());
 
+    auto running = update::Version::parse(current_version_);
+    if (!running) return facility::refuse(call, "the running version " + current_version_ + " is not a semantic version");
     workers_.submit([http = http_, emit = emit_event_, release = offer->offer.release, pubkey = settings_.pubkey,
-                     executable = executable_.value(), rid = *rid, call = std::move(call)]() mutable {
+                     executable = executable_.value(), running = *running, rid = *rid, call = std::move(call)]() mutable {
       auto package = update::download_package(*http, release.url, {}, [&](const update::DownloadEvent& event) {
         emit(kProgressEvent, progress_json(rid, event));
       });
       if (!package) return facility::refuse(call, package.error());
-      if (auto installed = update::install_package(package.value(), release.signature, pubkey, executable); !installed)
+      if (auto installed = update::install_package(package.value(), release.signature, pubkey, executable, release.version, running);
+          !installed)
         return facility::refuse(call, installed.error());
       facility::reply(call);
     });

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+#include <openssl/sha.h>
 
 #include "app/command_table.h"
 #include "core/http/http_client.h"
@@ -89,6 +90,17 @@ class LocalServiceTest : public ::testing::Test {
   std::unique_ptr<AppState> state_;
   QuietAppHandle app_;  // the account commands never touch the window
 };
+
+// How local-service's request log shows a credential header's value: never in clear, a
+// fingerprint (the first 16 hex digits of its SHA-256).
+inline std::string redacted_credential(std::string_view value) {
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256(reinterpret_cast<const unsigned char*>(value.data()), value.size(), digest);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text = "redacted:";
+  for (int i = 0; i < 8; ++i) text += {kHex[digest[i] >> 4], kHex[digest[i] & 15]};
+  return text;
+}
 
 // The value of the first header named `name` (any case) of a logged request, and how many there are.
 inline std::pair<std::string, int> logged_header(const json& request, std::string_view name) {

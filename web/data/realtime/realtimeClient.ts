@@ -1,5 +1,5 @@
 import { Centrifuge, State } from 'centrifuge';
-import { REALTIME_GATEWAY_URL } from './gatewayUrl';
+import { realtimeGatewayUrl } from './gatewayUrl';
 import { fetchConnectionToken } from './realtimeTokens';
 
 // One connection for every channel of the page. The library's defaults hold: reconnect back-off
@@ -14,7 +14,7 @@ let latestIsReconnection = false;
 /** The one client, made on first use; it connects only through `getRealtimeClient`. */
 export function realtimeClient(): Centrifuge {
   if (!client) {
-    client = new Centrifuge(REALTIME_GATEWAY_URL, { debug: false, getToken: () => fetchConnectionToken() });
+    client = new Centrifuge(realtimeGatewayUrl(), { debug: false, getToken: () => fetchConnectionToken() });
     // Registered first, so every later listener sees the connection already classified.
     client.on('connected', () => {
       latestIsReconnection = connectedOnce;

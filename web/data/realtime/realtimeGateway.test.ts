@@ -98,7 +98,7 @@ const dispatchTo = (user: keyof typeof USERS, payload: object) =>
 
 beforeAll(async () => {
   service = await startLocalService({ log: () => {} });
-  vi.stubEnv('VITE_REALTIME_URL', service.realtimeUrl);
+  fakeBridge.bridge.services.realtime = service.realtimeUrl;
   new FakeStoreFacility().install();
   fakeBridge.handle('api_fetch', async ({ req }) => {
     const { method, path, body } = req as { method: string; path: string; body: string | null };

@@ -40,10 +40,24 @@ export interface RealtimeNeighbours {
 }
 
 let provided: Partial<RealtimeNeighbours> = {};
+const waiting = new Map<keyof RealtimeNeighbours, Array<(operation: never) => void>>();
 
 /** Adds or replaces operations; each feature calls this once when it is loaded. */
 export function provideRealtimeNeighbours(operations: Partial<RealtimeNeighbours>): void {
   provided = { ...provided, ...operations };
+  for (const name of Object.keys(operations) as Array<keyof RealtimeNeighbours>) {
+    const callbacks = waiting.get(name);
+    if (!callbacks) continue;
+    waiting.delete(name);
+    for (const callback of callbacks) callback(operations[name] as never);
+  }
+}
+
+/** Calls back with the operation once it is provided: at once when it already is, else when its feature loads. */
+export function whenNeighbourProvided<K extends keyof RealtimeNeighbours>(name: K, callback: (operation: RealtimeNeighbours[K]) => void): void {
+  const operation = provided[name];
+  if (operation) return callback(operation as RealtimeNeighbours[K]);
+  waiting.set(name, [...(waiting.get(name) ?? []), callback as (operation: never) => void]);
 }
 
 export function realtimeNeighbours(): Partial<RealtimeNeighbours> {

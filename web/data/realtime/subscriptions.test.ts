@@ -18,7 +18,7 @@ describe('the realtime client', () => {
     const [first, second] = await Promise.all([getRealtimeClient(), getRealtimeClient()]);
     expect(first).toBe(second);
     expect(env.Centrifuge.instances).toHaveLength(1);
-    expect(env.client()).toMatchObject({ endpoint: 'ws://127.0.0.1:4435/connection/websocket', connects: 1 });
+    expect(env.client()).toMatchObject({ endpoint: 'ws://realtime.test/connection/websocket', connects: 1 });
     expect(env.client().connectedWith).toEqual(['connection of 7']);
   });
 

@@ -1,9 +1,10 @@
 /**
  * How long a settled answer about the session may stand in for a new question. The loaders of
  * one navigation, and of the redirects that follow it, ask who is signed in several times over;
- * they all fit in this window, a user's sign-in or sign-out does not (and forgets the answers).
+ * they fit in this window even on a busy machine. A sign-in or sign-out does not wait for it:
+ * it forgets the answers.
  */
-export const SESSION_ANSWER_FRESH_MS = 2000;
+export const SESSION_ANSWER_FRESH_MS = 10_000;
 
 export interface SharedAnswer<T> {
   /** The answer being asked for, or one settled less than the fresh time ago; else asks anew. */

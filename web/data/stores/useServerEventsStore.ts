@@ -15,18 +15,23 @@ export interface ServerEventView {
   updatedAt: number;
 }
 
-/** A server event record as the views use it. */
+const millis = (value: string): number => {
+  const ms = Number(value);
+  return Number.isFinite(ms) ? ms : 0;
+};
+
+/** A server event record as the views use it; a time that is not a number reads as 0. */
 export function toServerEvent(event: ServerEvent): ServerEventView {
   return {
     id: event.id,
     serverId: event.serverId,
     name: event.name,
     description: event.description,
-    startsAt: Number(event.startsAt),
-    endsAt: Number(event.endsAt),
+    startsAt: millis(event.startsAt),
+    endsAt: millis(event.endsAt),
     createdBy: event.createdBy,
-    createdAt: Number(event.createdAt),
-    updatedAt: Number(event.updatedAt),
+    createdAt: millis(event.createdAt),
+    updatedAt: millis(event.updatedAt),
   };
 }
 

@@ -1,9 +1,15 @@
+import { whenNeighbourProvided } from '../../data/realtime/realtimeNeighbours';
 import type { AppRouter } from '../router/router';
 
-type ServerRemovalRegistry = (listener: (serverId: string) => void) => () => void;
+/**
+ * Leaves the pages of a server the user no longer belongs to, once per removal in flight;
+ * installed as soon as the servers feature provides its removal listeners, whenever it loads.
+ */
+export function redirectHomeOnServerRemoval(router: AppRouter): void {
+  whenNeighbourProvided('onServerRemoved', (onServerRemoved) => listenForRemovals(router, onServerRemoved));
+}
 
-/** Leaves the pages of a server the user no longer belongs to, once per removal in flight. */
-export function redirectHomeOnServerRemoval(router: AppRouter, onServerRemoved: ServerRemovalRegistry): void {
+function listenForRemovals(router: AppRouter, onServerRemoved: (listener: (serverId: string) => void) => () => void): void {
   let redirecting: string | null = null;
   onServerRemoved((serverId) => {
     if (serverId === redirecting) return;

@@ -3,6 +3,7 @@ import { createMemoryRouter } from 'react-router';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { useServerScreenRequestStore } from '../../data/stores/useServerScreenRequestStore';
 import { installNotificationClickRouting, routeNotificationTarget } from './notificationRouting';
+import { provideRealtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
 import { redirectHomeOnServerRemoval } from './redirectHomeOnServerRemoval';
 
 /** A router over the shape of the signed-in area's routes; the home page may take a while to load. */
@@ -81,14 +82,19 @@ describe('a server removed from the memberships', () => {
   let loadHome = () => {};
   const slowHome = () => new Promise<null>((done) => (loadHome = () => done(null)));
 
+  // Each test's router registers a listener; the newest one is that test's.
+  const listeners: Array<(serverId: string) => void> = [];
+  const onServerRemoved = (listener: (serverId: string) => void) => {
+    listeners.push(listener);
+    return () => undefined;
+  };
+
   function withRemovals(path: string) {
     const router = routerAt(path, slowHome);
-    let listener: (serverId: string) => void = () => undefined;
-    redirectHomeOnServerRemoval(router, (registered) => {
-      listener = registered;
-      return () => undefined;
-    });
-    return { router, remove: (serverId: string) => listener(serverId) };
+    redirectHomeOnServerRemoval(router);
+    // The servers feature may load after start-up: the redirect still comes into place.
+    provideRealtimeNeighbours({ onServerRemoved });
+    return { router, remove: (serverId: string) => listeners[listeners.length - 1](serverId) };
   }
 
   it('leaves its open page for the home page, replacing the entry, once', async () => {

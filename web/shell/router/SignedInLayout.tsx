@@ -1,14 +1,15 @@
+import { Outlet } from 'react-router';
 import { CurrentUserCard } from '../../account/CurrentUserCard';
 import { EmailVerificationModal } from '../../account/EmailVerificationModal';
 import { openSettingsDialog } from '../../account/settingsModalOptions';
 import { useSessionStore } from '../../data/session/useSessionStore';
+import { ServerRails, UnlockChannelDialogHost } from '../../servers';
 import { IconButton } from '../../ui/buttons';
 import { ModalLayersHost, SettingsModalHost } from '../../ui/modal';
 import { ZeroState } from '../../ui/placeholders';
 import { LeftPanel } from '../layout/LeftPanel';
 import { MainPanel } from '../layout/MainPanel';
 import { useMobilePanelAttribute } from '../layout/useMobilePanelAttribute';
-import { WindowFrame } from '../titlebar/WindowFrame';
 import './SignedInLayout.css';
 
 function EmailVerificationGate() {
@@ -18,29 +19,33 @@ function EmailVerificationGate() {
   return <EmailVerificationModal email={email} onSuccess={() => useSessionStore.getState().setEmailVerified(true)} />;
 }
 
-/**
- * The frame of the signed-in area until its servers, conversations and catalogue exist:
- * the dialog hosts, the title bar, the user's card with the settings, and an empty page.
- */
-export function SignedInLayout() {
+/** The frame of the signed-in area: the dialog hosts, the server rails, and the routed page. */
+export function AppLayout() {
   useMobilePanelAttribute();
   return (
-    <WindowFrame>
+    <div className="AppLayout">
       <ModalLayersHost />
       <SettingsModalHost />
+      <UnlockChannelDialogHost />
       <EmailVerificationGate />
-      <div className="SignedInLayout-columns">
-        <LeftPanel
-          footer={
-            <CurrentUserCard
-              buttonSlot={<IconButton iconName="settings" isControl aria-label="Настройки" onClick={openSettingsDialog} />}
-            />
-          }
-        />
-        <MainPanel>
-          <ZeroState title="Здесь пока ничего нет" subtitle="Серверы и переписки появятся в следующих версиях" />
-        </MainPanel>
+      <ServerRails />
+      <div className="AppLayout-content" data-mobile-wrapper="">
+        <Outlet />
       </div>
-    </WindowFrame>
+    </div>
+  );
+}
+
+/** The pages of the signed-in area that are not built yet: the user's card with the settings, and an empty page. */
+export function PageToCome() {
+  return (
+    <>
+      <LeftPanel
+        footer={<CurrentUserCard buttonSlot={<IconButton iconName="settings" isControl aria-label="Настройки" onClick={openSettingsDialog} />} />}
+      />
+      <MainPanel>
+        <ZeroState title="Здесь пока ничего нет" subtitle="Эта страница появится в следующих версиях" />
+      </MainPanel>
+    </>
   );
 }

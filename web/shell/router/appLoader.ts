@@ -56,14 +56,13 @@ async function startPath(servers: readonly Server[]): Promise<string> {
 export async function appLoader({ request }: LoaderFunctionArgs): Promise<AppLoaderData> {
   // The user is shared with the root loader beside this one. Signed out, the auth guard sends
   // the visitor to sign-in: a start page of its own would be one more navigation before that.
-  // Asked beside the user, not after: signed out, the back end refuses it at once, unsent.
-  const asked = askForServers();
   await useSessionStore.getState().ensureMe();
   if (!useSessionStore.getState().me) return { servers: [] };
-  // Both load beside the server list.
   const liveState = import('./liveState');
-  preloadSignedInLayout();
-  const servers = await loadedServers(asked);
+  // The page's frame brings the servers feature, which answers for the server list: it is
+  // in place before the list is asked for, and when the page renders.
+  await preloadSignedInLayout();
+  const servers = await loadedServers(askForServers());
   const atRoot = trimTrailingSlashes(new URL(request.url).pathname) === '';
   const ids = servers.map((server) => String(server.id));
   runLogged('refreshServerState', () => liveState.then(({ refreshServerState }) => refreshServerState(ids)));

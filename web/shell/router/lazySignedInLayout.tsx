@@ -1,18 +1,29 @@
-import { lazy, Suspense } from 'react';
+import { lazy, Suspense, type ComponentType } from 'react';
 
 // The signed-in area's frame and everything it opens (settings, profile, image tools) is a
-// chunk of its own: a signed-out start never loads it. The application loader preloads it
-// for a signed-in user, so it is in place when the first page renders.
-const loadSignedInLayout = () => import('./SignedInLayout');
+// chunk of its own: a signed-out start never loads it. The application loader loads it beside
+// the server list, so the first signed-in page renders it at once, without a blank frame.
+let loadedLayout: ComponentType | null = null;
 
-const Layout = lazy(() => loadSignedInLayout().then(({ SignedInLayout }) => ({ default: SignedInLayout })));
+const loadSignedInLayout = () =>
+  import('./SignedInLayout').then((module) => {
+    loadedLayout = module.AppLayout;
+    return module;
+  });
 
-/** Starts loading the chunk; a failure shows where the layout renders. */
-export function preloadSignedInLayout(): void {
-  loadSignedInLayout().catch(() => undefined);
+const Layout = lazy(() => loadSignedInLayout().then(({ AppLayout }) => ({ default: AppLayout })));
+
+/** Loads the chunk; a failure shows where the layout renders. */
+export function preloadSignedInLayout(): Promise<void> {
+  return loadSignedInLayout().then(
+    () => undefined,
+    () => undefined,
+  );
 }
 
 export function LazySignedInLayout() {
+  const Loaded = loadedLayout;
+  if (Loaded) return <Loaded />;
   return (
     <Suspense>
       <Layout />

@@ -8,11 +8,14 @@ import { appShouldRevalidate, rootShouldRevalidate } from './revalidation';
 import { rootLoader } from './rootLoader';
 import { LazySignedInLayout } from './lazySignedInLayout';
 
-// The signed-in area keeps its route ids and paths; the pages of servers, channels, the
-// catalogue and direct messages take their places under "app" as they are built. Until then
-// each shows nothing inside the signed-in layout.
+// The servers feature is signed-in code: a signed-out start never loads it.
+const loadServers = () => import('../../servers');
+
+// The signed-in area keeps its route ids and paths; the catalogue, the direct messages and
+// server creation take their places under "app" as they are built. Until then each shows an
+// empty page inside the signed-in layout.
 function pageToCome(id: string, path: string, children?: RouteObject[]): RouteObject {
-  return { id, path, element: null, children };
+  return { id, path, children, lazy: async () => ({ Component: (await import('./SignedInLayout')).PageToCome }) };
 }
 
 export const routes: RouteObject[] = [
@@ -31,10 +34,29 @@ export const routes: RouteObject[] = [
             loader: appLoader,
             shouldRevalidate: appShouldRevalidate,
             children: [
-              pageToCome('server', ':serverId', [pageToCome('channel', ':channelId', [pageToCome('room', ':roomId')])]),
+              {
+                id: 'server',
+                path: ':serverId',
+                lazy: async () => {
+                  const { ServerPage, serverLoader, serverShouldRevalidate } = await loadServers();
+                  return { Component: ServerPage, loader: serverLoader, shouldRevalidate: serverShouldRevalidate };
+                },
+                children: [
+                  {
+                    id: 'channel',
+                    path: ':channelId',
+                    // The channel page of the messages feature takes this place.
+                    lazy: async () => {
+                      const { ChannelOutlet, channelLoader } = await loadServers();
+                      return { Component: ChannelOutlet, loader: channelLoader };
+                    },
+                    children: [{ id: 'room', path: ':roomId', lazy: async () => ({ loader: (await loadServers()).channelLoader }) }],
+                  },
+                ],
+              },
               pageToCome('home', 'home'),
               pageToCome('server-preview', 'servers/:serverId'),
-              pageToCome('direct', 'direct', [pageToCome('dm-channel', ':channelId')]),
+              pageToCome('direct', 'direct', [{ id: 'dm-channel', path: ':channelId' }]),
               pageToCome('create-server', 'create-server'),
             ],
           },

@@ -97,15 +97,15 @@ describe('saving', () => {
     await vi.waitFor(() => expect(saved('7')?.ui).toMatchObject({ mobilePanelState: 'main', colorScheme: 'light' }));
   });
 
-  it('saves a burst of last-path changes once, a second after the first', async () => {
+  it('saves a burst of last-path changes once, a second after the last', async () => {
     await signIn('7', {});
     vi.useFakeTimers();
     state().setLastServerPath('s1', 'c1');
-    vi.advanceTimersByTime(150);
+    vi.advanceTimersByTime(600);
     state().setLastServerPath('s1', 'c2');
-    vi.advanceTimersByTime(150);
+    vi.advanceTimersByTime(600);
     state().setLastServerPath('s2', 'c3/r1');
-    vi.advanceTimersByTime(699);
+    vi.advanceTimersByTime(999);
     expect(saves()).toBe(0);
     vi.advanceTimersByTime(1);
     await vi.waitFor(() => expect(saves()).toBe(1));

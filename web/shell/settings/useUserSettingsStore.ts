@@ -323,7 +323,9 @@ export const useUserSettingsStore = create<UserSettingsState>()(
             state.settings.ui.lastServerId = serverId;
             state.settings.ui.lastPathByServer[serverId] = path;
           });
-          if (get().userId === null || lastPathSaveTimer !== null) return;
+          if (get().userId === null) return;
+          // Saved once the moves settle: each move puts the save off again.
+          if (lastPathSaveTimer !== null) clearTimeout(lastPathSaveTimer);
           lastPathSaveTimer = setTimeout(() => {
             lastPathSaveTimer = null;
             persist();

@@ -36,6 +36,7 @@ class FakeBridge {
     emit: async (event: string, payload?: unknown) => this.deliver(event, payload ?? null),
     os: { type: 'linux', platform: 'linux', family: 'unix', arch: 'x86_64', version: '12', eol: '\n', exeExtension: '' },
     assetBase: 'https://app-assets.invalid/',
+    services: { realtime: 'ws://realtime.test/connection/websocket', objectStore: 'https://store.test', media: 'ws://media.test' },
   };
 
   handle(command: string, handler: Handler): void {

@@ -1,3 +1,4 @@
+import '../../shell/testing/fakeBridge';
 import { cleanup, render } from '@testing-library/react';
 import { afterEach, describe, expect, it } from 'vitest';
 import { Avatar } from './Avatar';

@@ -1,2 +1,6 @@
-// The object store's HTTPS base address is a deployment setting fixed at build time.
-export const OBJECT_STORE_URL: string = import.meta.env.VITE_OBJECT_STORE_URL ?? 'https://storage.vorn.example';
+import { serviceAddress } from '../../shell/bridge/serviceAddresses';
+
+/** The object store's base address, from the shell's configuration; empty outside the shell. */
+export function objectStoreUrl(): string {
+  return serviceAddress('objectStore') ?? '';
+}

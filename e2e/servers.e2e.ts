@@ -1,0 +1,125 @@
+import { mkdtempSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { DEMO_CHANNEL_PASSWORD, DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
+import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
+import { startLocalService, type LocalService } from '../local-service/src/service';
+import { signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
+import { reportOutputOnFailure } from './support/appWindow';
+import { launchApp, type RunningApp } from './support/launchApp';
+import { invokeForValue } from './support/pageBridge';
+
+// Bob in the app, Alice over the REST API, one local-service between them.
+const BOB_ID = '1000000000000000002';
+const PAVEL_ID = '1000000000000000015';
+const VORN = `/api/v1/servers/${DEMO_SERVER_ID}`;
+
+/** Every file below a folder, as text. */
+function filesUnder(folder: string): string[] {
+  return readdirSync(folder).flatMap((name) => {
+    const path = join(folder, name);
+    return statSync(path).isDirectory() ? filesUnder(path) : [readFileSync(path, 'utf8')];
+  });
+}
+
+describe('servers and channels', () => {
+  let service: LocalService;
+  let app: RunningApp;
+  let aliceToken: string;
+  const dataHome = mkdtempSync(join(tmpdir(), 'vorn-servers-'));
+  const launch = () => launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl, env: { XDG_DATA_HOME: dataHome } });
+  const path = () => app.page.evaluate(() => location.pathname);
+  const channelLink = (name: RegExp) => app.page.locator('.ChannelList').getByRole('link', { name });
+  const asAlice = async (method: string, apiPath: string, body?: unknown) => {
+    const res = await fetch(`${service.apiUrl}${apiPath}`, {
+      method,
+      headers: { Authorization: `Bearer ${aliceToken}`, 'Content-Type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    expect(res.status, `${method} ${apiPath}`).toBeLessThan(300);
+  };
+
+  beforeAll(async () => {
+    service = await startLocalService({ log: () => undefined });
+    const flow = await (await fetch(`${service.authUrl}/self-service/login/api`)).json();
+    const login = await fetch(flow.ui.action, {
+      method: 'POST',
+      headers: { 'Content-Type': 'application/json' },
+      body: JSON.stringify({ identifier: 'alice@vorn.example', method: 'password', password: DEFAULT_SEED_PASSWORD }),
+    });
+    aliceToken = (await login.json()).session_token;
+    app = await launch();
+    // The keyring's one entry is shared with other runs of the app.
+    await invokeForValue(app.page, 'logout').catch(() => undefined);
+    await app.page.reload();
+    await waitForSignInPage(app.page);
+  });
+  afterEach((context: TestContext) => reportOutputOnFailure(context, app));
+  afterAll(async () => {
+    if (app) await invokeForValue(app.page, 'logout').catch(() => undefined);
+    await app?.stop();
+    await service?.close();
+  });
+
+  test('Bob signs in, sees his server in the rail and lands on its first channel', async () => {
+    await signIn(app.page, 'bob@vorn.example', DEFAULT_SEED_PASSWORD);
+    await waitForSignedInArea(app.page);
+    await app.page.getByRole('link', { name: 'Vorn' }).waitFor();
+    await expect.poll(path).toBe(`/${DEMO_SERVER_ID}/${DEMO_CHANNELS.general}`);
+    await app.page.screenshot({ path: 'artifacts/e2e/servers-landing.png' });
+  });
+
+  test('a locked channel asks for its password, refuses a wrong one and opens with the right one', async () => {
+    await channelLink(/^штаб/).click();
+    const dialog = app.page.getByRole('dialog').filter({ hasText: 'Канал «штаб»' });
+    await dialog.waitFor();
+    await dialog.locator('input[type="password"]').fill('not-the-password');
+    await dialog.getByRole('button', { name: 'Войти' }).click();
+    await expect.poll(() => dialog.textContent()).toContain('Неверный пароль');
+    await dialog.locator('input[type="password"]').fill(DEMO_CHANNEL_PASSWORD);
+    await dialog.getByRole('button', { name: 'Войти' }).click();
+    await dialog.waitFor({ state: 'hidden' });
+    await app.page.locator('.ZeroState-title', { hasText: '# штаб' }).waitFor();
+  });
+
+  test('the 18+ channel shows its notice', async () => {
+    await channelLink(/^курилка 18\+/).click();
+    await app.page.getByText('Раздел 18+').waitFor();
+    expect(await app.page.getByRole('dialog').count()).toBe(0);
+  });
+
+  test('a restart returns Bob to the room he had open', async () => {
+    await channelLink(/^lounge/).click();
+    const remembered = `${DEMO_CHANNELS.general}/${DEMO_CHANNELS.lounge}`;
+    await expect.poll(() => filesUnder(dataHome).some((text) => text.includes(remembered)), { timeout: 10_000 }).toBe(true);
+    await app.stop();
+    app = await launch();
+    await waitForSignedInArea(app.page);
+    await expect.poll(path).toBe(`/${DEMO_SERVER_ID}/${remembered}`);
+  });
+
+  test("Alice's changes to members reach Bob's member list without a reload", async () => {
+    await app.page.locator('.ChannelOutlet-name + .RightPanelToggle button').click();
+    await app.page.getByRole('button', { name: /Участники/ }).click();
+    const bobRow = app.page.locator(`.ServerMemberRow[data-member-id="${BOB_ID}"]`);
+    await bobRow.waitFor();
+    expect(await bobRow.textContent()).not.toContain('Модератор');
+    await asAlice('PATCH', `${VORN}/members/${BOB_ID}/role`, { role: 3 });
+    await asAlice('PATCH', `${VORN}/members/${PAVEL_ID}/tag`, { tag: 'Чемпион' });
+    await expect.poll(() => bobRow.textContent()).toContain('Модератор');
+    await expect.poll(() => app.page.locator(`.ServerMemberRow[data-member-id="${PAVEL_ID}"]`).textContent()).toContain('Чемпион');
+    await app.page.screenshot({ path: 'artifacts/e2e/servers-members.png' });
+  });
+
+  test("a renamed server shows after the reconnection's reload; removal takes Bob home and out of the rail", async () => {
+    await asAlice('PATCH', VORN, { name: 'Vorn Prime' });
+    const dropped = await fetch(`${service.apiUrl}/__test/realtime/drop`, { method: 'POST', body: JSON.stringify({ user_id: BOB_ID }) });
+    expect((await dropped.json()).dropped).toBeGreaterThan(0);
+    await app.page.getByRole('link', { name: 'Vorn Prime' }).waitFor();
+
+    await asAlice('DELETE', `${VORN}/members/${BOB_ID}`);
+    await expect.poll(path).toBe('/home');
+    await app.page.getByRole('link', { name: 'Vorn Prime' }).waitFor({ state: 'detached' });
+  });
+});

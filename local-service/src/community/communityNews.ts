@@ -1,0 +1,45 @@
+import type { MemberRecord, ServerEventRecord } from '../api/community';
+import { serverEventJson } from '../api/recordJson';
+import { personalChannel } from '../realtime/channels';
+import type { DispatchPayload } from '../realtime/dispatch';
+import type { RealtimeHub } from '../realtime/hub';
+import { memberUpdatedPayload } from './serverJson';
+
+export const serverHintChannel = (serverId: string): string => `server_hint:${serverId}`;
+
+/**
+ * What a server's members hear of its changes: on the server's hint channel (stream type server)
+ * and, for a member change, also on the member's own personal channel.
+ */
+export class CommunityNews {
+  constructor(private readonly realtime: RealtimeHub) {}
+
+  memberUpdated(serverId: string, userId: string, member: MemberRecord): void {
+    this.toServerAndMember(serverId, userId, { server_member_updated: memberUpdatedPayload(serverId, userId, member) });
+  }
+
+  memberRemoved(serverId: string, userId: string): void {
+    this.toServerAndMember(serverId, userId, { server_member_removed: { server_id: serverId, user_id: userId } });
+  }
+
+  eventCreated(event: ServerEventRecord): void {
+    this.toServer(event.serverId, { server_event_created: { event: serverEventJson(event) } });
+  }
+
+  eventUpdated(event: ServerEventRecord): void {
+    this.toServer(event.serverId, { server_event_updated: { event: serverEventJson(event) } });
+  }
+
+  eventDeleted(serverId: string, eventId: string): void {
+    this.toServer(serverId, { server_event_deleted: { server_id: serverId, event_id: eventId } });
+  }
+
+  private toServer(serverId: string, payload: DispatchPayload): void {
+    this.realtime.publishDispatch('server', serverId, serverHintChannel(serverId), payload);
+  }
+
+  private toServerAndMember(serverId: string, userId: string, payload: DispatchPayload): void {
+    this.toServer(serverId, payload);
+    this.realtime.publishDispatch('personal', userId, personalChannel(userId), payload);
+  }
+}

@@ -1,0 +1,77 @@
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+
+vi.mock('../data/api/apiRequest', () => ({ apiRequest: vi.fn() }));
+
+const { apiRequest } = await import('../data/api/apiRequest');
+const { useChannelInboxStore, useDmChannelsStore, useMessageListStore, useMessagesStore } = await import('../data');
+const { FIRST_ITEM_INDEX, firstPageAnchor, loadChannelMessages, loadOlderMessages, nextFirstItemIndex } = await import('./feedPaging');
+
+const message = (id: string, channelId = 'c1') => ({ id, channel_id: channelId, content: `m${id}`, created_at: '0' });
+const page = (ids: string[], before: boolean, after: boolean) => ({ messages: ids.map((id) => message(id)), has_more_before: before, has_more_after: after });
+const requested = () => vi.mocked(apiRequest).mock.calls.map(([request]) => request.path);
+
+beforeEach(() => {
+  vi.mocked(apiRequest).mockReset();
+  useDmChannelsStore.getState().replaceAll([{ id: 'd1', name: '', recipients: [], unreadCount: 0, unreadMentionCount: 0, lastReadMessageId: '50' }]);
+  useChannelInboxStore.getState().replaceAll([{ id: 'c1', serverId: 's1', hasUnreadMentions: false, lastReadMessageId: '123' }]);
+  useMessageListStore.getState().reset();
+  const messages = useMessagesStore.getState();
+  messages.clear();
+  messages.setActiveChannelId('c1');
+  messages.setHasMoreAfter(false);
+  messages.setNewestMessageId(null);
+});
+
+describe('first page', () => {
+  it.each([
+    ['a channel with a last-read id', 'c1', '123'],
+    ['a conversation with nothing unread', 'd1', undefined],
+    ['an unknown channel', 'x', undefined],
+  ])('anchors %s', (_name, channelId, anchor) => {
+    expect(firstPageAnchor(channelId)).toBe(anchor);
+  });
+
+  it('opens after the last-read message, falls back to the latest page when nothing follows it, and records the window', async () => {
+    vi.mocked(apiRequest).mockResolvedValueOnce(page([], true, false)).mockResolvedValueOnce(page(['122', '121', '120'], true, false));
+    await loadChannelMessages('c1');
+    expect(requested()).toEqual(['/api/v1/channels/c1/messages?limit=30&after_message_id=123', '/api/v1/channels/c1/messages?limit=30']);
+    expect(useMessagesStore.getState().ids).toEqual(['120', '121', '122']);
+    expect(useMessageListStore.getState()).toMatchObject({ loadedChannelId: 'c1', hasMore: true, oldestMessageId: '120', isInitialLoading: false });
+    expect(useMessagesStore.getState().newestMessageId).toBe('122');
+  });
+
+  it('drops the reply of a channel the user left, leaving the new channel loading', async () => {
+    let answer: (value: unknown) => void = () => {};
+    vi.mocked(apiRequest).mockImplementationOnce(() => new Promise((resolve) => (answer = resolve)));
+    const loading = loadChannelMessages('c1');
+    useMessagesStore.getState().setActiveChannelId('c2');
+    useMessageListStore.getState().setIsInitialLoading(true);
+    answer(page(['124'], true, false));
+    await loading;
+    expect(useMessagesStore.getState().ids).toEqual([]);
+    expect(useMessageListStore.getState().isInitialLoading).toBe(true);
+  });
+
+  it('puts an older page in front and keeps hasMore after a failure', async () => {
+    vi.mocked(apiRequest).mockResolvedValueOnce(page(['124', '125'], true, false));
+    await loadChannelMessages('c1');
+    vi.mocked(apiRequest).mockResolvedValueOnce(page(['123', '122'], false, true));
+    await loadOlderMessages('c1');
+    expect(requested()[1]).toBe('/api/v1/channels/c1/messages?limit=30&before_message_id=124');
+    expect(useMessagesStore.getState().ids).toEqual(['122', '123', '124', '125']);
+    expect(useMessageListStore.getState()).toMatchObject({ hasMore: false, oldestMessageId: '122', isLoadingMore: false });
+  });
+});
+
+describe('first item index', () => {
+  const groups = (...ids: string[]) => ids;
+  it('lowers the index by the groups put in front and resets it when the first group is gone or the channel changes', () => {
+    let memory = nextFirstItemIndex(null, 'c1', groups('a', 'b', 'c', 'd', 'e'));
+    expect(memory.index).toBe(FIRST_ITEM_INDEX);
+    memory = nextFirstItemIndex(memory, 'c1', groups('w', 'x', 'y', 'z', 'a', 'b', 'c', 'd', 'e'));
+    expect(memory.index).toBe(999_996);
+    expect(nextFirstItemIndex(memory, 'c1', groups('w', 'x', 'y', 'z', 'a', 'b', 'c', 'd', 'e', 'f'))).toBe(memory);
+    expect(nextFirstItemIndex(memory, 'c1', groups('x', 'y')).index).toBe(FIRST_ITEM_INDEX);
+    expect(nextFirstItemIndex(memory, 'c2', groups('w')).index).toBe(FIRST_ITEM_INDEX);
+  });
+});

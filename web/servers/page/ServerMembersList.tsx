@@ -1,0 +1,55 @@
+import { useEffect, useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import { useMembersStore } from '../../data/stores/useMembersStore';
+import { i18n } from '../../shell/i18n/i18n';
+import { Spinner } from '../../ui/loaders';
+import { StateMessage } from '../../ui/placeholders';
+import { SettingsRow } from '../../ui/rows';
+import { listMembers } from '../members';
+import { sortMembersByRole } from '../memberOrder';
+import { ServerMemberRow } from './ServerMemberRow';
+
+/** The members screen of the server panel. */
+export function ServerMembersList({ serverId, onInvite }: { serverId: string; onInvite: () => void }) {
+  const { t } = useTranslation(undefined, { i18n });
+  const loaded = useMembersStore((state) => state.loadedServerId === serverId);
+  const byId = useMembersStore((state) => state.byId);
+  const ids = useMembersStore((state) => state.ids);
+  const [failedFor, setFailedFor] = useState<string | null>(null);
+
+  const load = () => {
+    setFailedFor(null);
+    listMembers(serverId).catch((error: unknown) => {
+      console.error('listMembers failed', error);
+      setFailedFor(serverId);
+    });
+  };
+
+  useEffect(() => {
+    if (!loaded) load();
+    // Loads again only when the server changes or its members are not held.
+  }, [serverId, loaded]);
+
+  let content;
+  if (!loaded && failedFor === serverId) {
+    content = <StateMessage message={t('serverPanel.membersError')} action={{ label: t('serverPanel.retry'), onClick: load }} />;
+  } else if (!loaded) {
+    content = <Spinner />;
+  } else if (ids.length === 0) {
+    content = <StateMessage message={t('serverPanel.membersEmpty')} />;
+  } else {
+    content = (
+      <div className="ServerMembersList-rows" aria-label={t('serverPanel.members')}>
+        {sortMembersByRole(ids.map((id) => byId[id])).map((member) => (
+          <ServerMemberRow key={member.id} member={member} />
+        ))}
+      </div>
+    );
+  }
+  return (
+    <div className="ServerMembersList">
+      <SettingsRow label={t('serverPanel.invite')} iconName="invite" onClick={onInvite} />
+      {content}
+    </div>
+  );
+}

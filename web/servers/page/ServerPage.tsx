@@ -1,0 +1,152 @@
+import { useEffect, useMemo, useState } from 'react';
+import { Outlet, useMatches, useNavigate, useParams } from 'react-router';
+import { useTranslation } from 'react-i18next';
+import { CurrentUserCard } from '../../account/CurrentUserCard';
+import { openSettingsDialog } from '../../account/settingsModalOptions';
+import { useWindowActive } from '../../data/helpers/useWindowActive';
+import { useChannelsStore } from '../../data/stores/useChannelsStore';
+import { useMembersStore } from '../../data/stores/useMembersStore';
+import { useServerScreenRequestStore } from '../../data/stores/useServerScreenRequestStore';
+import { useVoiceRoom, useVoiceRoomConnected } from '../../shell/boot/voiceRoom';
+import { i18n } from '../../shell/i18n/i18n';
+import { LeftPanel } from '../../shell/layout/LeftPanel';
+import { MainPanel } from '../../shell/layout/MainPanel';
+import { RightPanel } from '../../shell/layout/RightPanel';
+import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { IconButton } from '../../ui/buttons';
+import { useLayersStore } from '../../ui/modal';
+import { RightPanelToggle, ScreenHeader, ScreenStack } from '../../ui/panels';
+import { isChannelLocked } from '../channels';
+import { ChannelList, RoomList } from '../channelList/ChannelList';
+import { NoChannelsZeroState } from '../channelList/NoChannelsZeroState';
+import { MemberCount } from '../display/MemberCount';
+import { listMembers } from '../members';
+import { lastChannelPath } from '../serverRoute';
+import { useServer } from '../useMyServers';
+import { refreshVoicePresence } from '../voicePresence';
+import { ServerMembersList } from './ServerMembersList';
+import { ServerPanel } from './ServerPanel';
+import './serverPage.css';
+
+type Screen = 'root' | 'members';
+
+/** The route context the channel page is given. */
+export interface ServerOutletContext {
+  inCall: boolean;
+}
+
+function InviteModalStub() {
+  const { t } = useTranslation(undefined, { i18n });
+  return <p>{t('serverPanel.inviteModalStub')}</p>;
+}
+
+/** The ids of the locked channels and their rooms (a room follows its parent). */
+function useLockedIds(): string[] {
+  const ids = useChannelsStore((state) => state.ids);
+  const byId = useChannelsStore((state) => state.byId);
+  return useMemo(
+    () =>
+      ids
+        .map((id) => byId[id])
+        .filter((channel) => isChannelLocked(channel))
+        .flatMap((channel) => [channel.id, ...(channel.children ?? []).map((room) => room.id)]),
+    [ids, byId],
+  );
+}
+
+/** A server's screen: its channels on the left, the open channel in the middle, the server panel on the right. */
+export function ServerPage() {
+  const { t } = useTranslation(undefined, { i18n });
+  const { serverId = '', channelId, roomId } = useParams();
+  const navigate = useNavigate();
+  const matches = useMatches();
+  const server = useServer(serverId);
+  const inCall = useVoiceRoomConnected(useVoiceRoom());
+  const hasChannels = useChannelsStore((state) => state.ids.length > 0);
+  const rightPanelRendered = useUserSettingsStore((state) => state.rightPanelRendered);
+  const loadedMemberCount = useMembersStore((state) => (state.loadedServerId === serverId ? state.ids.length : 0));
+  const windowActive = useWindowActive();
+  const lockedIds = useLockedIds();
+  const [screen, setScreen] = useState<Screen>('root');
+
+  useEffect(() => setScreen('root'), [serverId, rightPanelRendered]);
+
+  useEffect(() => {
+    const requested = useServerScreenRequestStore.getState().consume(serverId);
+    if (requested === 'members') {
+      useUserSettingsStore.getState().setRightPanelRendered(true);
+      setScreen(requested);
+    }
+  }, [serverId]);
+
+  const openId = roomId ?? channelId;
+  const openLockedId = openId && lockedIds.includes(openId) ? openId : null;
+  const lockedKey = lockedIds.join(',');
+  useEffect(() => {
+    if (!windowActive || lockedKey === '') return;
+    refreshVoicePresence(serverId, lockedKey.split(',')).catch((error: unknown) => console.error('refreshVoicePresence failed', error));
+  }, [serverId, lockedKey, openLockedId, windowActive]);
+
+  // The server's address without a channel (after the loader, e.g. once its channel was deleted).
+  const namesChannel = matches.some((match) => match.id === 'channel');
+  useEffect(() => {
+    if (namesChannel) return;
+    const { ids, byId } = useChannelsStore.getState();
+    const path = lastChannelPath(serverId, ids.map((id) => byId[id]));
+    if (path) void navigate(`/${serverId}/${path}`, { replace: true });
+  }, [serverId, namesChannel, hasChannels, navigate]);
+
+  useEffect(() => {
+    const members = useMembersStore.getState();
+    members.setActiveServerId(serverId);
+    if (members.loadedServerId !== serverId) listMembers(serverId).catch((error: unknown) => console.error('listMembers failed', error));
+  }, [serverId]);
+
+  if (!hasChannels) return <NoChannelsZeroState />;
+
+  const openInvite = () =>
+    useLayersStore.getState().show(<InviteModalStub />, { title: t('serverPanel.invite'), closeOnOverlayClick: true, closeOnEsc: true });
+
+  const header =
+    screen === 'root' ? undefined : (
+      <ScreenHeader
+        title={t('serverPanel.members')}
+        backLabel={t('serverPanel.back')}
+        onBack={() => setScreen('root')}
+        right={<MemberCount total={server?.member_count ?? loadedMemberCount} online={server?.online_count} />}
+      />
+    );
+
+  return (
+    <>
+      <LeftPanel
+        header={
+          <RightPanelToggle isRight={false}>
+            <CurrentUserCard buttonSlot={<IconButton iconName="settings" isControl size="md" aria-label="Настройки" onClick={openSettingsDialog} />} />
+          </RightPanelToggle>
+        }
+      >
+        <ChannelList>{(channel) => <RoomList rooms={channel.children} />}</ChannelList>
+      </LeftPanel>
+      <MainPanel>
+        <div className="ServerPage-row">
+          <div className="ServerPage-outlet" data-outlet-shell="">
+            <Outlet context={{ inCall } satisfies ServerOutletContext} />
+          </div>
+          {rightPanelRendered && (
+            <RightPanel padded={false} header={header}>
+              <ScreenStack
+                className="ServerPage-screens"
+                active={screen}
+                screens={{
+                  root: <ServerPanel serverId={serverId} loadedMemberCount={loadedMemberCount} onOpenMembers={() => setScreen('members')} onInvite={openInvite} />,
+                  members: <ServerMembersList serverId={serverId} onInvite={openInvite} />,
+                }}
+              />
+            </RightPanel>
+          )}
+        </div>
+      </MainPanel>
+    </>
+  );
+}

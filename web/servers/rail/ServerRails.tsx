@@ -1,0 +1,54 @@
+import { useDmChannelsStore } from '../../data/stores/useDmChannelsStore';
+import { isDesktopOs } from '../../shell/bridge/platform';
+import { useIsMobile } from '../../shell/layout/useIsMobile';
+import { TitleBar } from '../../shell/titlebar/TitleBar';
+import { useMyServers } from '../useMyServers';
+import { RailLink } from './RailLink';
+import { ServerRailItem } from './ServerRailItem';
+import './ServerRails.css';
+
+function useUnreadDmCount(): number {
+  return useDmChannelsStore((state) => state.ids.filter((id) => state.byId[id].unreadCount > 0).length);
+}
+
+/** Home, direct messages, the user's servers and server creation, in this order. */
+function RailEntries({ isHorizontal }: { isHorizontal: boolean }) {
+  const servers = useMyServers();
+  const unreadDms = useUnreadDmCount();
+  return (
+    <nav className="RailEntries" data-orientation={isHorizontal ? 'horizontal' : 'vertical'} aria-label="Серверы">
+      <RailLink name="home" icon="room" label="Главная" />
+      <RailLink name="direct" icon="message" label="Личные сообщения" badge={unreadDms} badgeAriaLabel="непрочитанные переписки" />
+      {servers.map((server) => (
+        <ServerRailItem key={server.id} server={server} isHorizontal={isHorizontal} />
+      ))}
+      <RailLink name="create-server" icon="plus" label="Создать сервер" />
+    </nav>
+  );
+}
+
+/** The title bar on desktop systems: the entries (signed in, wide window), the drag region, the window buttons. */
+export function ServerRail({ isAuth }: { isAuth: boolean }) {
+  const isMobile = useIsMobile();
+  return <TitleBar>{isAuth && !isMobile && <RailEntries isHorizontal />}</TitleBar>;
+}
+
+/** In a narrow window, the entries in a column at the left edge. */
+export function MobileServerRail({ isAuth }: { isAuth: boolean }) {
+  const isMobile = useIsMobile();
+  if (!isMobile || !isAuth) return null;
+  return (
+    <div className="MobileServerRail" data-below-title-bar={isDesktopOs || undefined}>
+      <RailEntries isHorizontal={false} />
+    </div>
+  );
+}
+
+export function ServerRails({ isAuth = true }: { isAuth?: boolean }) {
+  return (
+    <>
+      <ServerRail isAuth={isAuth} />
+      <MobileServerRail isAuth={isAuth} />
+    </>
+  );
+}

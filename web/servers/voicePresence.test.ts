@@ -1,0 +1,59 @@
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { useVoicePresenceStore } from '../data/stores/useVoicePresenceStore';
+import { classifyPublication, createVoicePresenceConnector, type VoicePresenceConnectorOperations } from './voicePresence';
+
+vi.mock('../data/realtime/voicePresenceSubscription', () => ({ addVoicePresenceListener: vi.fn(), subscribeVoicePresence: vi.fn() }));
+
+function connector(failing: ReadonlySet<string> = new Set()) {
+  const steps: string[] = [];
+  const operations: VoicePresenceConnectorOperations = {
+    onPublication: () => undefined,
+    hydrate: async (serverId) => {
+      steps.push(`hydrate ${serverId}`);
+      if (failing.has(serverId)) throw new Error('snapshot failed');
+    },
+    clear: (serverId) => steps.push(`clear ${serverId}`),
+  };
+  const subscribe = async (serverId: string) => void steps.push(`subscribe ${serverId}`);
+  return { steps, connection: createVoicePresenceConnector(operations, subscribe) };
+}
+
+afterEach(() => useVoicePresenceStore.getState().reset());
+
+describe('the voice presence connector', () => {
+  it('runs quick switches in order; the same server again only subscribes', async () => {
+    const { steps, connection } = connector();
+    await Promise.all([connection.connect('A'), connection.connect('B'), connection.connect('A'), connection.connect('A')]);
+    expect(steps).toEqual(['hydrate A', 'subscribe A', 'clear A', 'hydrate B', 'subscribe B', 'clear B', 'hydrate A', 'subscribe A', 'subscribe A']);
+    expect(connection.hydrationGeneration()).toBe(3);
+  });
+
+  it('after a failed switch from A to B, going back to A takes its snapshot again; the queue goes on', async () => {
+    const { steps, connection } = connector(new Set(['B']));
+    await connection.connect('A');
+    await expect(connection.connect('B')).rejects.toThrow('snapshot failed');
+    await connection.connect('A');
+    expect(steps).toEqual(['hydrate A', 'subscribe A', 'clear A', 'hydrate B', 'hydrate A', 'subscribe A']);
+  });
+
+  it('after a reset (sign-out) the same server is hydrated again', async () => {
+    const { steps, connection } = connector();
+    await connection.connect('A');
+    connection.reset();
+    await connection.connect('A');
+    expect(steps).toEqual(['hydrate A', 'subscribe A', 'hydrate A', 'subscribe A']);
+  });
+});
+
+describe('voice presence publications', () => {
+  it.each([
+    ['a text', 'hello', 'ignored'],
+    ['null', null, 'ignored'],
+    ['a legacy participant event', { type: 'VOICE_PARTICIPANT_JOINED' }, 'legacy-participant'],
+    ['an envelope', { event_id: 'e1' }, 'dispatch'],
+    ['a camelCase envelope', { eventId: 'e1' }, 'dispatch'],
+    ['anything else', { session: {} }, 'legacy-global-voice'],
+  ])('%s is %s', (_case, data, kind) => {
+    expect(classifyPublication(data)).toBe(kind);
+  });
+});
