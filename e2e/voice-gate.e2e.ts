@@ -7,12 +7,14 @@ import { launchApp, type RunningApp } from './support/launchApp';
 import { fakeMicrophoneFlags } from './support/mediaNamespace';
 import { loadProbe } from './support/pageProbe';
 import { waitFor } from './support/waitFor';
+import type * as MicTestProbe from './micTestProbe';
 import type * as VoiceGateProbe from './voiceGateProbe';
 
-// The Silero detector from the embedded files, on a fake microphone that loops speech and then
+// The microphone features on a fake microphone that loops speech and then silence. The Silero detector from the embedded files, on a fake microphone that loops speech and then
 // silence: it reports speech while the voice speaks and its end about 400 ms after the voice stops.
 
 const PROBE = 'vornVoiceGateProbe';
+const MIC_TEST_PROBE = 'vornMicTestProbe';
 const SILENCE_SEC = 3;
 type Probe = typeof VoiceGateProbe;
 // The shell does not answer the page's microphone request yet: Chromium's prompt stand-in grants it.
@@ -31,7 +33,7 @@ function speechThenSilence(folder: string): { wav: string; speechSec: number } {
   return { wav, speechSec };
 }
 
-describe('voice-activity detector in the real engine', () => {
+describe('microphone features in the real engine', () => {
   let app: RunningApp;
   let speechSec: number;
   const inPage = <K extends keyof Probe>(name: K): Promise<Awaited<ReturnType<Probe[K]>>> =>
@@ -42,6 +44,7 @@ describe('voice-activity detector in the real engine', () => {
     speechSec = made.speechSec;
     app = await launchApp({ env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(made.wav)} ${GRANT_MICROPHONE}` } });
     await loadProbe(app.page, 'voiceGateProbe.ts', PROBE);
+    await loadProbe(app.page, 'micTestProbe.ts', MIC_TEST_PROBE);
   });
 
   afterAll(async () => {
@@ -57,12 +60,23 @@ describe('voice-activity detector in the real engine', () => {
     // The first pair may start mid-loop; the second is a whole one.
     const [start, end] = events.slice(2, 4);
     expect([start.speaking, end.speaking]).toEqual([true, false]);
-    const hangOver = end.at - start.at - speechSec;
-    expect(hangOver).toBeGreaterThan(0.2);
-    expect(hangOver).toBeLessThan(0.8);
+    // Speech lasts while the voice does (less the detector's frame at its start)…
+    expect(end.at - start.at).toBeGreaterThan(speechSec * 0.8);
+    // …and ends about 400 ms after the voice went quiet, long before the silence is over.
+    expect(end.sinceLoud).toBeGreaterThan(0.3);
+    expect(end.sinceLoud).toBeLessThan(0.8);
   });
 
   test('a device that does not exist falls back to the default one', async () => {
     expect(await inPage('openMissingDevice')).toEqual({ device: 'default', fellBack: true });
+  });
+
+  test('the microphone test records five seconds with a moving meter and plays them back', async () => {
+    const result = await app.page.evaluate((probe) => (window as any)[probe].runMicTest(), MIC_TEST_PROBE) as Awaited<ReturnType<typeof MicTestProbe.runMicTest>>;
+    expect(result.recordedMs).toBeGreaterThanOrEqual(5_000);
+    expect(result.peakLevel).toBeGreaterThan(0.05);
+    expect(result.lastLevel).toBe(0);
+    expect(result.bytes).toBeGreaterThan(1_000);
+    expect(result.played).toBe(true);
   });
 });
