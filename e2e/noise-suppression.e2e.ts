@@ -1,0 +1,38 @@
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { launchApp, type RunningApp } from './support/launchApp';
+import { loadProbe } from './support/pageProbe';
+import type * as NoiseProbe from './noiseSuppressionProbe';
+
+// RNNoise in the real engine: steady noise comes out much quieter at 48 kHz, and a context at
+// another rate refuses the processor while the signal still passes unchanged.
+
+const PROBE = 'vornNoiseSuppressionProbe';
+type Probe = typeof NoiseProbe;
+
+describe('noise suppression in the real engine', () => {
+  let app: RunningApp;
+  const inPage = <K extends keyof Probe>(name: K): Promise<Awaited<ReturnType<Probe[K]>>> =>
+    app.page.evaluate(([probe, call]) => (window as any)[probe][call](), [PROBE, name] as const);
+
+  beforeAll(async () => {
+    app = await launchApp();
+    await loadProbe(app.page, 'noiseSuppressionProbe.ts', PROBE);
+  });
+
+  afterAll(async () => {
+    await app?.stop();
+  });
+
+  test('steady noise at 48 kHz: the node reports ready and the wet signal is far below the dry one', async () => {
+    const { dry, wet, readyAtSec } = await inPage('rnnoiseOnNoise');
+    expect(readyAtSec).not.toBeNull();
+    expect(readyAtSec).toBeLessThan(7);
+    expect(wet).toBeLessThan(dry * 0.25);
+  });
+
+  test('a 44.1 kHz context refuses RNNoise and the signal passes unprocessed', async () => {
+    const { error, dry, passed } = await inPage('rnnoiseAt44100');
+    expect(error).toBe('[noise-suppression] нужен контекст 48000 Гц, получен 44100 Гц');
+    expect(passed).toBeCloseTo(dry, 2);
+  });
+});
