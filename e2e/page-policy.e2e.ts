@@ -86,7 +86,7 @@ describe('the app page', () => {
     }, outsider.url);
 
     expect(outcome).toMatchObject({
-      policy: expect.stringContaining("script-src 'self' 'wasm-unsafe-eval'"),
+      policy: expect.stringContaining("script-src 'self' blob: 'wasm-unsafe-eval'"),
       evalRefused: true,
       functionRefused: true,
       remote: 'refused',

@@ -1,6 +1,7 @@
 // The app page's Content-Security-Policy, written into the built index.html (the asset
-// scheme of this engine cannot send headers). Scripts come only from the app's own files:
-// no inline scripts, no eval. 'wasm-unsafe-eval' lets WebAssembly compile (ONNX Runtime's
+// scheme of this engine cannot send headers). Scripts come only from the app's own files and
+// the blob: URLs the page makes of them (audio worklets, ONNX Runtime's glue): no inline
+// scripts, no eval. 'wasm-unsafe-eval' lets WebAssembly compile (ONNX Runtime's
 // wasm backend, RNNoise); nothing the page loads needs JavaScript eval (lottie-web's
 // expression player would: animations are played without expressions). Which other
 // origins the page may reach is the shell's request filter's decision (the service
@@ -10,7 +11,7 @@ import type { Plugin } from 'vite';
 
 export const CONTENT_SECURITY_POLICY = [
   "default-src 'self'",
-  "script-src 'self' 'wasm-unsafe-eval'",
+  "script-src 'self' blob: 'wasm-unsafe-eval'",
   "style-src 'self' 'unsafe-inline'",
   "img-src 'self' data: blob: https: http:",
   "media-src 'self' data: blob: https: http:",
