@@ -111,6 +111,16 @@ export interface BlockRecord {
   createdAt: number;
 }
 
+/** A ban of a user from a server; the user stays in the server's `bannedIds` as long as it stands. */
+export interface BanRecord {
+  userId: string;
+  /** The role the user had when banned; undefined when they were not a member then. */
+  roleAtBan?: ServerRole;
+  bannedBy: string;
+  bannedAt: number;
+  reason: string;
+}
+
 export interface ServerEventRecord {
   id: string;
   serverId: string;
@@ -160,6 +170,8 @@ export class Community {
   /** Blocks made by each user. */
   readonly blocksBy = new Map<string, BlockRecord[]>();
   readonly events = new Map<string, ServerEventRecord>();
+  /** Each server's bans by user id. */
+  readonly bansByServer = new Map<string, Map<string, BanRecord>>();
   /** Each user's settings by "<scope type>:<scope id>". */
   readonly notificationSettings = new Map<string, Map<string, NotificationSettingRecord>>();
   /** Object-store files by key, such as "avatars/<user id>/<name>". */
@@ -179,6 +191,7 @@ export class Community {
     this.messagesByChannel.clear();
     this.blocksBy.clear();
     this.events.clear();
+    this.bansByServer.clear();
     this.notificationSettings.clear();
     this.objects.clear();
     this.unlockedBy.clear();

@@ -1,4 +1,5 @@
 import type { CommunityContext } from '../community/communityContext';
+import { addBanRoutes } from '../community/banRoutes';
 import { addChannelRoutes } from '../community/channelRoutes';
 import { addMemberRoutes } from '../community/memberRoutes';
 import { addServerRecordRoutes } from '../community/serverRecordRoutes';
@@ -17,6 +18,7 @@ export function restRoutes(ctx: CommunityContext): PathRoutes {
   addServerRecordRoutes(routes, ctx);
   addChannelRoutes(routes, ctx);
   addMemberRoutes(routes, ctx);
+  addBanRoutes(routes, ctx);
   addNotificationRoutes(routes, ctx);
   return routes;
 }

@@ -34,6 +34,11 @@ export class CommunityNews {
     this.toServer(serverId, { server_event_deleted: { server_id: serverId, event_id: eventId } });
   }
 
+  /** The server's channels changed: members pull what they keep of it again. */
+  serverStateChanged(serverId: string): void {
+    this.toServer(serverId, { server_state_sync_required: { server_id: serverId } });
+  }
+
   private toServer(serverId: string, payload: DispatchPayload): void {
     this.realtime.publishDispatch('server', serverId, serverHintChannel(serverId), payload);
   }
