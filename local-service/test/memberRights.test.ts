@@ -39,7 +39,7 @@ describe('member administration rights', () => {
     return { ...s, token: s.bob, targetId: CAROL_ID };
   }
 
-  const actions = {
+  const actions: Record<string, (path: string, id: string) => readonly [string, string, unknown]> = {
     'make user': (path: string, id: string) => ['PATCH', `${path}/members/${id}/role`, { role: 4 }],
     'make moderator': (path: string, id: string) => ['PATCH', `${path}/members/${id}/role`, { role: 3 }],
     'make admin': (path: string, id: string) => ['PATCH', `${path}/members/${id}/role`, { role: 2 }],
@@ -48,7 +48,7 @@ describe('member administration rights', () => {
     'set tag': (path: string, id: string) => ['PATCH', `${path}/members/${id}/tag`, { tag: 'Капитан' }],
     kick: (path: string, id: string) => ['DELETE', `${path}/members/${id}`, undefined],
     ban: (path: string, id: string) => ['PUT', `${path}/bans/${id}`, {}],
-  } as const;
+  };
 
   it.each([
     ['owner', 'admin', 'make user', 200],

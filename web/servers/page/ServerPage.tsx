@@ -20,7 +20,9 @@ import { isChannelLocked } from '../channels';
 import { ChannelList, RoomList } from '../channelList/ChannelList';
 import { NoChannelsZeroState } from '../channelList/NoChannelsZeroState';
 import { MemberCount } from '../display/MemberCount';
+import { ServerEventsPanel } from '../events/ServerEventsPanel';
 import { listMembers } from '../members';
+import { useUpcomingServerEvents } from '../serverEvents';
 import { lastChannelPath } from '../serverRoute';
 import { useServer } from '../useMyServers';
 import { refreshVoicePresence } from '../voicePresence';
@@ -28,7 +30,7 @@ import { ServerMembersList } from './ServerMembersList';
 import { ServerPanel } from './ServerPanel';
 import './serverPage.css';
 
-type Screen = 'root' | 'members';
+type Screen = 'root' | 'members' | 'events';
 
 /** The route context the channel page is given. */
 export interface ServerOutletContext {
@@ -67,13 +69,14 @@ export function ServerPage() {
   const loadedMemberCount = useMembersStore((state) => (state.loadedServerId === serverId ? state.ids.length : 0));
   const windowActive = useWindowActive();
   const lockedIds = useLockedIds();
+  const upcomingEvents = useUpcomingServerEvents(serverId);
   const [screen, setScreen] = useState<Screen>('root');
 
   useEffect(() => setScreen('root'), [serverId, rightPanelRendered]);
 
   useEffect(() => {
     const requested = useServerScreenRequestStore.getState().consume(serverId);
-    if (requested === 'members') {
+    if (requested === 'members' || requested === 'events') {
       useUserSettingsStore.getState().setRightPanelRendered(true);
       setScreen(requested);
     }
@@ -110,10 +113,16 @@ export function ServerPage() {
   const header =
     screen === 'root' ? undefined : (
       <ScreenHeader
-        title={t('serverPanel.members')}
+        title={t(screen === 'members' ? 'serverPanel.members' : 'serverPanel.events')}
         backLabel={t('serverPanel.back')}
         onBack={() => setScreen('root')}
-        right={<MemberCount total={server?.member_count ?? loadedMemberCount} online={server?.online_count} />}
+        right={
+          screen === 'members' ? (
+            <MemberCount total={server?.member_count ?? loadedMemberCount} online={server?.online_count} />
+          ) : (
+            <span className="ServerPage-count">{upcomingEvents.length}</span>
+          )
+        }
       />
     );
 
@@ -139,8 +148,17 @@ export function ServerPage() {
                 className="ServerPage-screens"
                 active={screen}
                 screens={{
-                  root: <ServerPanel serverId={serverId} loadedMemberCount={loadedMemberCount} onOpenMembers={() => setScreen('members')} onInvite={openInvite} />,
+                  root: (
+                    <ServerPanel
+                      serverId={serverId}
+                      loadedMemberCount={loadedMemberCount}
+                      onOpenMembers={() => setScreen('members')}
+                      onOpenEvents={() => setScreen('events')}
+                      onInvite={openInvite}
+                    />
+                  ),
                   members: <ServerMembersList serverId={serverId} onInvite={openInvite} />,
+                  events: <ServerEventsPanel serverId={serverId} active={screen === 'events'} />,
                 }}
               />
             </RightPanel>
