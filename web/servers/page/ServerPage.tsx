@@ -20,12 +20,14 @@ import { isChannelLocked } from '../channels';
 import { ChannelList, RoomList } from '../channelList/ChannelList';
 import { NoChannelsZeroState } from '../channelList/NoChannelsZeroState';
 import { MemberCount } from '../display/MemberCount';
+import { openCreateChannel } from '../channelForms';
 import { ServerEventsPanel } from '../events/ServerEventsPanel';
 import { listMembers } from '../members';
 import { useUpcomingServerEvents } from '../serverEvents';
 import { lastChannelPath } from '../serverRoute';
 import { useServer } from '../useMyServers';
 import { refreshVoicePresence } from '../voicePresence';
+import { ServerActionRow } from './ServerActionRow';
 import { ServerMembersList } from './ServerMembersList';
 import { ServerPanel } from './ServerPanel';
 import './serverPage.css';
@@ -135,7 +137,20 @@ export function ServerPage() {
           </RightPanelToggle>
         }
       >
-        <ChannelList>{(channel) => <RoomList rooms={channel.children} />}</ChannelList>
+        <ChannelList
+          buttonsSlot={
+            <ServerActionRow
+              iconName="plus"
+              content={t('channelList.createChannel')}
+              onClick={(event) => {
+                event.preventDefault();
+                openCreateChannel();
+              }}
+            />
+          }
+        >
+          {(channel) => <RoomList rooms={channel.children} />}
+        </ChannelList>
       </LeftPanel>
       <MainPanel>
         <div className="ServerPage-row">
