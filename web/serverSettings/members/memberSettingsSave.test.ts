@@ -26,7 +26,7 @@ describe('the member dialog save', () => {
     ['a moderator made a user: the role alone', { ...unchanged, role: MemberRole.User, scope: { allChannels: true, channelIds: [] } }, { role: MemberRole.User }],
     ['all channels', { ...unchanged, scope: { allChannels: true, channelIds: [] } }, { scope: { allChannels: true, channelIds: [] } }],
     ['one grant taken, one given', { ...unchanged, canUseGlobalVoice: false, canUseGroupVoice: true }, { grants: { can_use_global_voice: false, can_use_group_voice: true } }],
-  ] as const)('%s', (_case, chosen, expected) => expect(memberChanges(bob, chosen)).toEqual(expected));
+  ] as const)('%s', (_case, chosen, expected) => expect(memberChanges(bob, chosen as MemberChoices)).toEqual(expected));
 
   it('sends role, scope and grants in turn and stops at the first refusal', async () => {
     const sent: string[] = [];
