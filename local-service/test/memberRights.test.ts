@@ -132,6 +132,10 @@ describe('member administration rights', () => {
     const locked = await create({ name: 'штаб', icon_sprite: { icon_id: 'bookmark' }, description: '', type: 0, private: true, password: 'секрет-42', adult_only: false });
     expect(locked.json).toMatchObject({ name: 'штаб', type: 0, is_private: true, icon_sprite: { icon_id: 'bookmark' }, children: [] });
     expect(locked.text).not.toContain('секрет-42');
+    // The one who set the password reads the channel at once; everyone else is asked for it.
+    const read = (token: string) => call('GET', api(`/api/v1/channels/${locked.json.id}/messages`), { token });
+    expect((await read(s.alice)).status).toBe(200);
+    expect((await read(s.bob)).json).toMatchObject({ code: 9 });
     expect((await create({ name: 'x', type: 0, private: true })).json).toMatchObject({ code: 3 });
     expect((await create({ name: '   ', type: 4 })).json).toMatchObject({ code: 3 });
     const room = await create({ name: ' комната ', parent_id: locked.json.id, type: 1 });

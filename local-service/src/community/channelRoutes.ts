@@ -83,6 +83,8 @@ export function addChannelRoutes(routes: PathRoutes, ctx: CommunityContext): voi
           if (optionalFlag(body, 'private') === true) channel.passwordHash = hashChannelPassword(channelPassword(body.password));
         }
         community.channels.set(channel.id, channel);
+        // Whoever sets a password knows it.
+        if (channel.passwordHash) community.unlock(user.id, channel.id);
         news.serverStateChanged(server.id);
         return jsonReply(200, channelJson(community, channel));
       }),
@@ -114,6 +116,7 @@ export function addChannelRoutes(routes: PathRoutes, ctx: CommunityContext): voi
         channel.passwordHash = hashChannelPassword(password);
         // A new password locks everyone out again.
         for (const unlocked of community.unlockedBy.values()) unlocked.delete(channel.id);
+        community.unlock(user.id, channel.id);
       }
       channel.updatedAt = clock.now();
       news.serverStateChanged(server.id);

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { ApiError, NetworkError } from '../../data/api/apiErrors';
-import { zonedDateTimeToMs } from '../../data/dates/zonedTime';
+import { msToZonedDateTime, zonedDateTimeToMs } from '../../data/dates/zonedTime';
 import { serverEventErrorKind, validateEventDescription, validateEventName, validateEventTimes } from './eventRules';
 
 const MINUTE = 60_000;
@@ -53,6 +53,12 @@ describe('event times', () => {
     ['2026-10-25', '02:30', 'Europe/Berlin', Date.UTC(2026, 9, 25, 1, 30)],
     ['2026-03-29', '02:30', 'Europe/Moscow', Date.UTC(2026, 2, 28, 23, 30)],
   ])('%s %s in %s is %s', (date, time, zone, expected) => expect(zonedDateTimeToMs(date, time, zone)).toBe(expected));
+
+  it.each([
+    [Date.UTC(2026, 11, 18, 21, 30), 'Europe/Moscow', { date: '2026-12-19', time: '00:30' }],
+    [Date.UTC(2026, 2, 29, 1), 'Europe/Berlin', { date: '2026-03-29', time: '03:00' }],
+    [Date.UTC(2026, 0, 1, 4, 59), 'America/New_York', { date: '2025-12-31', time: '23:59' }],
+  ])('%i in %s reads as %j', (ms, zone, expected) => expect(msToZonedDateTime(ms, zone)).toEqual(expected));
 
   it('measures a duration across a clock change in real time, not wall-clock time', () => {
     const end = zonedDateTimeToMs('2026-03-29', '03:02', 'Europe/Berlin');
