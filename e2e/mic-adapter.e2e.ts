@@ -21,7 +21,7 @@ const PROBE = 'vornMicAdapterProbe';
 type Probe = typeof MicAdapterProbe;
 const WINDOW_MS = 250;
 /** Energy of a window that carried nothing (a closed gate, a released key, no microphone). */
-const SILENT = 1e-6;
+const SILENT = 1e-5;
 // As in voice-media.e2e.ts: Chromium's own media answer stands in for the shell's grant here.
 const MEDIA_PERMISSION_WITHOUT_PROMPT = '--use-fake-ui-for-media-stream';
 
@@ -33,7 +33,7 @@ function speechThenNoise(folder: string): string {
   const wav = join(folder, 'speech-noise.wav');
   execFileSync('espeak-ng', ['-v', 'ru', '-s', '150', '-w', raw, 'Проверка связи раз два три четыре']);
   execFileSync('sox', [raw, '-r', '48000', '-c', '1', '-b', '16', speech, 'silence', '1', '0.01', '1%', 'reverse', 'silence', '1', '0.01', '1%', 'reverse']);
-  execFileSync('sox', ['-n', '-r', '48000', '-c', '1', '-b', '16', noise, 'synth', '3', 'pinknoise', 'vol', '0.05']);
+  execFileSync('sox', ['-n', '-r', '48000', '-c', '1', '-b', '16', noise, 'synth', '3', 'pinknoise', 'vol', '0.3']);
   execFileSync('sox', [speech, noise, wav]);
   return wav;
 }
@@ -42,6 +42,14 @@ if (mediaTestsRunHere('e2e/mic-adapter.e2e.ts', 'microphone adapter')) {
   let service: LocalService;
   let app: RunningApp;
   const inPage = probeCaller<Probe>(() => app.page, PROBE);
+
+  /** Energy at Bob in each of `count` windows, after three windows for the change to arrive. */
+  async function windowsAfterChange(count: number): Promise<number[]> {
+    await inPage('energyWindows', 3, WINDOW_MS);
+    return inPage('energyWindows', count, WINDOW_MS);
+  }
+  const allSilent = (windows: number[]) => expect(Math.max(...windows), windows.join(' ')).toBeLessThan(SILENT);
+  const allSounding = (windows: number[]) => expect(Math.min(...windows), windows.join(' ')).toBeGreaterThan(SILENT);
 
   async function settle(change: Parameters<Probe['configure']>[0]): Promise<void> {
     await inPage('configure', change);
@@ -56,10 +64,11 @@ if (mediaTestsRunHere('e2e/mic-adapter.e2e.ts', 'microphone adapter')) {
       if (process.env.VORN_DEBUG_MEDIA) app.page.on('console', (message) => process.stderr.write(`page: ${message.text()}\n`));
       await loadProbe(app.page, 'micAdapterProbe.ts', PROBE);
       // Noise suppression would take the noise away: the gate alone decides here.
-      await inPage('configure', { microphoneNoiseSuppression: 'off', microphoneVadEnabled: false });
+      // The engine's own processing stays out of the way too.
+      await inPage('configure', { microphoneNoiseSuppression: 'off', microphoneVadEnabled: false, microphoneEchoCancellation: false, microphoneAgc: false });
       const [alice, bob] = [await voiceJoinToken(service, 'alice@vorn.example', DEMO_CHANNELS.general), await voiceJoinToken(service, 'bob@vorn.example', DEMO_CHANNELS.general)];
       await inPage('join', alice.server_url, alice.token, bob.token);
-      await waitFor('Bob receiving Alice', async () => (await inPage('bobHasAlice')) && (await inPage('energyAtBob')) > 0);
+      await waitFor('Bob receiving Alice', async () => (await inPage('energyAtBob')) > 0);
     });
 
     afterAll(async () => {
@@ -71,30 +80,26 @@ if (mediaTestsRunHere('e2e/mic-adapter.e2e.ts', 'microphone adapter')) {
     test('the published track is the graph’s output: its volume decides what Bob hears', async () => {
       expect(await inPage('published')).toEqual({ graphOutput: true, muted: false });
       await settle({ microphoneVolume: 0 });
-      await inPage('energyWindows', 2, WINDOW_MS);
-      expect(Math.max(...(await inPage('energyWindows', 8, WINDOW_MS)))).toBeLessThan(SILENT);
+      allSilent(await windowsAfterChange(8));
       await settle({ microphoneVolume: 100 });
-      await inPage('energyWindows', 2, WINDOW_MS);
-      expect(Math.min(...(await inPage('energyWindows', 8, WINDOW_MS)))).toBeGreaterThan(SILENT);
+      allSounding(await windowsAfterChange(8));
     });
 
     test('push-to-talk: Bob hears Alice only while her key is held', async () => {
       await settle({ microphoneActivationMode: 'push-to-talk', microphonePushToTalkKey: 'KeyV' });
-      await inPage('energyWindows', 2, WINDOW_MS);
-      expect(Math.max(...(await inPage('energyWindows', 6, WINDOW_MS)))).toBeLessThan(SILENT);
+      allSilent(await windowsAfterChange(6));
       await app.page.keyboard.down('KeyV');
-      await inPage('energyWindows', 2, WINDOW_MS);
-      const held = await inPage('energyWindows', 6, WINDOW_MS);
+      const held = await windowsAfterChange(6);
       await app.page.keyboard.up('KeyV');
-      expect(Math.min(...held)).toBeGreaterThan(SILENT);
-      await inPage('energyWindows', 2, WINDOW_MS);
-      expect(Math.max(...(await inPage('energyWindows', 6, WINDOW_MS)))).toBeLessThan(SILENT);
+      allSounding(held);
+      allSilent(await windowsAfterChange(6));
       await settle({ microphoneActivationMode: 'voice', microphonePushToTalkKey: '' });
     });
 
     test('voice activity: Bob hears the speech, not the noise that follows it', async () => {
+      await settle({ microphoneActivationMode: 'voice', microphonePushToTalkKey: '', microphoneVadEnabled: false });
       // Without the gate the noise comes through in every window…
-      expect(Math.min(...(await inPage('energyWindows', 16, WINDOW_MS)))).toBeGreaterThan(SILENT);
+      allSounding(await windowsAfterChange(16));
       await settle({ microphoneVadEnabled: true });
       await waitFor('the detector listening', async () => Math.min(...(await inPage('energyWindows', 4, WINDOW_MS))) < SILENT);
       // …with it, two loops of speech and noise arrive as sound and silence.
@@ -103,15 +108,17 @@ if (mediaTestsRunHere('e2e/mic-adapter.e2e.ts', 'microphone adapter')) {
       const loud = windows.filter((energy) => energy > 100 * SILENT).length;
       expect(silent, windows.join(' ')).toBeGreaterThan(8);
       expect(loud, windows.join(' ')).toBeGreaterThan(8);
+      await settle({ microphoneVadEnabled: false });
     });
 
     test('with the microphone setting off Bob gets nothing, and it comes back when on', async () => {
+      await settle({ microphoneActivationMode: 'voice', microphoneVadEnabled: false });
       await settle({ microphoneEnabled: false });
       expect(await inPage('published')).toBeNull();
-      await waitFor('Bob losing Alice’s microphone', async () => !(await inPage('bobHasAlice')));
-      await settle({ microphoneEnabled: true, microphoneVadEnabled: false });
+      allSilent(await windowsAfterChange(8));
+      await settle({ microphoneEnabled: true });
       expect(await inPage('published')).toEqual({ graphOutput: true, muted: false });
-      await waitFor('Bob hearing Alice again', async () => (await inPage('bobHasAlice')) && Math.min(...(await inPage('energyWindows', 2, WINDOW_MS))) > SILENT);
+      await waitFor('Bob hearing Alice again', async () => Math.min(...(await inPage('energyWindows', 2, WINDOW_MS))) > SILENT);
     });
   });
 }

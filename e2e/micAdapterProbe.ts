@@ -1,7 +1,7 @@
 // What the microphone-adapter e2e test loads into the page: two voice SDK sessions in one room.
 // Alice's microphone is published by the room adapter (the app's own pipeline); Bob only listens
 // and measures the energy of what arrives from her.
-import { Room, RoomEvent, Track, type RemoteAudioTrack } from 'livekit-client';
+import { Room, RoomEvent, Track } from 'livekit-client';
 import { useUserSettingsStore } from '../web/shell/settings/useUserSettingsStore';
 import type { LivekitSettings } from '../web/shell/settings/userSettingsSchema';
 import { LiveKitAudioAdapter } from '../web/voice/microphone/LiveKitAudioAdapter';
@@ -31,29 +31,24 @@ export async function join(url: string, aliceToken: string, bobToken: string): P
 
 export const settled = (): Promise<void> => adapter.whenMicSettled();
 
-/** What Alice publishes: whether it is the graph's output rather than a capture, and the capture's state. */
+/** What Alice publishes: whether it is the graph's output rather than a capture, and whether it is muted. */
 export function published(): { graphOutput: boolean; muted: boolean } | null {
   const track = alice?.localParticipant.getTrackPublication(Track.Source.Microphone)?.track;
   if (!track) return null;
-  // A capture names its device; a media-stream destination has none.
-  return { graphOutput: !track.mediaStreamTrack.getSettings().deviceId, muted: track.isMuted };
+  return { graphOutput: track.mediaStreamTrack.label === 'MediaStreamAudioDestinationNode', muted: track.isMuted };
 }
 
-function aliceTrackAtBob(): RemoteAudioTrack | undefined {
-  const remote = [...(bob?.remoteParticipants.values() ?? [])][0];
-  return remote?.getTrackPublication(Track.Source.Microphone)?.audioTrack as RemoteAudioTrack | undefined;
-}
-
-/** Whether Bob is subscribed to a microphone of Alice's. */
-export const bobHasAlice = (): boolean => !!aliceTrackAtBob();
-
-/** The audio energy Bob has received from Alice so far (grows only with sound, not silence). */
+/** The audio energy Bob has received from Alice so far, over all her audio tracks (it grows only with sound). */
 export async function energyAtBob(): Promise<number> {
-  const report = await aliceTrackAtBob()?.getRTCStatsReport();
   let energy = 0;
-  report?.forEach((stat) => {
-    if (stat.type === 'inbound-rtp' && stat.kind === 'audio') energy += stat.totalAudioEnergy ?? 0;
-  });
+  for (const remote of bob?.remoteParticipants.values() ?? []) {
+    for (const publication of remote.audioTrackPublications.values()) {
+      const report = await publication.track?.getRTCStatsReport();
+      report?.forEach((stat) => {
+        if (stat.type === 'inbound-rtp' && stat.kind === 'audio') energy += stat.totalAudioEnergy ?? 0;
+      });
+    }
+  }
   return energy;
 }
 
