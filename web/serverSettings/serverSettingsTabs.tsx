@@ -4,6 +4,8 @@ import { t } from '../shell/i18n/i18n';
 import { Icon } from '../ui/icons/Icon';
 import type { ModalTab } from '../ui/modal/TabbedModal';
 import { useSettingsModalStore, type SettingsDialogOptions } from '../ui/modal/settingsModalStore';
+import { JoinRequestsPanel } from './joinRequests/JoinRequestsPanel';
+import { JoinRequestsTabIndicator } from './joinRequests/JoinRequestsTabIndicator';
 import { ServerGeneralSettings } from './ServerGeneralSettings';
 import { ServerSettingsHeading } from './ServerSettingsHeading';
 import { SupportLinkFooter } from './SupportLinkFooter';
@@ -26,6 +28,16 @@ const SERVER_SETTINGS_TABS: readonly ServerSettingsTab[] = [
       icon: <Icon name="room" size="sm" />,
       heading: <ServerSettingsHeading name={server?.name ?? ''} vornid={server?.vornid} />,
       content: <ServerGeneralSettings />,
+    }),
+  },
+  {
+    shownWith: [Permission.ManageJoinRequests],
+    build: (server) => ({
+      id: 'applications',
+      label: 'Заявки на вступление',
+      icon: <Icon name="verified" size="sm" />,
+      indicator: server ? <JoinRequestsTabIndicator serverId={server.id} /> : undefined,
+      content: <JoinRequestsPanel />,
     }),
   },
 ];
