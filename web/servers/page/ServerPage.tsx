@@ -27,6 +27,9 @@ import { useUpcomingServerEvents } from '../serverEvents';
 import { lastChannelPath } from '../serverRoute';
 import { useServer } from '../useMyServers';
 import { refreshVoicePresence } from '../voicePresence';
+import { hasPermission, Permission } from '../../data/permissions/permission';
+import { useHasJoinRequests } from '../../serverSettings/joinRequests/joinRequestCounts';
+import { openServerSettings } from '../../serverSettings/serverSettingsTabs';
 import { ServerActionRow } from './ServerActionRow';
 import { ServerMembersList } from './ServerMembersList';
 import { ServerPanel } from './ServerPanel';
@@ -72,6 +75,8 @@ export function ServerPage() {
   const windowActive = useWindowActive();
   const lockedIds = useLockedIds();
   const upcomingEvents = useUpcomingServerEvents(serverId);
+  const canHandleRequests = hasPermission(server?.permissions, Permission.ManageJoinRequests);
+  const hasJoinRequests = useHasJoinRequests(serverId, canHandleRequests);
   const [screen, setScreen] = useState<Screen>('root');
 
   useEffect(() => setScreen('root'), [serverId, rightPanelRendered]);
@@ -139,14 +144,23 @@ export function ServerPage() {
       >
         <ChannelList
           buttonsSlot={
-            <ServerActionRow
-              iconName="plus"
-              content={t('channelList.createChannel')}
-              onClick={(event) => {
-                event.preventDefault();
-                openCreateChannel();
-              }}
-            />
+            <>
+              <ServerActionRow
+                iconName="plus"
+                content={t('channelList.createChannel')}
+                onClick={(event) => {
+                  event.preventDefault();
+                  openCreateChannel();
+                }}
+              />
+              <ServerActionRow
+                iconName="switch"
+                content={t('channelList.serverSettings')}
+                indicator={hasJoinRequests}
+                disabled={!canHandleRequests}
+                onClick={() => openServerSettings(serverId)}
+              />
+            </>
           }
         >
           {(channel) => <RoomList rooms={channel.children} />}
@@ -170,6 +184,7 @@ export function ServerPage() {
                       onOpenMembers={() => setScreen('members')}
                       onOpenEvents={() => setScreen('events')}
                       onInvite={openInvite}
+                      onOpenSettings={() => openServerSettings(serverId)}
                     />
                   ),
                   members: <ServerMembersList serverId={serverId} onInvite={openInvite} />,

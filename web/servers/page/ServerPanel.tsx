@@ -27,12 +27,13 @@ interface ServerPanelProps {
   onOpenMembers: () => void;
   onOpenEvents: () => void;
   onInvite: () => void;
+  onOpenSettings: () => void;
 }
 
 type Refresh = 'loading' | 'ready' | 'failed';
 
 /** The root screen of the server page's right panel: the server's head, settings rows and upcoming events. */
-export function ServerPanel({ serverId, loadedMemberCount, onOpenMembers, onOpenEvents, onInvite }: ServerPanelProps) {
+export function ServerPanel({ serverId, loadedMemberCount, onOpenMembers, onOpenEvents, onInvite, onOpenSettings }: ServerPanelProps) {
   const { t } = useTranslation(undefined, { i18n });
   const server = useServer(serverId);
   const myId = useSessionStore((state) => (state.me ? String(state.me.id) : null));
@@ -119,6 +120,7 @@ export function ServerPanel({ serverId, loadedMemberCount, onOpenMembers, onOpen
           onClick={onOpenMembers}
         />
         <SettingsRow label={t('serverPanel.invite')} iconName="invite" onClick={onInvite} />
+        <SettingsRow label={t('serverPanel.settings')} iconName="switch" onClick={onOpenSettings} />
         {!isOwner && <SettingsRow label={t('serverPanel.leave')} iconName="callend" danger onClick={() => void leave()} />}
       </SettingsGroup>
       <SettingsGroup>
