@@ -84,11 +84,11 @@ describe('filtering and sorting members', () => {
 
   it.each([
     [null, ['1', '2', '3', '4']],
-    [{ key: 'user', direction: 'desc' }, ['4', '3', '2', '1']],
-    [{ key: 'tag', direction: 'asc' }, ['3', '2', '1', '4']],
-    [{ key: 'tag', direction: 'desc' }, ['2', '3', '4', '1']],
-    [{ key: 'role', direction: 'desc' }, ['2', '4', '3', '1']],
-    [{ key: 'voice', direction: 'asc' }, ['2', '4', '1', '3']],
+    [{ key: 'user', dir: 'desc' }, ['4', '3', '2', '1']],
+    [{ key: 'tag', dir: 'asc' }, ['3', '2', '1', '4']],
+    [{ key: 'tag', dir: 'desc' }, ['2', '3', '4', '1']],
+    [{ key: 'role', dir: 'desc' }, ['2', '4', '3', '1']],
+    [{ key: 'voice', dir: 'asc' }, ['2', '4', '1', '3']],
   ] as const)('sorted by %j', (sort, expected) => expect(ids(sortMembersByColumn(list, sort))).toEqual(expected));
 
   it.each([

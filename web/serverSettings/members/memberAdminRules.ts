@@ -34,7 +34,7 @@ export interface MemberFilter {
 export type MemberSortKey = 'user' | 'tag' | 'role' | 'voice';
 export interface MemberSort {
   key: MemberSortKey;
-  direction: 'asc' | 'desc';
+  dir: 'asc' | 'desc';
 }
 
 export interface ModeratorScope {
@@ -73,7 +73,7 @@ const grantCount = (member: ServerMember) => Number(member.canUseGlobalVoice) + 
 /** Without a sort the role order stays; tagged members come first in both directions. */
 export function sortMembersByColumn(members: readonly ServerMember[], sort: MemberSort | null): ServerMember[] {
   if (!sort) return [...members];
-  const d = sort.direction === 'asc' ? 1 : -1;
+  const d = sort.dir === 'asc' ? 1 : -1;
   const compare: Record<MemberSortKey, (a: ServerMember, b: ServerMember) => number> = {
     user: (a, b) => d * compareMembersByName(a, b),
     tag: (a, b) => {
