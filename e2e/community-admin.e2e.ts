@@ -4,7 +4,6 @@ import { DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
 import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
-import { apiSessionToken } from './support/apiSession';
 import { reportOutputOnFailure } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { invokeForValue } from './support/pageBridge';
@@ -12,7 +11,6 @@ import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privat
 
 // Alice owns the demo server and runs it from her window; Bob, in a second instance on a
 // desktop bus of his own, sees what she does, until she bans him.
-const BOB_ID = '1000000000000000002';
 const VORN = `/api/v1/servers/${DEMO_SERVER_ID}`;
 const LOCKED_PASSWORD = 'только-свои-42';
 
@@ -28,11 +26,6 @@ describe('running a community', () => {
   /** A REST call from inside a window, as that person. */
   const fromWindow = async (page: Page, method: string, apiPath: string) =>
     (await invokeForValue<{ status: number; body: string }>(page, 'api_fetch', { req: { method, path: apiPath, body: method === 'GET' ? null : '{}' } })).status;
-  const asAlice = async (method: string, apiPath: string, body: unknown) => {
-    const token = await apiSessionToken(service, 'alice@vorn.example');
-    const res = await fetch(`${service.apiUrl}${apiPath}`, { method, headers: { Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' }, body: JSON.stringify(body) });
-    expect(res.status, `${method} ${apiPath}`).toBeLessThan(300);
-  };
   const openServerPanel = async (page: Page) => {
     const eventsRow = page.locator('.RightPanel .SettingsRow', { hasText: 'События' });
     if (!(await eventsRow.isVisible())) await page.locator('.ChannelOutlet-name + .RightPanelToggle button').click();
@@ -132,13 +125,32 @@ describe('running a community', () => {
     await bob.page.locator('.ServerPanel-events .ServerEventCard', { hasText: 'Турнир по вечерам' }).waitFor();
   });
 
-  test('Bob made a moderator, then banned: his window leaves the server and a rejoin is refused', async () => {
-    await asAlice('PATCH', `${VORN}/members/${BOB_ID}/role`, { role: 3 });
-    await expect.poll(async () => JSON.parse((await invokeForValue<{ body: string }>(bob.page, 'api_fetch', { req: { method: 'GET', path: VORN } })).body).permissions).not.toBe('0');
+  test('Alice makes Bob a moderator and bans him from the members tab: his window leaves the server and a rejoin is refused', async () => {
+    const page = alice.page;
+    await page.getByRole('button', { name: 'Настройки сервера' }).first().click();
+    await page.getByRole('tab', { name: /Участники и роли/ }).click();
+    const bobRow = page.getByRole('row').filter({ hasText: 'Bob' });
+    await bobRow.click();
+    const settings = dialog(page, 'Настройки участника');
+    await settings.locator('.SelectFrame-trigger', { hasText: 'Пользователь' }).click();
+    await page.getByRole('option', { name: /Модератор/ }).click();
+    await settings.getByText('Область прав модератора').waitFor();
+    await settings.getByRole('button', { name: 'Сохранить' }).click();
+    await settings.waitFor({ state: 'detached' });
+    await expect.poll(() => bobRow.textContent()).toContain('Модератор');
+    await expect
+      .poll(async () => JSON.parse((await invokeForValue<{ body: string }>(bob.page, 'api_fetch', { req: { method: 'GET', path: VORN } })).body).permissions)
+      .not.toBe('0');
 
-    await asAlice('PUT', `${VORN}/bans/${BOB_ID}`, {});
+    await bobRow.getByRole('button', { name: 'Забанить' }).click();
+    await dialog(page, 'Забанить пользователя?').getByRole('button', { name: 'Забанить' }).click();
+    await page.getByText('Пользователь забанен').waitFor();
     await expect.poll(() => path(bob.page)).toBe('/home');
     await bob.page.getByRole('navigation', { name: 'Серверы' }).getByRole('link', { name: 'Vorn' }).waitFor({ state: 'detached' });
     expect(await fromWindow(bob.page, 'PUT', `/api/users/@me/servers/${DEMO_SERVER_ID}`)).toBe(403);
+
+    await page.getByRole('tab', { name: /Бан-лист/ }).click();
+    await page.getByRole('row').filter({ hasText: 'Bob' }).filter({ hasText: 'Модератор' }).waitFor();
+    await page.screenshot({ path: 'artifacts/e2e/community-admin-bans.png' });
   });
 });
