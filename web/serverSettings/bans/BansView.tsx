@@ -1,9 +1,9 @@
 import type { MemberRole } from '../../data/permissions/memberRole';
-import { DecisionButton } from '../../ui/buttons';
 import { DataTable, type DataTableColumn } from '../../ui/table';
 import { Tooltip } from '../../ui/tooltip';
 import { formatShortDate } from '../formatShortDate';
 import { ROLE_LABELS } from '../members/memberAdminRules';
+import { RowDecision } from '../members/RowDecision';
 import { SettingsEmpty, SettingsError, SettingsLoading, UserCell } from '../settingsScreenPieces';
 import type { ServerBan } from './bansApi';
 import { canUnbanEntry, emptyBansMessage } from './banRules';
@@ -43,16 +43,7 @@ export function BansView({ loading, error, onRetry, bans, total, mayUnban, myRol
       align: 'end',
       render: (ban) =>
         mayUnban && canUnbanEntry(myRole, ban) ? (
-          <DecisionButton
-            variant="resolve"
-            iconName="plus"
-            title="Разбанить"
-            aria-label="Разбанить"
-            onClick={(event) => {
-              event.stopPropagation();
-              onUnban(ban);
-            }}
-          />
+<RowDecision variant="resolve" iconName="plus" title="Разбанить" onPress={() => onUnban(ban)} />
         ) : null,
     },
   ];

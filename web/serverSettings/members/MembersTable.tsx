@@ -1,11 +1,11 @@
 import { outranks, type MemberRole } from '../../data/permissions/memberRole';
 import type { ServerMember } from '../../data/stores/useMembersStore';
 import { roleColor } from '../../servers/memberOrder';
-import { DecisionButton } from '../../ui/buttons';
 import { TagChip } from '../../ui/rows';
 import { DataTable, type DataTableColumn, type DataTableSort } from '../../ui/table';
 import { UserCell } from '../settingsScreenPieces';
 import { ROLE_LABELS } from './memberAdminRules';
+import { RowDecision } from './RowDecision';
 import { VoiceGrantsCell } from './VoiceGrantsCell';
 
 interface MembersTableProps {
@@ -38,16 +38,7 @@ export function MembersTable({ members, sort, onSortChange, mayBan, myRole, onOp
       align: 'end',
       render: (member) =>
         mayBan && myRole !== undefined && outranks(myRole, member.role) ? (
-          <DecisionButton
-            variant="reject"
-            iconName="messageerror"
-            title="Забанить"
-            aria-label="Забанить"
-            onClick={(event) => {
-              event.stopPropagation();
-              onBan(member);
-            }}
-          />
+<RowDecision variant="reject" iconName="messageerror" title="Забанить" onPress={() => onBan(member)} />
         ) : null,
     },
   ];

@@ -32,24 +32,23 @@ export function MembersToolbar(props: MembersToolbarProps) {
       />
       {tab !== BANS_TAB_ID && (
         <div className="MembersToolbar-filters">
-          <Checkbox
-            checked={props.onlyGlobalVoice}
-            onChange={props.onOnlyGlobalVoiceChange}
-            label={
-              <>
-                <Icon name="attachlink" size="md" /> Показать всех с Global Voice
-              </>
-            }
-          />
-          <Checkbox
-            checked={props.onlyGroupVoice}
-            onChange={props.onOnlyGroupVoiceChange}
-            label={
-              <>
-                <Icon name="group" size="md" /> Показать всех с Group Voice
-              </>
-            }
-          />
+          {(
+            [
+              ['attachlink', 'Global Voice', props.onlyGlobalVoice, props.onOnlyGlobalVoiceChange],
+              ['group', 'Group Voice', props.onlyGroupVoice, props.onOnlyGroupVoiceChange],
+            ] as const
+          ).map(([icon, name, checked, onChange]) => (
+            <Checkbox
+              key={name}
+              checked={checked}
+              onChange={onChange}
+              label={
+                <>
+                  <Icon name={icon} size="md" /> Показать всех с {name}
+                </>
+              }
+            />
+          ))}
         </div>
       )}
       <Tabs
