@@ -10,6 +10,7 @@ import { LazySignedInLayout } from './lazySignedInLayout';
 
 // The servers feature is signed-in code: a signed-out start never loads it.
 const loadServers = () => import('../../servers');
+const loadDirect = () => import('../../direct');
 
 // The signed-in area keeps its route ids and paths; the catalogue, the direct messages and
 // server creation take their places under "app" as they are built. Until then each shows an
@@ -56,7 +57,15 @@ export const routes: RouteObject[] = [
               },
               pageToCome('home', 'home'),
               pageToCome('server-preview', 'servers/:serverId'),
-              pageToCome('direct', 'direct', [{ id: 'dm-channel', path: ':channelId' }]),
+              {
+                id: 'direct',
+                path: 'direct',
+                lazy: async () => {
+                  const { DirectPage, directLoader, directShouldRevalidate } = await loadDirect();
+                  return { Component: DirectPage, loader: directLoader, shouldRevalidate: directShouldRevalidate };
+                },
+                children: [{ id: 'dm-channel', path: ':channelId', lazy: async () => ({ Component: (await loadDirect()).DmChannelOutlet }) }],
+              },
               pageToCome('create-server', 'create-server'),
             ],
           },
