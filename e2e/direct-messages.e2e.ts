@@ -17,6 +17,9 @@ const BOB_ID = '1000000000000000002';
 const DMITRY_ID = '1000000000000000011';
 const ALICE_AND_BOB = DEMO_CHANNELS.aliceAndBob;
 const APP_ORIGIN = 'app://localhost';
+const DAY_MS = 24 * 60 * 60_000;
+// The gallery's second picture is sent after the service's clock has moved on by this much.
+const GALLERY_CLOCK_STEP_MS = 40 * DAY_MS;
 
 // Alice in the app on the desktop session's bus, Bob in the app on a bus of his own (his own
 // keyring and notification daemon); Alice's second client over the REST API sends what the app
@@ -70,7 +73,9 @@ describe('direct messages between two people', () => {
   const soundPlays = () => bob.page.evaluate(() => (window as Window & { soundPlays?: string[] }).soundPlays ?? []);
 
   beforeAll(async () => {
-    service = await startLocalService({ log: () => undefined });
+    // Sessions and realtime tokens outlast the clock's step of the gallery test.
+    const lifespan = 2 * GALLERY_CLOCK_STEP_MS;
+    service = await startLocalService({ log: () => undefined, lifespans: { sessionMs: lifespan, realtimeTokenMs: lifespan } });
     bobBus = await startPrivateDesktopBus();
     const options = { apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl };
     alice = await launchApp(options);
@@ -134,8 +139,11 @@ describe('direct messages between two people', () => {
     await bob.page.getByRole('link', { name: 'Личные сообщения' }).click();
     await conversationRow(bob, 'Дмитрий').click();
     await waitFor('Bob on his conversation with Dmitry', async () => (await conversationRow(bob, 'Дмитрий').getAttribute('aria-current')) === 'page');
-    await minimize(bobWindow);
-    await waitFor('Bob in the background', async () => !(await isViewable(bobWindow)));
+    // Asked again until the window manager has done it: a request right after a click may be lost.
+    await waitFor('Bob in the background', async () => {
+      await minimize(bobWindow);
+      return !(await isViewable(bobWindow));
+    });
 
     const seen = loggedNotifications(bobBus.env).length;
     await write(alice, 'Привет, это тест уведомлений');
@@ -151,9 +159,13 @@ describe('direct messages between two people', () => {
     await expect.poll(() => bob.page.getByTestId('channel-feed').textContent()).toContain('Привет, это тест уведомлений');
   });
 
-  test('the gallery shows the pictures Alice sent, newest first under their month', async () => {
+  test('the gallery shows the pictures Alice sent, newest month first', async () => {
+    const monthOf = async () => ((await (await fetch(`${service.authUrl}/__test/clock`)).json()) as { now: string }).now.slice(0, 7);
     const older = await sendPicture(ALICE_AND_BOB, [200, 40, 40]);
+    const olderMonth = await monthOf();
+    await fetch(`${service.authUrl}/__test/clock`, { method: 'POST', body: JSON.stringify({ advance_ms: GALLERY_CLOCK_STEP_MS }), headers: { 'Content-Type': 'application/json' } });
     const newer = await sendPicture(ALICE_AND_BOB, [40, 200, 40]);
+    const newerMonth = await monthOf();
     await bob.page.locator('.DmChannelOutlet-title + .RightPanelToggle button').click();
     const panel = bob.page.getByTestId('dm-profile-panel');
     await expect.poll(() => panel.textContent()).toContain('@alice');
@@ -162,9 +174,11 @@ describe('direct messages between two people', () => {
     const tiles = bob.page.getByTestId('media-gallery').locator('.GalleryTile');
     await waitFor('both pictures in the gallery', async () => (await tiles.count()) === 2);
     expect(await tiles.evaluateAll((found) => found.map((tile) => tile.getAttribute('data-message-id')))).toEqual([newer, older]);
-    const month = bob.page.getByTestId('media-gallery').locator('.MediaGallery-month');
-    expect(await month.count()).toBe(1);
-    expect(await month.getAttribute('data-month')).toBe(new Date().toISOString().slice(0, 7));
+    const months = bob.page.getByTestId('media-gallery').locator('.MediaGallery-month');
+    expect(await months.evaluateAll((found) => found.map((month) => [month.getAttribute('data-month'), month.querySelectorAll('.GalleryTile').length]))).toEqual([
+      [newerMonth, 1],
+      [olderMonth, 1],
+    ]);
     await waitFor('the pictures loaded', () => tiles.locator('img').evaluateAll((images) => images.length === 2 && images.every((image) => (image as HTMLImageElement).naturalWidth === 32)));
     await bob.page.screenshot({ path: 'artifacts/e2e/direct-gallery.png' });
     await bob.page.getByRole('button', { name: 'Назад' }).click();
