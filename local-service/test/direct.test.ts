@@ -23,6 +23,17 @@ describe('opening direct conversations', () => {
     expect(await listed(alice)).toEqual(expect.arrayContaining([first.json.channel.id, DEMO_CHANNELS.aliceAndBob]));
   });
 
+  it("puts a new conversation into the peer's next personal pull", async () => {
+    const [alice, carol] = await Promise.all([login(ALICE.email, ALICE.password), login(CAROL.email, CAROL.password)]);
+    const pullCarol = async () => {
+      const answer = await call('POST', api('/api/v1/users/@me/messaging/sync'), { token: carol, body: { since_version: '0', page_size: 200, page_token: '' } });
+      return answer.json.deltas.filter((delta: Json) => delta.entity_type === 'PERSONAL_STATE_ENTITY_TYPE_DM_INBOX').map((delta: Json) => delta.dm_inbox.channel.id);
+    };
+    expect(await pullCarol()).toEqual([]);
+    const opened = await open(alice, CAROL_ID);
+    expect(await pullCarol()).toEqual([opened.json.channel.id]);
+  });
+
   it('answers the seeded conversation of Alice and Bob', async () => {
     const alice = await login(ALICE.email, ALICE.password);
     expect((await open(alice, BOB_ID)).json).toMatchObject({ created: false, channel: { id: DEMO_CHANNELS.aliceAndBob } });
