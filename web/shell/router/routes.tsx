@@ -12,13 +12,6 @@ import { LazySignedInLayout } from './lazySignedInLayout';
 const loadServers = () => import('../../servers');
 const loadDirect = () => import('../../direct');
 
-// The signed-in area keeps its route ids and paths; the catalogue, the direct messages and
-// server creation take their places under "app" as they are built. Until then each shows an
-// empty page inside the signed-in layout.
-function pageToCome(id: string, path: string, children?: RouteObject[]): RouteObject {
-  return { id, path, children, lazy: async () => ({ Component: (await import('./SignedInLayout')).PageToCome }) };
-}
-
 export const routes: RouteObject[] = [
   {
     loader: rootLoader,
@@ -55,8 +48,12 @@ export const routes: RouteObject[] = [
                   },
                 ],
               },
-              pageToCome('home', 'home'),
-              pageToCome('server-preview', 'servers/:serverId'),
+              { id: 'home', path: 'home', lazy: async () => ({ Component: (await import('../../catalogue/HomePage')).HomePage }) },
+              {
+                id: 'server-preview',
+                path: 'servers/:serverId',
+                lazy: async () => ({ Component: (await import('../../catalogue/ServerPreviewPage')).ServerPreviewPage }),
+              },
               {
                 id: 'direct',
                 path: 'direct',
@@ -66,7 +63,11 @@ export const routes: RouteObject[] = [
                 },
                 children: [{ id: 'dm-channel', path: ':channelId', lazy: async () => ({ Component: (await loadDirect()).DmChannelOutlet }) }],
               },
-              pageToCome('create-server', 'create-server'),
+              {
+                id: 'create-server',
+                path: 'create-server',
+                lazy: async () => ({ Component: (await import('../../servers/creation/CreateServerPage')).CreateServerPage }),
+              },
             ],
           },
         ],
