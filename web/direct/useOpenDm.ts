@@ -6,6 +6,7 @@ import { useDmChannelsStore, type DmRecipient } from '../data/stores/useDmChanne
 import { isUserBlocked } from '../messages/userBlocks';
 import { i18n } from '../shell/i18n/i18n';
 import { openDmChannel } from './directApi';
+import { mergeDmConversations } from './directLoader';
 
 /** Opens (or starts) the conversation with a user, stores it and navigates to it. */
 export function useOpenDm() {
@@ -23,7 +24,9 @@ export function useOpenDm() {
     try {
       const conversation = await openDmChannel(user.id);
       const recipients = conversation.recipients.length > 0 ? conversation.recipients : [user];
-      useDmChannelsStore.getState().addOrUpdate({ ...(useDmChannelsStore.getState().getById(conversation.id) ?? conversation), recipients });
+      const store = useDmChannelsStore.getState();
+      // A conversation already listed keeps its unread state, which the reply does not carry.
+      store.addOrUpdate(mergeDmConversations([{ ...conversation, recipients }], store.byId)[0]);
       options.beforeNavigate?.();
       void navigate(`/direct/${conversation.id}`);
     } catch (failure) {
