@@ -7,7 +7,6 @@ import {
   useMessagesStore,
   useUserPopoverStore,
   useWindowActive,
-  type Post,
 } from '../data';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { i18n } from '../shell/i18n/i18n';
@@ -19,14 +18,8 @@ import { MessageFeedList, type FeedListContext, type FeedRowContext, type UserCl
 import { useAutoMarkRead, useFirstUnread } from './readMarkers';
 import { useFeedFileDrop } from './useFeedFileDrop';
 import { useFeedGroups } from './useFeedGroups';
+import { useHeldPosts } from './useHeldPosts';
 import './channelPage.css';
-
-/** The held posts of the open channel, oldest first. */
-function useHeldPosts(): Post[] {
-  const byId = useMessagesStore((state) => state.byId);
-  const ids = useMessagesStore((state) => state.ids);
-  return useMemo(() => [...ids].map((id) => byId.get(id)).filter((post): post is Post => !!post), [byId, ids]);
-}
 
 /** The user popover for a clicked name, avatar or mention. */
 const openUserPopover: UserClick = (userId, anchor, fallbackUser) =>

@@ -1,7 +1,8 @@
-import { forwardRef } from 'react';
+import { forwardRef, memo } from 'react';
 import { useTranslation } from 'react-i18next';
 import { Virtuoso, type VirtuosoHandle } from 'react-virtuoso';
 import { decimalToBigInt, formatDayLabel, todayKey, useMessagesStore, yesterdayKey, type Post, type PopoverFallbackUser } from '../data';
+import { dayFormatter } from '../data/dates/formatters';
 import { i18n } from '../shell/i18n/i18n';
 import { Avatar, Spinner } from '../ui';
 import { confirmDeleteMessage } from './confirmDeleteMessage';
@@ -51,8 +52,7 @@ function UnreadDivider() {
   );
 }
 
-const timeOf = (post: Post) =>
-  new Intl.DateTimeFormat(i18n.language, { hour: '2-digit', minute: '2-digit', hour12: false }).format(new Date(post.timestamp));
+const timeOf = (post: Post) => dayFormatter(i18n.language, 'clock').format(new Date(post.timestamp));
 
 /** Opens whatever shows a user (the user popover) for a clicked name, avatar or mention. */
 export type UserClick = (userId: string, anchor: HTMLElement, fallback?: PopoverFallbackUser) => void;
@@ -79,7 +79,28 @@ function startEdit(post: Post, serverId: string): void {
   });
 }
 
-function FeedGroupRow({ group, firstUnreadPostId, row }: { group: PostGroup; firstUnreadPostId: string | null; row: FeedRowContext }) {
+interface FeedGroupRowProps {
+  group: PostGroup;
+  firstUnreadPostId: string | null;
+  row: FeedRowContext;
+}
+
+/** Regrouping makes new group objects: a row whose group still holds the very same posts is drawn again only when its place changes. */
+function sameRow(a: FeedGroupRowProps, b: FeedGroupRowProps): boolean {
+  const x = a.group;
+  const y = b.group;
+  return (
+    a.row === b.row &&
+    a.firstUnreadPostId === b.firstUnreadPostId &&
+    x.id === y.id &&
+    x.dayKey === y.dayKey &&
+    x.showDateDivider === y.showDateDivider &&
+    x.posts.length === y.posts.length &&
+    x.posts.every((post, index) => post === y.posts[index])
+  );
+}
+
+const FeedGroupRow = memo(function FeedGroupRow({ group, firstUnreadPostId, row }: FeedGroupRowProps) {
   const { myUserId, channelId, serverId, resolveMentionName, onUserClick } = row;
   const author = group.posts[0].author;
   const self = !!author && String(author.id) === myUserId;
@@ -131,7 +152,7 @@ function FeedGroupRow({ group, firstUnreadPostId, row }: { group: PostGroup; fir
       </div>
     </div>
   );
-}
+}, sameRow);
 
 export interface MessageFeedListProps {
   groups: PostGroup[];

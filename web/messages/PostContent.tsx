@@ -5,6 +5,8 @@ import { DEFAULT_MENTION_NAME, parseMessageContent, postBubbleKind, shortenLinkL
 import { AttachmentImage } from './AttachmentImage';
 
 const STICKER_SIZE = 64;
+// Costly to make: one for the page.
+const graphemes = new Intl.Segmenter(undefined, { granularity: 'grapheme' });
 
 export type MentionNameResolver = (userId: string) => string | undefined;
 export type MentionClick = (userId: string, anchor: HTMLElement) => void;
@@ -64,7 +66,7 @@ export function PostContent({ post, resolveMentionName, onMentionClick }: TextCo
   if (kind === 'sticker') {
     return (
       <div className="PostSticker" aria-label={post.content}>
-        {[...new Intl.Segmenter(undefined, { granularity: 'grapheme' }).segment(post.content.trim())]
+        {[...graphemes.segment(post.content.trim())]
           .filter((piece) => piece.segment.trim() !== '')
           .map((piece, index) => (
             <AnimatedEmoji key={index} emoji={piece.segment} size={STICKER_SIZE} play="viewport" />
