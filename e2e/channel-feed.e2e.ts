@@ -9,9 +9,11 @@ import { startLocalService, type LocalService } from '../local-service/src/servi
 import { palettes, PALETTE_KEYS, themeVariable } from '../web/shell/theme/palettes';
 import { apiSessionToken } from './support/apiSession';
 import { waitForSignedInArea } from './support/accountFlow';
-import { bringToFront, reportOutputOnFailure, shownWindowOf } from './support/appWindow';
+import { reportOutputOnFailure } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+import { waitFor } from './support/waitFor';
+import { activate, visibleWindowsOf } from './support/x11';
 import { launchSignedOut, serviceAddresses, signInSeeded, signOutAndStop } from './support/seededSignIn';
 
 // Two people in the seeded history channel, each in an instance of the real app: Alice on the
@@ -77,6 +79,17 @@ async function newestMessage(service: LocalService, token: string): Promise<{ id
   const res = await fetch(`${service.apiUrl}${HISTORY_MESSAGES}?limit=1`, { headers: { Authorization: `Bearer ${token}` } });
   const [newest] = (await res.json()).messages;
   return newest;
+}
+
+/** Activates the app's windows through the window manager until its page has the focus. */
+function focusWindowOf(app: RunningApp): Promise<true> {
+  return waitFor("the app's page to have the focus", async () => {
+    for (const window of await visibleWindowsOf(app.child.pid!)) {
+      await activate(window);
+      if (await app.page.evaluate(() => document.hasFocus())) return true;
+    }
+    return false;
+  });
 }
 
 /** The newest read marker of the history channel in the person's channel inbox, as the service keeps it. */
@@ -175,7 +188,7 @@ describe('two people in a channel', () => {
     expect(newest.content).toBe('Первая строка\nи вторая');
     const own = message(bob.page, newest.id);
     await own.waitFor();
-    expect(await own.innerText()).toBe('Первая строка\nи вторая');
+    expect(await own.locator('.PostText').innerText()).toBe('Первая строка\nи вторая');
     await expect.poll(() => inView(bob.page, `[data-message-id="${newest.id}"]`)).toBe(true);
     await screenshots(bob.page, 'sent');
   });
@@ -250,12 +263,20 @@ describe('two people in a channel', () => {
     const editor = editorOf(alice.page);
     await alice.page.getByTestId('edit-banner').waitFor();
     await expect.poll(() => editor.textContent()).toContain('@Bob');
+    // Escape leaves the edit with nothing changed; the edit then starts again.
+    await editor.press('Escape');
+    await alice.page.getByTestId('edit-banner').waitFor({ state: 'detached' });
+    expect(await editor.textContent()).toBe('');
+    await own.hover();
+    await own.getByRole('button', { name: 'Редактировать' }).click();
+    await expect.poll(() => editor.textContent()).toContain('@Bob');
     await editor.press('End');
     await alice.page.keyboard.type(' (обновлено)');
     await alice.page.keyboard.press('Enter');
     await alice.page.getByTestId('edit-banner').waitFor({ state: 'detached' });
     await expect.poll(() => message(bob.page, mentionId).innerText()).toContain('(обновлено)');
     expect(await message(bob.page, mentionId).locator('.PostText-mention').textContent()).toBe('@Bob');
+    expect(await message(bob.page, mentionId).locator('.MessageTime').textContent()).toMatch(/^ред\. \d\d:\d\d$/);
 
     await own.hover();
     await own.getByRole('button', { name: 'Удалить' }).click();
@@ -267,7 +288,7 @@ describe('two people in a channel', () => {
 
   test("Bob's read marker survives his restart: the channel opens at its end without the divider", async () => {
     // Read markers are sent only while the window is in front and the feed is at its end.
-    await bringToFront(await shownWindowOf(bob));
+    await focusWindowOf(bob);
     await scrollToNewest(bob.page, sent[sent.length - 1]);
     const bobToken = await apiSessionToken(service, 'bob@vorn.example');
     await expect.poll(() => historyLastRead(service, bobToken)).toBe(sent[sent.length - 1]);

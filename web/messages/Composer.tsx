@@ -73,7 +73,6 @@ export function Composer({ serverId, channelId }: { serverId: string; channelId:
     element.focus();
     placeCaretAtEnd(element);
     // Only a different message refills the editor; names resolved later do not.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [editingPost?.id]);
 
   const cancelEdit = () => {

@@ -2,7 +2,6 @@ import { forwardRef, memo } from 'react';
 import { useTranslation } from 'react-i18next';
 import { Virtuoso, type VirtuosoHandle } from 'react-virtuoso';
 import { decimalToBigInt, formatDayLabel, todayKey, useMessagesStore, yesterdayKey, type Post, type PopoverFallbackUser } from '../data';
-import { dayFormatter } from '../data/dates/formatters';
 import { i18n } from '../shell/i18n/i18n';
 import { Avatar, Spinner } from '../ui';
 import { confirmDeleteMessage } from './confirmDeleteMessage';
@@ -52,7 +51,6 @@ function UnreadDivider() {
   );
 }
 
-const timeOf = (post: Post) => dayFormatter(i18n.language, 'clock').format(new Date(post.timestamp));
 
 /** Opens whatever shows a user (the user popover) for a clicked name, avatar or mention. */
 export type UserClick = (userId: string, anchor: HTMLElement, fallback?: PopoverFallbackUser) => void;
@@ -129,9 +127,6 @@ const FeedGroupRow = memo(function FeedGroupRow({ group, firstUnreadPostId, row 
             ) : (
               <span className="MessageGroup-author">{name}</span>
             )}
-            <time className="MessageGroup-time" dateTime={group.posts[0].timestamp}>
-              {timeOf(group.posts[0])}
-            </time>
           </div>
           {group.posts.map((post) => {
             // Only what the service has numbered can be edited or deleted.

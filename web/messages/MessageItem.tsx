@@ -2,6 +2,7 @@ import { useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { Post } from '../data';
 import { i18n } from '../shell/i18n/i18n';
+import { MessageTime } from './MessageTime';
 import { PostContent, type MentionClick, type MentionNameResolver } from './PostContent';
 
 export interface MessageItemProps {
@@ -33,7 +34,7 @@ function MessageActions({ post, onEdit, onDelete }: Pick<MessageItemProps, 'post
   );
 }
 
-/** One message of a group; hovering an own message offers to edit or delete it. */
+/** One message of a group; hovering an own message, or focusing within it, offers to edit or delete it. */
 export function MessageItem({ post, mentionsMe, resolveMentionName, onMentionClick, onEdit, onDelete }: MessageItemProps) {
   const [hovered, setHovered] = useState(false);
   const actions = hovered && (onEdit || onDelete);
@@ -44,8 +45,14 @@ export function MessageItem({ post, mentionsMe, resolveMentionName, onMentionCli
       data-mentions-me={mentionsMe || undefined}
       onMouseEnter={() => setHovered(true)}
       onMouseLeave={() => setHovered(false)}
+      // The keyboard reaches the actions too: they stay while the focus is inside the message.
+      onFocus={() => setHovered(true)}
+      onBlur={(event) => {
+        if (!event.currentTarget.contains(event.relatedTarget as Node | null)) setHovered(false);
+      }}
     >
       <PostContent post={post} resolveMentionName={resolveMentionName} onMentionClick={onMentionClick} />
+      <MessageTime post={post} />
       {actions ? <MessageActions post={post} onEdit={onEdit} onDelete={onDelete} /> : null}
     </div>
   );

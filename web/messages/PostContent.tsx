@@ -1,12 +1,10 @@
 import type { MouseEvent } from 'react';
 import type { Post } from '../data';
 import { AnimatedEmoji } from '../emoji';
-import { DEFAULT_MENTION_NAME, parseMessageContent, postBubbleKind, shortenLinkLabel } from '../messaging';
+import { countStandaloneEmojis, DEFAULT_MENTION_NAME, parseMessageContent, postBubbleKind, shortenLinkLabel } from '../messaging';
 import { AttachmentImage } from './AttachmentImage';
 
-const STICKER_SIZE = 64;
-// Costly to make: one for the page.
-const graphemes = new Intl.Segmenter(undefined, { granularity: 'grapheme' });
+const STICKER_FONT_SIZES: Readonly<Record<number, number>> = { 1: 64, 2: 56, 3: 48 };
 
 export type MentionNameResolver = (userId: string) => string | undefined;
 export type MentionClick = (userId: string, anchor: HTMLElement) => void;
@@ -64,13 +62,12 @@ function TextContent({ post, resolveMentionName, onMentionClick }: TextContentPr
 export function PostContent({ post, resolveMentionName, onMentionClick }: TextContentProps) {
   const kind = postBubbleKind(post);
   if (kind === 'sticker') {
+    const content = post.content.trim();
+    const count = countStandaloneEmojis(content);
+    // One emoji alone plays its animation once as it comes into view; two or three are large text.
     return (
-      <div className="PostSticker" aria-label={post.content}>
-        {[...graphemes.segment(post.content.trim())]
-          .filter((piece) => piece.segment.trim() !== '')
-          .map((piece, index) => (
-            <AnimatedEmoji key={index} emoji={piece.segment} size={STICKER_SIZE} play="viewport" />
-          ))}
+      <div className="PostSticker" aria-label={content} style={{ fontSize: STICKER_FONT_SIZES[count] ?? 48 }}>
+        {count === 1 ? <AnimatedEmoji emoji={content} size={64} play="viewport" loop={false} replayOnClick /> : content}
       </div>
     );
   }

@@ -1,6 +1,8 @@
-import { describe, expect, it } from 'vitest';
-import { toPost, type Post } from '../data';
+import { afterEach, describe, expect, it } from 'vitest';
+import { toPost, useBlocksStore, useDmChannelsStore, type Post } from '../data';
+import { i18n } from '../shell/i18n/i18n';
 import { fitAttachmentSize } from './AttachmentImage';
+import { refusedConversationText } from './conversationBlock';
 import { mentionPopupPosition } from './MentionSuggestions';
 import { pickImageFile } from './pickImageFile';
 import { postMentionsMe } from './postMentionsMe';
@@ -70,5 +72,26 @@ describe('an edit keeps its mentions', () => {
     ['everyone added', { userIds: [], everyone: false }, { userIds: [], everyone: true }, false],
   ])('%s', (_name, initial, current, same) => {
     expect(sameMentionSet(initial, current)).toBe(same);
+  });
+});
+
+describe('why the service refused a message', () => {
+  afterEach(() => {
+    useDmChannelsStore.getState().clear();
+    useBlocksStore.getState().clear();
+  });
+  const conversation = { id: '50', name: '', recipients: [{ id: '7', username: 'vera' }], unreadCount: 0, unreadMentionCount: 0, lastReadMessageId: '0' };
+
+  it.each([
+    ['the signed-in user blocked the other person', true, 'Вы не можете отправить сообщение в этот диалог'],
+    ['the other person restricted messages', false, 'К сожалению, пользователь ограничил отправку сообщений'],
+  ])('%s', (_name, blockedByMe, text) => {
+    useDmChannelsStore.getState().replaceAll([conversation]);
+    if (blockedByMe) useBlocksStore.getState().add({ id: '7', username: 'vera', blockedAt: 1 });
+    expect(refusedConversationText(i18n.t.bind(i18n), '50')).toBe(text);
+  });
+
+  it('says nothing of its own outside a direct conversation', () => {
+    expect(refusedConversationText(i18n.t.bind(i18n), '51')).toBeUndefined();
   });
 });
