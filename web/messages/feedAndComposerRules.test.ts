@@ -80,7 +80,7 @@ describe('why the service refused a message', () => {
     useDmChannelsStore.getState().clear();
     useBlocksStore.getState().clear();
   });
-  const conversation = { id: '50', name: '', recipients: [{ id: '7', username: 'vera' }], unreadCount: 0, unreadMentionCount: 0, lastReadMessageId: '0' };
+  const conversation = { id: '50', name: '', recipients: [{ id: '7', username: 'vera' }], unreadCount: 0, unreadMentionCount: 0, lastReadMessageId: '0', lastMessageAt: '0' };
 
   it.each([
     ['the signed-in user blocked the other person', true, 'Вы не можете отправить сообщение в этот диалог'],
