@@ -3,9 +3,8 @@ import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore'
 import { LinkButton } from '../../ui/buttons/LinkButton';
 import { Divider } from '../../ui/rows/Divider';
 import { isRnnoiseMode, preloadRnnoise } from '../noise/noiseSuppression';
-import { MicrophoneDeviceSelect } from './DeviceSelects';
+import { MicrophoneDeviceRow, useMicTestProps } from './DeviceRows';
 import { MicActivationField } from './MicActivationField';
-import { MicTestButton, type MicTestProps } from './MicTestButton';
 import { NoiseSuppressionSelect } from './NoiseSuppressionSelect';
 import { VadSettings } from './VadSettings';
 import { VoiceHotkeyFields } from './VoiceHotkeyFields';
@@ -15,19 +14,6 @@ import { MicrophoneVolumeSlider } from './VolumeSliders';
 import './VoiceSettings.css';
 
 const store = useUserSettingsStore.getState;
-
-/** What the microphone tests are given: the call's own capture, processing, volume and output. */
-export function useMicTestProps(): MicTestProps {
-  const lk = useUserSettingsStore((state) => state.settings.livekit);
-  return {
-    inputDeviceId: lk.microphoneInputDeviceId,
-    echoCancellation: lk.microphoneEchoCancellation,
-    noiseSuppressionMode: lk.microphoneNoiseSuppression,
-    agcEnabled: lk.microphoneAgc,
-    micVolume: lk.microphoneVolume,
-    outputDeviceId: lk.speakerOutputDeviceId,
-  };
-}
 
 /** Loads the RNNoise module ahead of use whenever that mode is chosen; a failure shows later, where it matters. */
 export function usePreloadRnnoise(mode: string): void {
@@ -39,7 +25,6 @@ export function usePreloadRnnoise(mode: string): void {
 /** The settings dialog's microphone tab. */
 export function MicrophoneSettings() {
   const lk = useUserSettingsStore((state) => state.settings.livekit);
-  const microphones = useUserSettingsStore((state) => state.availableMicrophones);
   const status = useUserSettingsStore((state) => state.noiseSuppressionStatus);
   const testProps = useMicTestProps();
 
@@ -51,10 +36,7 @@ export function MicrophoneSettings() {
   return (
     <div className="VoiceSettings">
       <MicrophoneToggleRow enabled={lk.microphoneEnabled} onToggle={(on) => store().setLivekitMicrophoneEnabled(on)} />
-      <div className="VoiceSettings-deviceRow">
-        <MicrophoneDeviceSelect inputDeviceId={lk.microphoneInputDeviceId} devices={microphones} onChange={(id) => store().setLivekitMicrophoneInputDeviceId(id)} />
-        <MicTestButton {...testProps} />
-      </div>
+      <MicrophoneDeviceRow />
       <MicrophoneVolumeSlider volume={lk.microphoneVolume} onChange={(volume) => store().setLivekitMicrophoneVolume(volume)} />
       <Divider />
       <VoiceSettingsPanel {...testProps} />

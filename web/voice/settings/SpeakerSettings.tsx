@@ -2,9 +2,7 @@ import { useEffect } from 'react';
 import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
 import { LinkButton } from '../../ui/buttons/LinkButton';
 import { Divider } from '../../ui/rows/Divider';
-import { outputSelectionSupported } from '../microphone/outputDevice';
-import { SpeakerDeviceSelect } from './DeviceSelects';
-import { JoinSoundTestButton } from './JoinSoundTestButton';
+import { SpeakerDeviceRow } from './DeviceRows';
 import { SpeakerToggleRow } from './VoiceToggleRows';
 import { SpeakerVolumeSlider } from './VolumeSliders';
 import './VoiceSettings.css';
@@ -14,8 +12,6 @@ const store = useUserSettingsStore.getState;
 /** The settings dialog's speaker tab. */
 export function SpeakerSettings() {
   const lk = useUserSettingsStore((state) => state.settings.livekit);
-  const speakers = useUserSettingsStore((state) => state.availableSpeakers);
-  const sinkIdSupported = outputSelectionSupported();
 
   useEffect(() => {
     void store().refreshDevices(false);
@@ -24,15 +20,7 @@ export function SpeakerSettings() {
   return (
     <div className="VoiceSettings">
       <SpeakerToggleRow enabled={lk.speakerEnabled} onToggle={(on) => store().setLivekitSpeakerEnabled(on)} />
-      <div className="VoiceSettings-deviceRow">
-        <SpeakerDeviceSelect
-          outputDeviceId={lk.speakerOutputDeviceId}
-          devices={speakers}
-          sinkIdSupported={sinkIdSupported}
-          onChange={(id) => store().setLivekitSpeakerOutputDeviceId(id)}
-        />
-        <JoinSoundTestButton enabled={lk.speakerEnabled} volume={lk.speakerVolume} outputDeviceId={lk.speakerOutputDeviceId} sinkIdSupported={sinkIdSupported} />
-      </div>
+      <SpeakerDeviceRow />
       <SpeakerVolumeSlider volume={lk.speakerVolume} onChange={(volume) => store().setLivekitSpeakerVolume(volume)} />
       <Divider />
       <LinkButton variant="underline" onClick={() => store().resetSpeakerSettings()}>
