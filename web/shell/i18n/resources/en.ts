@@ -123,6 +123,7 @@ export const en: TranslationResources = {
       skip: 'Skip',
       sound: 'Sound',
       soundTitle: 'Set up sound',
+      soundSubtitle: 'Make sure everything works for voice chat',
       joinServer: 'Server',
       joinServerTitle: 'Join a Server',
     },

@@ -128,6 +128,7 @@ export const ru = {
       skip: 'Пропустить',
       sound: 'Звук',
       soundTitle: 'Проверка звука',
+      soundSubtitle: 'Убедитесь, что всё работает для голосового чата',
       joinServer: 'Сервер',
       joinServerTitle: 'Вход на сервер',
     },
