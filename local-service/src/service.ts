@@ -9,12 +9,15 @@ import { ServiceState } from './state';
 import { testRoutes } from './testing/testRoutes';
 import type { MediaServer } from './media/mediaServer';
 import { startMediaServer } from './voice/mediaStart';
+import { OBJECT_STORE_PATH } from './api/storedPictures';
 
 export interface LocalService {
   /** Base URL of the identity server (the client's AUTH_URL), no trailing slash. */
   authUrl: string;
   /** Base URL of the REST API (the client's API_URL), no trailing slash. */
   apiUrl: string;
+  /** Base URL of the object store (the client's OBJECT_STORE_URL), on the API's origin. */
+  objectStoreUrl: string;
   /** WebSocket URL of the realtime gateway: ws://127.0.0.1:<port>/connection/websocket. */
   realtimeUrl: string;
   /** Base URL of the media server (the join-token reply's `server_url`): ws://127.0.0.1:<port>. */
@@ -51,6 +54,7 @@ export async function startLocalService(options: LocalServiceOptions = {}): Prom
   return {
     authUrl: auth.url,
     apiUrl: api.url,
+    objectStoreUrl: `${api.url}${OBJECT_STORE_PATH}`,
     realtimeUrl: realtime.url,
     mediaUrl: voice.listener.url,
     mediaServer: voice.media,

@@ -27,12 +27,26 @@ describe('REST API: records', () => {
       expect((await call('GET', api('/api/users/@me'), { token })).json.display_name).toBe('Alice Liddell');
     });
 
-    it('stores an avatar picture under a file name', async () => {
+    it('stores an avatar picture under a file name and serves it from the object store', async () => {
       const token = await as(ALICE);
       const picture = `data:image/jpeg;base64,${Buffer.from('not really a jpeg').toString('base64')}`;
       const patched = await call('PATCH', api('/api/users/@me'), { token, body: { avatar: picture } });
       expect(patched.status).toBe(200);
       expect(patched.json.avatar).toMatch(/^[0-9a-f]{16}$/);
+
+      // Read as the client addresses it, with no credentials.
+      const served = await fetch(api(`/objects/avatars/${ALICE_ID}/${patched.json.avatar}.webp`));
+      expect(served.status).toBe(200);
+      expect(served.headers.get('content-type')).toBe('image/jpeg');
+      expect(Buffer.from(await served.arrayBuffer()).toString()).toBe('not really a jpeg');
+      for (const missing of [
+        `/objects/avatars/${ALICE_ID}/${patched.json.avatar}`,
+        `/objects/avatars/${BOB_ID}/${patched.json.avatar}.webp`,
+        `/objects/icons/${ALICE_ID}/${patched.json.avatar}.webp`,
+        `/objects/avatars/${ALICE_ID}/0000000000000000.webp`,
+      ]) {
+        expect((await fetch(api(missing))).status, missing).toBe(404);
+      }
     });
 
     it.each([

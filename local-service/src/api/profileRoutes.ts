@@ -3,6 +3,7 @@ import { jsonReply } from '../http/reply';
 import type { Community } from './community';
 import type { PathRoutes } from './pathRoutes';
 import { publicUserJson, RecordWriter } from './recordJson';
+import { pictureKey } from './storedPictures';
 import { BadRequest, invalidArgument, jsonObjectBody, pageLimit } from './requestValues';
 import { withUser, type SessionContext } from './signedInUser';
 import { userJson, type User } from './users';
@@ -52,7 +53,7 @@ export function addProfileRoutes(routes: PathRoutes, ctx: SessionContext & { com
       if (name !== undefined) user.displayName = name;
       if (picture) {
         const file = randomBytes(8).toString('hex');
-        ctx.community.objects.set(`avatars/${user.id}/${file}`, picture);
+        ctx.community.objects.set(pictureKey('avatars', user.id, file), picture);
         user.avatar = file;
       }
       return jsonReply(200, userJson(user));
