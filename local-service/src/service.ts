@@ -9,14 +9,13 @@ import { ServiceState } from './state';
 import { testRoutes } from './testing/testRoutes';
 import type { MediaServer } from './media/mediaServer';
 import { startMediaServer } from './voice/mediaStart';
-import { OBJECT_STORE_PATH } from './api/storedPictures';
 
 export interface LocalService {
   /** Base URL of the identity server (the client's AUTH_URL), no trailing slash. */
   authUrl: string;
   /** Base URL of the REST API (the client's API_URL), no trailing slash. */
   apiUrl: string;
-  /** Base URL of the object store (the client's OBJECT_STORE_URL), on the API's origin. */
+  /** Base URL of the object store (the client's OBJECT_STORE_URL): the API's origin serves it. */
   objectStoreUrl: string;
   /** WebSocket URL of the realtime gateway: ws://127.0.0.1:<port>/connection/websocket. */
   realtimeUrl: string;
@@ -54,7 +53,7 @@ export async function startLocalService(options: LocalServiceOptions = {}): Prom
   return {
     authUrl: auth.url,
     apiUrl: api.url,
-    objectStoreUrl: `${api.url}${OBJECT_STORE_PATH}`,
+    objectStoreUrl: api.url,
     realtimeUrl: realtime.url,
     mediaUrl: voice.listener.url,
     mediaServer: voice.media,

@@ -22,7 +22,7 @@ import { voiceRoutes } from '../voice/voiceRoutes';
 import { addAttachmentRoutes } from '../attachments/attachmentRoutes';
 import type { AttachmentStore } from '../attachments/attachmentStore';
 import { addBlockRoutes } from '../blocks/blockRoutes';
-import { addStoredPictureRoutes } from './storedPictures';
+import { addDirectRoutes } from '../direct/directRoutes';
 
 export interface ApiContext {
   identities: IdentityStore;
@@ -55,8 +55,8 @@ export function apiServer(ctx: ApiContext): Handler {
   addMessageRoutes(rest, ctx);
   addSyncRoutes(rest, ctx);
   addAttachmentRoutes(rest, ctx);
-  addStoredPictureRoutes(rest, ctx.community);
   addBlockRoutes(rest, ctx);
+  addDirectRoutes(rest, ctx);
   const voice = voiceRoutes(ctx);
   return (req) => voice.answer(req) ?? rest.answer(req) ?? fixedPaths(req);
 }

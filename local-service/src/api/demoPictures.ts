@@ -1,9 +1,9 @@
 import { rgbPng } from '../attachments/solidPng';
 import type { Community } from './community';
-import { pictureKey } from './storedPictures';
+import { storePicture } from '../community/serverPictures';
 
 // Pictures of the demo servers, drawn here: a cover of soft diagonal bands and an icon of rings,
-// each in the server's two colours. Deterministic, so every start stores the same bytes.
+// each in the server's two colours.
 
 type Rgb = readonly [number, number, number];
 
@@ -39,8 +39,6 @@ function icon(light: Rgb, dark: Rgb): Buffer {
 export function giveDemoPictures(community: Community, serverId: string, light: Rgb, dark: Rgb): void {
   const server = community.servers.get(serverId);
   if (!server) return;
-  server.icon = 'demo-icon';
-  server.cover = 'demo-cover';
-  community.objects.set(pictureKey('icons', serverId, server.icon), { contentType: 'image/png', bytes: icon(light, dark) });
-  community.objects.set(pictureKey('covers', serverId, server.cover), { contentType: 'image/png', bytes: cover(light, dark) });
+  server.icon = storePicture(community, 'icons', serverId, { contentType: 'image/png', bytes: icon(light, dark) });
+  server.cover = storePicture(community, 'covers', serverId, { contentType: 'image/png', bytes: cover(light, dark) });
 }

@@ -1,8 +1,7 @@
 import { useEffect, useMemo, useState } from 'react';
 import { Outlet, useMatches, useNavigate, useParams } from 'react-router';
 import { useTranslation } from 'react-i18next';
-import { CurrentUserCard } from '../../account/CurrentUserCard';
-import { openSettingsDialog } from '../../account/settingsModalOptions';
+import { CurrentUserPanelHeader } from '../../account/CurrentUserPanelHeader';
 import { useWindowActive } from '../../data/helpers/useWindowActive';
 import { useChannelsStore } from '../../data/stores/useChannelsStore';
 import { useMembersStore } from '../../data/stores/useMembersStore';
@@ -13,9 +12,8 @@ import { LeftPanel } from '../../shell/layout/LeftPanel';
 import { MainPanel } from '../../shell/layout/MainPanel';
 import { RightPanel } from '../../shell/layout/RightPanel';
 import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
-import { IconButton } from '../../ui/buttons';
 import { useLayersStore } from '../../ui/modal';
-import { RightPanelToggle, ScreenHeader, ScreenStack } from '../../ui/panels';
+import { ScreenHeader, ScreenStack } from '../../ui/panels';
 import { isChannelLocked } from '../channels';
 import { ChannelList, RoomList } from '../channelList/ChannelList';
 import { NoChannelsZeroState } from '../channelList/NoChannelsZeroState';
@@ -24,6 +22,7 @@ import { listMembers } from '../members';
 import { lastChannelPath } from '../serverRoute';
 import { useServer } from '../useMyServers';
 import { refreshVoicePresence } from '../voicePresence';
+import { openServerSettings } from '../../serverSettings/serverSettingsTabs';
 import { ServerMembersList } from './ServerMembersList';
 import { ServerPanel } from './ServerPanel';
 import './serverPage.css';
@@ -119,13 +118,7 @@ export function ServerPage() {
 
   return (
     <>
-      <LeftPanel
-        header={
-          <RightPanelToggle isRight={false}>
-            <CurrentUserCard buttonSlot={<IconButton iconName="settings" isControl size="md" aria-label="Настройки" onClick={openSettingsDialog} />} />
-          </RightPanelToggle>
-        }
-      >
+      <LeftPanel header={<CurrentUserPanelHeader />}>
         <ChannelList>{(channel) => <RoomList rooms={channel.children} />}</ChannelList>
       </LeftPanel>
       <MainPanel>
@@ -139,7 +132,7 @@ export function ServerPage() {
                 className="ServerPage-screens"
                 active={screen}
                 screens={{
-                  root: <ServerPanel serverId={serverId} loadedMemberCount={loadedMemberCount} onOpenMembers={() => setScreen('members')} onInvite={openInvite} />,
+                  root: <ServerPanel serverId={serverId} loadedMemberCount={loadedMemberCount} onOpenMembers={() => setScreen('members')} onInvite={openInvite} onOpenSettings={() => openServerSettings(serverId)} />,
                   members: <ServerMembersList serverId={serverId} onInvite={openInvite} />,
                 }}
               />

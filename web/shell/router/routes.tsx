@@ -10,13 +10,7 @@ import { LazySignedInLayout } from './lazySignedInLayout';
 
 // The servers feature is signed-in code: a signed-out start never loads it.
 const loadServers = () => import('../../servers');
-
-// The signed-in area keeps its route ids and paths; the catalogue, the direct messages and
-// server creation take their places under "app" as they are built. Until then each shows an
-// empty page inside the signed-in layout.
-function pageToCome(id: string, path: string, children?: RouteObject[]): RouteObject {
-  return { id, path, children, lazy: async () => ({ Component: (await import('./SignedInLayout')).PageToCome }) };
-}
+const loadDirect = () => import('../../direct');
 
 export const routes: RouteObject[] = [
   {
@@ -54,10 +48,26 @@ export const routes: RouteObject[] = [
                   },
                 ],
               },
-              pageToCome('home', 'home'),
-              pageToCome('server-preview', 'servers/:serverId'),
-              pageToCome('direct', 'direct', [{ id: 'dm-channel', path: ':channelId' }]),
-              pageToCome('create-server', 'create-server'),
+              { id: 'home', path: 'home', lazy: async () => ({ Component: (await import('../../catalogue/HomePage')).HomePage }) },
+              {
+                id: 'server-preview',
+                path: 'servers/:serverId',
+                lazy: async () => ({ Component: (await import('../../catalogue/ServerPreviewPage')).ServerPreviewPage }),
+              },
+              {
+                id: 'direct',
+                path: 'direct',
+                lazy: async () => {
+                  const { DirectPage, directLoader, directShouldRevalidate } = await loadDirect();
+                  return { Component: DirectPage, loader: directLoader, shouldRevalidate: directShouldRevalidate };
+                },
+                children: [{ id: 'dm-channel', path: ':channelId', lazy: async () => ({ Component: (await loadDirect()).DmChannelOutlet }) }],
+              },
+              {
+                id: 'create-server',
+                path: 'create-server',
+                lazy: async () => ({ Component: (await import('../../servers/creation/CreateServerPage')).CreateServerPage }),
+              },
             ],
           },
         ],
