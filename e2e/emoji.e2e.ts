@@ -56,17 +56,42 @@ test.each(['dark', 'light'] as const)('the picker opens in the %s theme with its
   await run('import', ['-window', windowId, resolve(ARTIFACTS, `emoji-picker-${theme}.png`)]);
 });
 
-// Skipped while open: in this suite the active tab stays on the flags after the list is scrolled
-// back to the top (the rows are there, the tab does not follow); the picker's scroll sync needs a look.
-test.skip('a tab scrolls the list to its group, and scrolling moves the active tab', async () => {
+// A jump to rows not measured yet is aimed again once they are: the jump is over when the list's
+// position has held for some frames (frames, not time, so a busy machine only makes it slower).
+function listAtRest(): Promise<void> {
+  return app().page.evaluate(
+    () =>
+      new Promise<void>((rested) => {
+        const list = document.querySelector('.EmojiPicker-list')!;
+        let last = -1;
+        let stillFrames = 0;
+        const check = () => {
+          stillFrames = list.scrollTop === last ? stillFrames + 1 : 0;
+          last = list.scrollTop;
+          if (stillFrames >= 10) rested();
+          else requestAnimationFrame(check);
+        };
+        requestAnimationFrame(check);
+      }),
+  );
+}
+
+test('a tab scrolls the list to its group, and scrolling moves the active tab', async () => {
   await mountPicker('dark', ['👍🏻', 'not an emoji']);
   const active = () => app().page.getAttribute('.EmojiPicker-tab[data-active]', 'data-group');
   expect(await active()).toBe('-2');
   await app().page.click('.EmojiPicker-tab[data-group="8"]');
   await app().page.locator('.EmojiPicker-groupTitle', { hasText: 'Флаги' }).waitFor();
   await waitFor('the flags tab', async () => (await active()) === '8');
+  await listAtRest();
+  // A jump far enough that the list lays out other rows only after the scroll has happened.
   await app().page.evaluate(() => document.querySelector('.EmojiPicker-list')!.scrollTo({ top: 0 }));
   await waitFor('the recent tab', async () => (await active()) === '-2');
+  // A wheel turn past the one row of recent emoji reaches the smileys.
+  const list = (await app().page.locator('.EmojiPicker-list').boundingBox())!;
+  await app().page.mouse.move(list.x + list.width / 2, list.y + list.height / 2);
+  await app().page.mouse.wheel(0, 300);
+  await waitFor('the smileys tab', async () => (await active()) === '0');
 });
 
 test.each(['сердце', 'heart', 'Сердце красное'])('searching "%s" finds the red heart', async (query) => {

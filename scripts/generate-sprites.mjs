@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Writes the three icon sprites (web/assets/sprites/controls.svg, sprites.svg, images.svg):
 // SVG documents of <symbol> elements named "<prefix>/<name>", drawn in the current text
-// colour. Most glyphs come from lucide-static; the window buttons and the game badges are
+// colour. Most glyphs come from lucide-static; the window buttons and the game pictures are
 // drawn here. The symbol lists and their order are what the icon components rely on.
 //   node scripts/generate-sprites.mjs
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -27,7 +27,8 @@ const lucide24 = (name) => outline(lucide(name));
 const lucide20 = (name) => `<g transform="scale(${20 / 24})">${lucide24(name)}</g>`;
 // A glyph at 60 % size in the middle of a 24-unit square, with strokes about as heavy as its frame.
 const inset = (name) => `<g transform="translate(4.8 4.8) scale(0.6)" stroke-width="3">${lucide(name)}</g>`;
-const badge = (name) => outline(`<rect x="2.5" y="2.5" width="19" height="19" rx="5"/>${inset(name)}`);
+// A game picture: our own simple drawing in a rounded frame, in thinner strokes than the glyphs.
+const game = (body) => outline(`<rect x="2" y="2" width="20" height="20" rx="5"/>${body}`, 1.5);
 
 const controls = [
   ['messagewritten', lucide20('check')],
@@ -142,23 +143,23 @@ const images = [
   ['geo', lucide24('map-pin')],
   ['card', lucide24('credit-card')],
   ['pin', lucide24('pin')],
-  // Game pictures: a rounded badge around a small glyph (no publisher artwork).
-  ['gamecs', badge('crosshair')],
-  ['gamedota', badge('shield')],
-  ['gamevaltorant', badge('target')],
-  ['gamefortnite', badge('umbrella')],
-  ['gameapex', badge('triangle')],
-  ['gamelol', badge('swords')],
-  ['gametanks', badge('truck')],
-  ['gamebattlefield', badge('plane')],
-  ['gameforza', badge('car')],
-  ['gameroblox', badge('blocks')],
-  ['gamecod', badge('bomb')],
-  ['gamepubg', badge('backpack')],
-  ['gameminecraft', badge('pickaxe')],
-  ['gamegta', badge('car-front')],
-  ['gamefc', badge('goal')],
-  ['gamewow', badge('axe')],
+  // Game pictures: simple generic drawings of our own in a rounded frame (no publisher artwork).
+  ['gamecs', game('<circle cx="12" cy="12" r="4"/><path d="M12 5.5v3M12 15.5v3M5.5 12h3M15.5 12h3"/>')],
+  ['gamedota', game('<path d="M12 6l5 2v4c0 3-2.2 5-5 6-2.8-1-5-3-5-6V8z"/><path d="M9.5 12l2 2 3-3.5"/>')],
+  ['gamevaltorant', game('<path d="M6.5 7l5.5 10 5.5-10"/><path d="M10 7l2 3.5L14 7"/>')],
+  ['gamefortnite', game('<path d="M6.5 11.5a5.5 5.5 0 0 1 11 0z"/><path d="M7 11.5l5 5.5 5-5.5M12 11.5V17"/>')],
+  ['gameapex', game('<path d="M12 6.5L18 17H6z"/><path d="M12 11v3"/>')],
+  ['gamelol', game('<path d="M7 7l10 10M17 7L7 17M6 15l3 3M15 18l3-3"/>')],
+  ['gametanks', game('<rect x="6" y="13" width="12" height="4" rx="2"/><path d="M9 13v-2.5h5V13M14 11.5h4"/>')],
+  ['gamebattlefield', game('<path d="M12 6v12M6.5 11.5L12 10l5.5 1.5M9.5 17.5L12 16.5l2.5 1"/>')],
+  ['gameforza', game('<circle cx="12" cy="12" r="5.5"/><circle cx="12" cy="12" r="1.5"/><path d="M6.5 12h4M13.5 12h4M12 13.5v4"/>')],
+  ['gameroblox', game('<path d="M8.5 6.5l9 2.5-2.5 9-9-2.5z"/><path d="M11.5 10.5l2 .5-.5 2-2-.5z"/>')],
+  ['gamecod', game('<rect x="8" y="6" width="8" height="12" rx="3"/><circle cx="12" cy="8.8" r=".6"/><path d="M10 12.5h4M10 15h3"/>')],
+  ['gamepubg', game('<circle cx="10.5" cy="13.5" r="4"/><path d="M13.5 10.5l4-4"/>')],
+  ['gameminecraft', game('<path d="M12 6l5.5 3v6L12 18l-5.5-3V9z"/><path d="M6.5 9L12 12l5.5-3M12 12v6"/>')],
+  ['gamegta', game('<path d="M6 17.5h12M7.5 17.5V11h3v6.5M10.5 17.5V7.5h3v10M13.5 17.5v-5h3v5"/>')],
+  ['gamefc', game('<circle cx="12" cy="12" r="5.5"/><path d="M12 9.5l2.4 1.7-.9 2.8h-3l-.9-2.8z"/>')],
+  ['gamewow', game('<path d="M8 18l7.5-10.5"/><path d="M13.5 6.5c2.7.3 4.2 1.8 4.5 4.5l-3.5-.5z"/>')],
 ];
 
 function sprite(prefix, size, symbols) {

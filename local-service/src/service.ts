@@ -15,6 +15,8 @@ export interface LocalService {
   authUrl: string;
   /** Base URL of the REST API (the client's API_URL), no trailing slash. */
   apiUrl: string;
+  /** Base URL of the object store (the client's OBJECT_STORE_URL): the API's origin serves it. */
+  objectStoreUrl: string;
   /** WebSocket URL of the realtime gateway: ws://127.0.0.1:<port>/connection/websocket. */
   realtimeUrl: string;
   /** Base URL of the media server (the join-token reply's `server_url`): ws://127.0.0.1:<port>. */
@@ -51,6 +53,7 @@ export async function startLocalService(options: LocalServiceOptions = {}): Prom
   return {
     authUrl: auth.url,
     apiUrl: api.url,
+    objectStoreUrl: api.url,
     realtimeUrl: realtime.url,
     mediaUrl: voice.listener.url,
     mediaServer: voice.media,

@@ -31,6 +31,7 @@ describe('the standalone process', () => {
       event: 'ready',
       authUrl: expect.stringMatching(/^http:\/\/127\.0\.0\.1:\d+$/),
       apiUrl: expect.stringMatching(/^http:\/\/127\.0\.0\.1:\d+$/),
+      objectStoreUrl: ready.apiUrl,
       realtimeUrl: expect.stringMatching(/^ws:\/\/127\.0\.0\.1:\d+\/connection\/websocket$/),
     });
     expect(JSON.parse(readFileSync(readyFile, 'utf8'))).toEqual(ready);

@@ -40,6 +40,16 @@ describe('REST API: records', () => {
       expect((await call('PATCH', api('/api/users/@me'), { token, body: { avatar: fake } })).json.code).toBe(3);
     });
 
+    it('the demo servers\' icon and cover are pictures of the object store', async () => {
+      const server = (await get(`/api/v1/servers/${DEMO_SERVER_ID}`)).json;
+      for (const [folder, file] of [['icons', server.icon], ['covers', server.cover]]) {
+        const served = await fetch(api(`/${folder}/${DEMO_SERVER_ID}/${file}.webp`));
+        expect(served.status, folder).toBe(200);
+        expect(served.headers.get('content-type')).toBe('image/png');
+        expect(Buffer.from(await served.arrayBuffer()).subarray(1, 4).toString()).toBe('PNG');
+      }
+    });
+
     it.each([
       ['a name of three letters', { display_name: 'Ali' }],
       ['a name of 33 letters', { display_name: 'a'.repeat(33) }],

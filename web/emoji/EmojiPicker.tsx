@@ -9,7 +9,16 @@ import { emojiName, type EmojiDataset } from './emojiDataset';
 import { EmojiGroupTabs } from './EmojiGroupTabs';
 import { EmojiToneSelector } from './EmojiToneSelector';
 import { EmojiVariantStrip } from './EmojiVariantStrip';
-import { buildPickerModel, firstRowOfGroups, groupOfRow, RECENT_GROUP_ID, SEARCH_GROUP_ID, type PickerItem } from './pickerModel';
+import {
+  buildPickerModel,
+  firstRowOfGroups,
+  groupOfRow,
+  RECENT_GROUP_ID,
+  rowAtTop,
+  SEARCH_GROUP_ID,
+  type LaidOutItem,
+  type PickerItem,
+} from './pickerModel';
 import { applySkinTone } from './skinTones';
 import { useEmojiDataset } from './useEmojiDataset';
 import { useVariantStrip } from './useVariantStrip';
@@ -84,21 +93,27 @@ export function EmojiPicker({ onSelect, recent = [] }: EmojiPickerProps) {
     pick(text);
   };
 
-  // The tab follows the group of the first row in view. The scroller arrives through a callback
-  // ref once the list has mounted; the listener reads the model of the latest render.
+  // The tab follows the group of the row at the top of the view, from the list's own layout: on
+  // a scroll and again whenever the list lays out the rows of a new position. The scroller
+  // arrives through a callback ref once the list has mounted; the listener reads the model and
+  // the layout of the latest render.
   const shownModel = useRef(model);
   shownModel.current = model;
-  // Read on scroll and again once the list has rendered the rows of a new position.
+  const laidOut = useRef<readonly LaidOutItem[]>([]);
   const syncTab = useCallback(() => {
     const element = scroller.current;
     if (!element || !shownModel.current) return;
-    const top = element.getBoundingClientRect().top;
-    const rows = [...element.querySelectorAll<HTMLElement>('[data-picker-row]')]
-      .filter((row) => row.getBoundingClientRect().bottom > top + 1)
-      .map((row) => Number(row.dataset.pickerRow));
-    const group = rows.length > 0 ? groupOfRow(shownModel.current, Math.min(...rows)) : undefined;
+    const row = rowAtTop(laidOut.current, element.scrollTop);
+    const group = row === undefined ? undefined : groupOfRow(shownModel.current, row);
     if (group !== undefined && group !== SEARCH_GROUP_ID) setActiveTab(group);
   }, []);
+  const onItemsLaidOut = useCallback(
+    (items: readonly LaidOutItem[]) => {
+      laidOut.current = items;
+      syncTab();
+    },
+    [syncTab],
+  );
   const attachScroller = useCallback(
     (element: HTMLElement | Window | null) => {
       scroller.current?.removeEventListener('scroll', syncTab);
@@ -147,7 +162,7 @@ export function EmojiPicker({ onSelect, recent = [] }: EmojiPickerProps) {
             scrollerRef={attachScroller}
             groupCounts={model.counts}
             increaseViewportBy={OVERSCAN_PX}
-            itemsRendered={syncTab}
+            itemsRendered={onItemsLaidOut}
             groupContent={(group) => <div className="EmojiPicker-groupTitle">{model.titles[group]}</div>}
             itemContent={(row) => (
               <div className="EmojiPicker-row" data-picker-row={row}>

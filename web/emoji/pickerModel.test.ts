@@ -1,6 +1,6 @@
 import { describe, expect, test } from 'vitest';
 import { EMOJI_DATASET as dataset } from './emojiDataset.generated';
-import { buildPickerModel, firstRowOfGroups, groupOfRow, RECENT_GROUP_ID, SEARCH_GROUP_ID } from './pickerModel';
+import { buildPickerModel, firstRowOfGroups, groupOfRow, RECENT_GROUP_ID, rowAtTop, SEARCH_GROUP_ID } from './pickerModel';
 import { clampStripCentre } from './useVariantStrip';
 
 const at = (text: string) => dataset.emojis.findIndex((record) => record.c === text);
@@ -46,6 +46,25 @@ describe('buildPickerModel', () => {
     expect(groupOfRow(model, first.get(1)!)).toBe(1);
     expect(groupOfRow(model, model.rows.length)).toBeUndefined();
   });
+});
+
+// A group title (30 px), rows 0 and 1 (38 px each), the next title, row 2.
+const LAID_OUT = [
+  { type: 'group' as const, index: 0, offset: 0, size: 30 },
+  { index: 0, offset: 30, size: 38 },
+  { index: 1, offset: 68, size: 38 },
+  { type: 'group' as const, index: 1, offset: 106, size: 30 },
+  { index: 2, offset: 136, size: 38 },
+];
+test.each([
+  [0, 0],
+  [66, 0],
+  [67, 1],
+  [105, 2],
+  [172, 2],
+  [173, undefined],
+])('scrolled to %i px, the row at the top is %s (titles and slivers under a pixel never count)', (scrollTop, row) => {
+  expect(rowAtTop(LAID_OUT, scrollTop)).toBe(row);
 });
 
 test.each([

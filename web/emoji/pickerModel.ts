@@ -76,3 +76,20 @@ export function groupOfRow(model: EmojiPickerModel, row: number): number | undef
   }
   return undefined;
 }
+
+/** A row or group header the list has laid out, at its place from the list's top (px). */
+export interface LaidOutItem {
+  type?: 'group';
+  index: number;
+  offset: number;
+  size: number;
+}
+
+/**
+ * The row at the top of the view scrolled to `scrollTop`: the first laid-out row that reaches
+ * below it. Positions come from the list's layout, not from the page, which may still show the
+ * rows of the previous position.
+ */
+export function rowAtTop(items: readonly LaidOutItem[], scrollTop: number): number | undefined {
+  return items.find((item) => item.type !== 'group' && item.offset + item.size > scrollTop + 1)?.index;
+}

@@ -3,6 +3,7 @@ import { DEMO_ACCOUNTS, DEMO_MEMBERS } from '../seed';
 import { newMember, type ChannelRecord, type Community, type MessageRecord, type ServerRecord, type ServerRole } from './community';
 import { attachmentObjectKey } from '../attachments/attachmentStore';
 import { solidPng } from '../attachments/solidPng';
+import { giveDemoPictures } from './demoPictures';
 import { seedDemoHistory } from './demoHistory';
 
 const [ALICE, BOB, CAROL] = DEMO_ACCOUNTS.map((account) => account.userId);
@@ -188,4 +189,7 @@ export function seedDemoCommunity(community: Community, now: number): void {
   });
 
   community.blocksBy.set(BOB, [{ blockedId: CAROL, createdAt: now - DAY }]);
+
+  giveDemoPictures(community, DEMO_SERVER_ID, [249, 94, 31], [58, 20, 12]);
+  giveDemoPictures(community, DEMO_FORGE_SERVER_ID, [88, 101, 242], [16, 20, 52]);
 }
