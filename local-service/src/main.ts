@@ -6,7 +6,7 @@ import { startLocalService } from './service';
 // (and writes it to LOCAL_SERVICE_READY_FILE, if set), then logs codes as JSON lines.
 async function main(): Promise<void> {
   const service = await startLocalService(optionsFromEnv(process.env));
-  const ready = JSON.stringify({ event: 'ready', authUrl: service.authUrl, apiUrl: service.apiUrl, objectStoreUrl: service.objectStoreUrl, realtimeUrl: service.realtimeUrl });
+  const ready = JSON.stringify({ event: 'ready', authUrl: service.authUrl, apiUrl: service.apiUrl, objectStoreUrl: service.objectStoreUrl, realtimeUrl: service.realtimeUrl, mediaUrl: service.mediaUrl });
   process.stdout.write(`${ready}\n`);
   const readyFile = process.env.LOCAL_SERVICE_READY_FILE;
   if (readyFile) {

@@ -33,6 +33,7 @@ describe('the standalone process', () => {
       apiUrl: expect.stringMatching(/^http:\/\/127\.0\.0\.1:\d+$/),
       objectStoreUrl: ready.apiUrl,
       realtimeUrl: expect.stringMatching(/^ws:\/\/127\.0\.0\.1:\d+\/connection\/websocket$/),
+      mediaUrl: expect.stringMatching(/^ws:\/\/127\.0\.0\.1:\d+$/),
     });
     expect(JSON.parse(readFileSync(readyFile, 'utf8'))).toEqual(ready);
     expect((await call('GET', `${ready.authUrl}/sessions/whoami`)).status).toBe(401);
