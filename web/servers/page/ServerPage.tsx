@@ -4,7 +4,7 @@ import { useTranslation } from 'react-i18next';
 import { CurrentUserCard } from '../../account/CurrentUserCard';
 import { openSettingsDialog } from '../../account/settingsModalOptions';
 import { useWindowActive } from '../../data/helpers/useWindowActive';
-import { useChannelsStore } from '../../data/stores/useChannelsStore';
+import { useChannelsStore, type ServerChannel } from '../../data/stores/useChannelsStore';
 import { useMembersStore } from '../../data/stores/useMembersStore';
 import { useServerScreenRequestStore } from '../../data/stores/useServerScreenRequestStore';
 import { useVoiceRoom, useVoiceRoomConnected } from '../../shell/boot/voiceRoom';
@@ -24,6 +24,8 @@ import { listMembers } from '../members';
 import { lastChannelPath } from '../serverRoute';
 import { useServer } from '../useMyServers';
 import { refreshVoicePresence } from '../voicePresence';
+import { CallButton, ChannelVoiceUsers, ComposerBar, GlobalVoiceBlock, GroupVoiceBlock, VoiceStatusBar } from '../../voice';
+import { ChannelCallButton } from './ChannelCallButton';
 import { ServerMembersList } from './ServerMembersList';
 import { ServerPanel } from './ServerPanel';
 import './serverPage.css';
@@ -53,6 +55,8 @@ function useLockedIds(): string[] {
     [ids, byId],
   );
 }
+
+const callButton = (channel: ServerChannel, visible: boolean) => <ChannelCallButton channelId={channel.id} visible={visible} />;
 
 /** A server's screen: its channels on the left, the open channel in the middle, the server panel on the right. */
 export function ServerPage() {
@@ -126,11 +130,27 @@ export function ServerPage() {
           </RightPanelToggle>
         }
       >
-        <ChannelList>{(channel) => <RoomList rooms={channel.children} />}</ChannelList>
+        <ChannelList
+          afterButtonsSlot={
+            <>
+              <GlobalVoiceBlock />
+              <GroupVoiceBlock />
+            </>
+          }
+          callButtonSlot={callButton}
+        >
+          {(channel) => (
+            <>
+              <ChannelVoiceUsers channel={channel} />
+              <RoomList rooms={channel.children} callButtonSlot={callButton} userListSlot={(room) => <ChannelVoiceUsers channel={room} />} />
+            </>
+          )}
+        </ChannelList>
       </LeftPanel>
       <MainPanel>
         <div className="ServerPage-row">
           <div className="ServerPage-outlet" data-outlet-shell="">
+            {inCall && <VoiceStatusBar leaveButtonSlot={({ onClick, disabled }) => <CallButton active visible onClick={onClick} disabled={disabled} />} />}
             <Outlet context={{ inCall } satisfies ServerOutletContext} />
           </div>
           {rightPanelRendered && (
@@ -146,6 +166,7 @@ export function ServerPage() {
             </RightPanel>
           )}
         </div>
+        <ComposerBar />
       </MainPanel>
     </>
   );

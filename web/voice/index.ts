@@ -1,0 +1,18 @@
+export { VoiceRoomProvider } from './VoiceRoomProvider';
+export { SdkMicrophone } from './SdkMicrophone';
+export { ParticipantAttributesSync } from './ParticipantAttributesSync';
+export { VoiceStatePublishers } from './VoiceStatePublishers';
+export { MainRoomAudioRenderer, GroupVoiceAudioHost } from './RemoteAudio';
+export { VoiceHotkeys } from './VoiceHotkeys';
+export { ConnectionQuality } from './ConnectionQuality';
+export { CallButton } from './CallButton';
+export { ComposerBar, VoiceControls } from './VoiceControls';
+export { VoiceStatusBar } from './VoiceStatusBar';
+export { ChannelVoiceUsers } from './ChannelVoiceUsers';
+export { GlobalVoiceBlock, GroupVoiceBlock, VoiceGrantBadge } from './VoiceBroadcastBlocks';
+export { ParticipantVolumeSlider } from './ParticipantVolumeSlider';
+export { VoiceParticipantListItem, VoiceParticipantRow } from './VoiceParticipantRow';
+export { useVoiceCall } from './useVoiceCall';
+export { connectGlobalVoice } from './globalVoice';
+export { disconnectGroupVoice, getGroupVoiceRoom } from './groupVoiceRoom';
+export { parseVoiceRoomName, voiceRoomName } from './voiceRoomName';
