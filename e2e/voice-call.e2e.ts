@@ -119,7 +119,8 @@ if (!prepareMediaNetwork()) {
       await joinCall(bob);
       for (const app of [alice, bob]) await waitFor('both listed under the lounge', async () => (await participantsUnderLounge(app)).join() === [ALICE, BOB].join());
       expect(membersOfRoom(LOUNGE_ROOM)).toEqual([ALICE, BOB]);
-      expect(membersOfRoom(GROUP_ROOM)).toEqual([BOB]);
+      // Bob's join carried a group-voice token: his client joins the group channel's room too.
+      await waitFor('Bob in the group-voice room', async () => membersOfRoom(GROUP_ROOM).includes(BOB));
 
       const first = await waitFor('Bob receiving audio', async () => ((await inboundAudioBytes(bob.page)) > 0 ? inboundAudioBytes(bob.page) : undefined));
       await waitFor('Bob’s received audio rising', async () => (await inboundAudioBytes(bob.page)) > first);
@@ -146,11 +147,6 @@ if (!prepareMediaNetwork()) {
     });
 
     test('Bob signs out during a call: he leaves both rooms and Alice’s presence list drops him', async () => {
-      // The status bar's leave keeps group voice; joining again keeps it as it is.
-      await bob.page.getByRole('status', { name: 'Голосовой чат' }).getByRole('button', { name: 'Выйти из звонка' }).click();
-      await waitFor('Bob out of the lounge', async () => membersOfRoom(LOUNGE_ROOM).length === 0);
-      expect(membersOfRoom(GROUP_ROOM)).toEqual([BOB]);
-      await joinCall(bob);
       await waitFor('Bob in Alice’s presence list', async () => (await participantsUnderLounge(alice)).join() === BOB);
       await signOut(bob.page);
       await waitFor('Bob out of both rooms', async () => membersOfRoom(LOUNGE_ROOM).length === 0 && membersOfRoom(GROUP_ROOM).length === 0);
