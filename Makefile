@@ -37,6 +37,7 @@ bench: build
 	bench/realtime-load/run $(BUILD_DIR)/vorn
 	bench/emoji/run $(BUILD_DIR)/vorn
 	bench/media/run
+	bench/voice/run $(BUILD_DIR)/vorn
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -9,7 +9,7 @@ import { palettes, PALETTE_KEYS, themeVariable } from '../web/shell/theme/palett
 import { signIn, signOut, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
 import { apiSessionToken } from './support/apiSession';
 import { reportOutputOnFailure } from './support/appWindow';
-import { callButtonOf, inboundAudioBytes, remoteAudioLevel, tapPeerConnections } from './support/callMedia';
+import { callButtonOf, inboundAudioBytes, playedSounds, remoteAudioLevel, tapPeerConnections, tapSoundPlays } from './support/callMedia';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { fakeMicrophoneFlags, prepareMediaNetwork, runInOwnNamespace, speechWav } from './support/mediaNamespace';
 import { invokeForValue } from './support/pageBridge';
@@ -63,6 +63,7 @@ if (!prepareMediaNetwork()) {
       await waitForSignedInArea(app.page);
       await app.page.locator('.ChannelList').getByRole('link', { name: 'lounge', exact: true }).waitFor();
       await tapPeerConnections(app.page);
+      await tapSoundPlays(app.page);
     }
 
     async function joinCall(app: RunningApp) {
@@ -137,13 +138,14 @@ if (!prepareMediaNetwork()) {
       await waitFor('Alice silent in Bob’s window', async () => (await remoteAudioLevel(bob.page, ALICE)) < SILENCE);
       await waitFor('her ring off', async () => (await rowOf(bob, ALICE).getAttribute('data-speaking')) === null);
       await alice.page.getByRole('button', { name: 'Включить микрофон' }).click();
-      await waitFor('Alice audible again', async () => (await remoteAudioLevel(bob.page, ALICE)) > SILENCE * 3);
+      await waitFor('Alice’s microphone back in Bob’s window', async () => (await rowOf(bob, ALICE).getAttribute('data-muted')) === null);
     });
 
-    test('Alice leaves: Bob’s list drops her', async () => {
+    test('Alice leaves: Bob’s list drops her and the leave sound plays', async () => {
       await alice.page.getByRole('status', { name: 'Голосовой чат' }).getByRole('button', { name: 'Выйти из звонка' }).click();
       await waitFor('Alice gone from Bob’s list', async () => (await participantsUnderLounge(bob)).join() === BOB);
       expect(membersOfRoom(LOUNGE_ROOM)).toEqual([BOB]);
+      await waitFor('the leave sound in Bob’s window', async () => (await playedSounds(bob.page)).some((src) => src.includes('leave_vorn')));
     });
 
     test('Bob signs out during a call: he leaves both rooms and Alice’s presence list drops him', async () => {

@@ -66,3 +66,20 @@ export async function callButtonOf(page: Page, placeName: string): Promise<Locat
   await line.hover();
   return line.getByRole('button', { name: /звонок|звонка/ });
 }
+
+/** Records the sources of the audio elements that start playing from now on. */
+export async function tapSoundPlays(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    const w = window as any;
+    if (w.__vornPlayed) return;
+    w.__vornPlayed = [];
+    const play = HTMLMediaElement.prototype.play;
+    HTMLMediaElement.prototype.play = function (this: HTMLMediaElement) {
+      const started = play.call(this);
+      void started.then(() => w.__vornPlayed.push(this.currentSrc || this.src)).catch(() => undefined);
+      return started;
+    };
+  });
+}
+
+export const playedSounds = (page: Page): Promise<string[]> => page.evaluate(() => (window as any).__vornPlayed as string[]);

@@ -1,5 +1,6 @@
 export { VoiceRoomProvider } from './VoiceRoomProvider';
-export { SdkMicrophone } from './SdkMicrophone';
+export { LiveKitAudioAdapterHost } from './microphone/LiveKitAudioAdapterHost';
+export { VoiceErrorToast } from './microphone/VoiceErrorToast';
 export { ParticipantAttributesSync } from './ParticipantAttributesSync';
 export { VoiceStatePublishers } from './VoiceStatePublishers';
 export { MainRoomAudioRenderer, GroupVoiceAudioHost } from './RemoteAudio';

@@ -26,6 +26,7 @@ import { useServer } from '../useMyServers';
 import { refreshVoicePresence } from '../voicePresence';
 import { CallButton, ChannelVoiceUsers, ComposerBar, GlobalVoiceBlock, GroupVoiceBlock, VoiceStatusBar } from '../../voice';
 import { ChannelCallButton } from './ChannelCallButton';
+import { openServerSettings } from '../../serverSettings/serverSettingsTabs';
 import { ServerMembersList } from './ServerMembersList';
 import { ServerPanel } from './ServerPanel';
 import './serverPage.css';
@@ -159,7 +160,7 @@ export function ServerPage() {
                 className="ServerPage-screens"
                 active={screen}
                 screens={{
-                  root: <ServerPanel serverId={serverId} loadedMemberCount={loadedMemberCount} onOpenMembers={() => setScreen('members')} onInvite={openInvite} />,
+                  root: <ServerPanel serverId={serverId} loadedMemberCount={loadedMemberCount} onOpenMembers={() => setScreen('members')} onInvite={openInvite} onOpenSettings={() => openServerSettings(serverId)} />,
                   members: <ServerMembersList serverId={serverId} onInvite={openInvite} />,
                 }}
               />

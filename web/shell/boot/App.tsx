@@ -2,9 +2,10 @@ import { RouterProvider } from 'react-router/dom';
 import { ConfirmDialogHost } from '../../ui/modal';
 import {
   GroupVoiceAudioHost,
+  LiveKitAudioAdapterHost,
   MainRoomAudioRenderer,
   ParticipantAttributesSync,
-  SdkMicrophone,
+  VoiceErrorToast,
   VoiceHotkeys,
   VoiceRoomProvider,
   VoiceStatePublishers,
@@ -29,11 +30,12 @@ export function App() {
           <ConfirmDialogHost />
           <RoomEventBridge />
           <ThemeSync />
-          <SdkMicrophone room={room} />
+          <LiveKitAudioAdapterHost room={room} />
           <ParticipantAttributesSync room={room} />
           <VoiceStatePublishers room={room} />
           <UpdateDialog />
           <MainRoomAudioRenderer />
+          <VoiceErrorToast />
           <GroupVoiceAudioHost />
           <VoiceHotkeys />
           <TraySync />
