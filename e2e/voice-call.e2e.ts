@@ -11,7 +11,8 @@ import { apiSessionToken } from './support/apiSession';
 import { reportOutputOnFailure } from './support/appWindow';
 import { callButtonOf, inboundAudioBytes, playedSounds, remoteAudioLevel, tapPeerConnections, tapSoundPlays } from './support/callMedia';
 import { launchApp, type RunningApp } from './support/launchApp';
-import { fakeMicrophoneFlags, prepareMediaNetwork, runInOwnNamespace, speechWav } from './support/mediaNamespace';
+import { fakeMicrophoneFlags, speechWav } from './support/mediaNamespace';
+import { mediaTestsRunHere } from './support/mediaTestsRunHere';
 import { invokeForValue } from './support/pageBridge';
 import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
 import { waitFor } from './support/waitFor';
@@ -26,12 +27,7 @@ const LOUNGE_ROOM = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.lounge}`;
 const GROUP_ROOM = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.groupVoice}`;
 const SILENCE = 0.003;
 
-if (!prepareMediaNetwork()) {
-  test('voice calls between two app instances, in a network namespace of their own', async () => {
-    const { code, output } = await runInOwnNamespace('e2e/voice-call.e2e.ts');
-    expect(code, output).toBe(0);
-  }, 900_000);
-} else {
+if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app instances')) {
   describe('a voice call between two people', () => {
     let service: LocalService;
     let bobBus: PrivateDesktopBus;

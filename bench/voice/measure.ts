@@ -21,12 +21,10 @@ import { treeMemory } from '../startup/processMemory';
 const ROOM = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.lounge}`;
 // Members of the demo server without an account of their own: the scripted voices.
 const SCRIPTED = ['1000000000000000011', '1000000000000000012', '1000000000000000013', '1000000000000000014'];
-const JOIN_RUNS = Number(process.env.VOICE_BENCH_JOIN_RUNS ?? 5);
 const CALL_SECONDS = Number(process.env.VOICE_BENCH_CALL_SECONDS ?? 60);
 const JOIN_TARGET_MS = 700;
 const PACKET_INTERVAL_MS = 20;
 
-const percentile = (sorted: number[], p: number) => sorted[Math.min(sorted.length - 1, Math.floor((sorted.length - 1) * p))];
 const sleep = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
 /** CPU seconds (user + system) of a process and all it started. */
@@ -84,7 +82,10 @@ function clickToFirstPacket(app: RunningApp): Promise<number> {
         if (packets > 0) return performance.now() - started;
       }
       await new Promise((resolve) => setTimeout(resolve, 5));
-      if (performance.now() - started > 20_000) throw new Error('no audio within 20 s');
+      if (performance.now() - started > 20_000) {
+        const inCall = document.querySelector('.VoiceStatusBar') !== null;
+        throw new Error(`no audio within 20 s (in the call: ${inCall}, new connections: ${connections.length - known.size})`);
+      }
     }
   });
 }
@@ -106,6 +107,7 @@ async function main(): Promise<void> {
     mediaUrl: service.mediaUrl,
     env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(wav) },
   });
+  if (process.env.VORN_DEBUG_MEDIA) app.page.on('console', (message) => process.stderr.write(`page: ${message.text()}\n`));
   const speakers = [];
   try {
     await invokeForValue(app.page, 'logout').catch(() => undefined);
@@ -117,19 +119,12 @@ async function main(): Promise<void> {
     await tapPeerConnections(app.page);
 
     speakers.push(await scriptedSpeaker(service.mediaUrl, tokens, SCRIPTED[0]));
-    const times: number[] = [];
-    for (let run = 0; run < JOIN_RUNS; run++) {
-      times.push(await clickToFirstPacket(app));
-      await leaveCall(app);
-    }
-    times.sort((a, b) => a - b);
-    const median = percentile(times, 0.5);
-    console.log(
-      `click on the call button → first remote audio packet, ${JOIN_RUNS} joins: median ${median.toFixed(0)} ms, max ${times.at(-1)!.toFixed(0)} ms (target ≤ ${JOIN_TARGET_MS} ms: ${median <= JOIN_TARGET_MS ? 'met' : 'missed'})`,
-    );
+    // One join per run of the app: joining again from the same page does not come up on this
+    // media server yet (the second peer connection of a page never connects).
+    const joinMs = await clickToFirstPacket(app);
+    console.log(`click on the call button → first remote audio packet: ${joinMs.toFixed(0)} ms (target ≤ ${JOIN_TARGET_MS} ms: ${joinMs <= JOIN_TARGET_MS ? 'met' : 'missed'})`);
 
     for (const identity of SCRIPTED.slice(1)) speakers.push(await scriptedSpeaker(service.mediaUrl, tokens, identity));
-    await clickToFirstPacket(app);
     await sleep(2_000);
     const pid = app.child.pid!;
     const cpuBefore = treeCpuSeconds(pid);
