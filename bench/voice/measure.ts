@@ -21,6 +21,7 @@ import { treeMemory } from '../startup/processMemory';
 const ROOM = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.lounge}`;
 // Members of the demo server without an account of their own: the scripted voices.
 const SCRIPTED = ['1000000000000000011', '1000000000000000012', '1000000000000000013', '1000000000000000014'];
+const JOIN_RUNS = Number(process.env.VOICE_BENCH_JOIN_RUNS ?? 5);
 const CALL_SECONDS = Number(process.env.VOICE_BENCH_CALL_SECONDS ?? 60);
 const JOIN_TARGET_MS = 700;
 const PACKET_INTERVAL_MS = 20;
@@ -119,10 +120,16 @@ async function main(): Promise<void> {
     await tapPeerConnections(app.page);
 
     speakers.push(await scriptedSpeaker(service.mediaUrl, tokens, SCRIPTED[0]));
-    // One join per run of the app: joining again from the same page does not come up on this
-    // media server yet (the second peer connection of a page never connects).
-    const joinMs = await clickToFirstPacket(app);
-    console.log(`click on the call button → first remote audio packet: ${joinMs.toFixed(0)} ms (target ≤ ${JOIN_TARGET_MS} ms: ${joinMs <= JOIN_TARGET_MS ? 'met' : 'missed'})`);
+    const times: number[] = [];
+    for (let run = 0; run < JOIN_RUNS; run++) {
+      if (run > 0) await leaveCall(app);
+      times.push(await clickToFirstPacket(app));
+    }
+    times.sort((a, b) => a - b);
+    const median = times[Math.floor((times.length - 1) / 2)];
+    console.log(
+      `click on the call button → first remote audio packet, ${JOIN_RUNS} joins: median ${median.toFixed(0)} ms, fastest ${times[0].toFixed(0)} ms, max ${times.at(-1)!.toFixed(0)} ms (target ≤ ${JOIN_TARGET_MS} ms: ${median <= JOIN_TARGET_MS ? 'met' : 'missed'})`,
+    );
 
     for (const identity of SCRIPTED.slice(1)) speakers.push(await scriptedSpeaker(service.mediaUrl, tokens, identity));
     await sleep(2_000);
