@@ -38,6 +38,7 @@ bench: build
 	bench/emoji/run $(BUILD_DIR)/vorn
 	bench/messages/run $(BUILD_DIR)/vorn
 	bench/media/run
+	bench/voice/run $(BUILD_DIR)/vorn
 
 clean:
 	rm -rf $(BUILD_DIR)

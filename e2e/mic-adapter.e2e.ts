@@ -7,7 +7,7 @@ import { DEMO_CHANNELS } from '../local-service/src/api/demoCommunity';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { fakeMicrophoneFlags } from './support/mediaNamespace';
-import { mediaTestsRunHere } from './support/mediaTestFile';
+import { mediaTestsRunHere } from './support/mediaTestsRunHere';
 import { loadProbe, probeCaller } from './support/pageProbe';
 import { voiceJoinToken } from './support/serviceCalls';
 import { waitFor } from './support/waitFor';

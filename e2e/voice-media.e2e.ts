@@ -7,7 +7,7 @@ import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { fakeMicrophoneFlags, speechWav } from './support/mediaNamespace';
-import { mediaTestsRunHere } from './support/mediaTestFile';
+import { mediaTestsRunHere } from './support/mediaTestsRunHere';
 import { loadProbe, probeCaller } from './support/pageProbe';
 import { waitFor } from './support/waitFor';
 import type * as VoiceMediaProbe from './voiceMediaProbe';
@@ -25,10 +25,6 @@ const PARTICIPANT_REMOVED = 4;
 // VORN_DEBUG_MEDIA=1 prints the service's log and the page's console while the test runs.
 
 type Probe = typeof VoiceMediaProbe;
-
-// With the shell's own grant alone the peer connection does not come up in this namespace yet
-// (the grant itself is proven by media-permission.e2e.ts); Chromium's own answer stands in here.
-const MEDIA_PERMISSION_WITHOUT_PROMPT = '--use-fake-ui-for-media-stream';
 
 // The machine's own namespace is never given media: the same file runs again in one of its own.
 if (mediaTestsRunHere('e2e/voice-media.e2e.ts', 'voice media')) {
@@ -69,7 +65,7 @@ if (mediaTestsRunHere('e2e/voice-media.e2e.ts', 'voice media')) {
     beforeAll(async () => {
       const wav = speechWav(mkdtempSync(join(tmpdir(), 'vorn-voice-')), 'Раз, два, три. Проверка связи. Меня слышно?');
       service = await startLocalService({ log: (line) => process.env.VORN_DEBUG_MEDIA && process.stderr.write(`${line}\n`) });
-      app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, mediaUrl: service.mediaUrl, env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(wav)} ${MEDIA_PERMISSION_WITHOUT_PROMPT}` } });
+      app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, mediaUrl: service.mediaUrl, env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(wav)}` } });
       if (process.env.VORN_DEBUG_MEDIA) app.page.on('console', (message) => process.stderr.write(`page: ${message.text()}\n`));
       await loadProbe(app.page, 'voiceMediaProbe.ts', PROBE);
     });

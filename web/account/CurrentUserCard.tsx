@@ -1,6 +1,7 @@
 import type { ReactNode } from 'react';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { Avatar } from '../ui/avatar/Avatar';
+import { ConnectionQuality } from '../voice/ConnectionQuality';
 import { userName } from './userName';
 import './CurrentUserCard.css';
 
@@ -13,6 +14,7 @@ export function CurrentUserCard({ buttonSlot }: { buttonSlot?: ReactNode }) {
     <div className="CurrentUserCard" data-testid="current-user-card">
       <Avatar id={me.id} file={me.avatar} name={name} size={24} />
       <span className="CurrentUserCard-name">{name}</span>
+      <ConnectionQuality />
       {buttonSlot && <div className="CurrentUserCard-buttons">{buttonSlot}</div>}
     </div>
   );

@@ -2,6 +2,7 @@ import { redirect, type LoaderFunctionArgs, type ShouldRevalidateFunctionArgs } 
 import { useChannelsStore, type ServerChannel } from '../data/stores/useChannelsStore';
 import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
 import { isGroupVoiceChannel, listServerChannels } from './channels';
+import { connectGlobalVoice } from '../voice/globalVoice';
 import { connectVoicePresence } from './voicePresence';
 
 type RevalidationArgs = Pick<ShouldRevalidateFunctionArgs, 'currentParams' | 'nextParams' | 'defaultShouldRevalidate' | 'formMethod'>;
@@ -35,6 +36,7 @@ export async function serverLoader({ params }: Pick<LoaderFunctionArgs, 'params'
   }
   useChannelsStore.getState().replaceAll(channels);
   void connectVoicePresence(serverId).catch((error: unknown) => console.error('connectVoicePresence failed', error));
+  void connectGlobalVoice(serverId).catch((error: unknown) => console.error('connectGlobalVoice failed', error));
   if (!params.channelId) {
     const path = lastChannelPath(serverId, channels);
     if (path) throw redirect(`/${serverId}/${path}`);

@@ -16,6 +16,10 @@ export function serverPeerConfig(): RTCPeerConnectionConfig {
     iceUseIpv4: false,
     iceUseIpv6: false,
     iceAdditionalHostAddresses: ['127.0.0.1'],
+    // Bound to loopback, its answers always come from the address it offers: bound to every
+    // address, a reply to a client socket on another local interface left from that interface's
+    // address, which the client does not know, and it dropped the media.
+    iceInterfaceAddresses: { udp4: '127.0.0.1' },
     codecs: { audio: [OPUS()], video: [] },
     headerExtensions: { audio: [useSdesMid(), useAudioLevelIndication()], video: [] },
   };

@@ -11,3 +11,13 @@ export function midsByTrackId(sdp: string): Map<string, string> {
   }
   return mids;
 }
+
+/** The media sections of an offer that still send: a track the client stopped sending has gone recvonly or inactive. */
+export function sendingMids(sdp: string): Set<string> {
+  const mids = new Set<string>();
+  for (const section of sdp.split(/\r?\nm=/).slice(1)) {
+    const mid = /^a=mid:(\S+)/m.exec(section)?.[1];
+    if (mid !== undefined && !/^a=(recvonly|inactive)\s*$/m.test(section)) mids.add(mid);
+  }
+  return mids;
+}

@@ -28,6 +28,7 @@ import type { MediaRoom } from './mediaRoom';
 import { PacketFeed } from './packetFeed';
 import { newSid, trackInfo, type ParticipantLink, type PublishedTrack, type RoomParticipant, type SignalMessage } from './participant';
 import { Uplink } from './uplink';
+import { sendingMids } from './sdpTracks';
 
 export const PING_INTERVAL_SECONDS = 5;
 export const PING_TIMEOUT_SECONDS = 15;
@@ -208,6 +209,11 @@ export class SignalSession implements ParticipantLink {
           track.mid = pending.mid ?? '';
           this.pendingTracks.delete(pending.cid);
           if (!this.ended) this.room.publish(this.participant, track);
+        }
+        // A track the client unpublished leaves its section without sending: it ends for everyone.
+        const sending = sendingMids(message.value.sdp);
+        for (const [trackSid, track] of [...this.participant.tracks]) {
+          if (track.mid && !sending.has(track.mid)) this.room.unpublish(this.participant, trackSid);
         }
         return;
       }

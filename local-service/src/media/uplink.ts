@@ -19,15 +19,18 @@ export interface PendingTrack {
 export class Uplink {
   readonly pc = createServerPeer();
   private readonly pending = new Map<string, PendingTrack>();
+  /** The request each media section carries now, by its mid. */
+  private readonly placed = new Map<string, PendingTrack>();
   private closed = false;
 
   constructor(private readonly send: (message: SignalMessage) => void) {
+    // A client that unpublishes and publishes again reuses the media section: its packets go to
+    // the newest request placed in that section, looked up per packet.
     this.pc.ontrack = ({ track, transceiver }) => {
-      const wanted = [...this.pending.values()].find((candidate) => candidate.mid !== undefined && candidate.mid === transceiver.mid);
-      if (!wanted) return;
       track.onReceiveRtp.subscribe((packet, extensions) => {
+        const wanted = this.placed.get(transceiver.mid ?? '');
         const level = extensions?.[RTP_EXTENSION_URI.audioLevelIndication] as { level: number } | undefined;
-        wanted.onPacket(packet, level?.level);
+        wanted?.onPacket(packet, level?.level);
       });
     };
   }
@@ -48,6 +51,7 @@ export class Uplink {
       const mid = mids.get(track.cid);
       if (mid !== undefined && track.mid === undefined) {
         track.mid = mid;
+        this.placed.set(mid, track);
         placed.push(track);
       }
     }

@@ -1,4 +1,4 @@
-import { useMemo, type ReactNode } from 'react';
+import { useMemo, useState, type ReactNode } from 'react';
 import { NavLink } from 'react-router';
 import { useTranslation } from 'react-i18next';
 import type { ServerChannel } from '../../data/stores/useChannelsStore';
@@ -8,11 +8,14 @@ import { i18n } from '../../shell/i18n/i18n';
 import { useIsMobile } from '../../shell/layout/useIsMobile';
 import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
 import { Tooltip } from '../../ui/tooltip';
-import { ChannelType, isGroupVoiceChannel } from '../channels';
+import { useInCallId } from '../../voice/ChannelVoiceUsers';
+import { ChannelType, isGroupVoiceChannel, isNotAnnouncement } from '../channels';
 import { ChannelLabel } from './ChannelLabel';
 import './channelList.css';
 
 type ChannelSlot = (channel: ServerChannel) => ReactNode;
+/** The call button of a channel or room row; `visible` while the pointer is over the row. */
+export type CallButtonSlot = (channel: ServerChannel, visible: boolean) => ReactNode;
 
 /** Follows a row's link; in a narrow window it shows the main column first. */
 function useRowClick(): () => void {
@@ -40,24 +43,38 @@ function AttentionMark({ channel }: { channel: ServerChannel }) {
   );
 }
 
+/** The buttons shown over a hovered row; their clicks stay with them. */
+function RowButtons({ children }: { children: ReactNode }) {
+  return (
+    <span className="RowButtons" onClick={(event) => event.stopPropagation()}>
+      {children}
+    </span>
+  );
+}
+
 interface ChannelListItemProps {
   channel: ServerChannel;
   children?: ChannelSlot;
+  callButtonSlot?: CallButtonSlot;
   to?: string;
   inCall?: boolean;
   hasAttention?: boolean;
 }
 
 /** A channel's row, a link to it, with what the page puts under it. */
-export function ChannelListItem({ channel, children, to, inCall = false, hasAttention = false }: ChannelListItemProps) {
+export function ChannelListItem({ channel, children, callButtonSlot, to, inCall = false, hasAttention = false }: ChannelListItemProps) {
   const onClick = useRowClick();
+  const [hovered, setHovered] = useState(false);
   const hasRooms = (channel.children?.length ?? 0) > 0;
   return (
     <li className="ChannelListItem">
-      <NavLink to={to ?? channel.id} end className="ChannelListItem-row" onClick={onClick}>
-        <ChannelLabel channel={channel} active={inCall} />
-        {hasAttention && <AttentionMark channel={channel} />}
-      </NavLink>
+      <div className="ChannelListItem-line" onPointerEnter={() => setHovered(true)} onPointerLeave={() => setHovered(false)}>
+        <NavLink to={to ?? channel.id} end className="ChannelListItem-row" onClick={onClick}>
+          <ChannelLabel channel={channel} active={inCall} />
+          {hasAttention && <AttentionMark channel={channel} />}
+        </NavLink>
+        {callButtonSlot && isNotAnnouncement(channel) && <RowButtons>{callButtonSlot(channel, hovered)}</RowButtons>}
+      </div>
       {children && (
         <div className="ChannelListItem-under" data-guide={hasRooms || undefined}>
           {children(channel)}
@@ -67,20 +84,39 @@ export function ChannelListItem({ channel, children, to, inCall = false, hasAtte
   );
 }
 
-/** A channel's rooms, each a link below the channel. */
-export function RoomList({ rooms }: { rooms: ServerChannel[] | undefined }) {
+function RoomListItem({ room, callButtonSlot, inCall }: { room: ServerChannel; callButtonSlot?: CallButtonSlot; inCall: boolean }) {
   const onClick = useRowClick();
+  const [hovered, setHovered] = useState(false);
+  return (
+    <div className="ChannelListItem-line" onPointerEnter={() => setHovered(true)} onPointerLeave={() => setHovered(false)}>
+      <NavLink to={`${room.parent_id}/${room.id}`} end className="RoomListItem" onClick={onClick}>
+        <span className="RoomListItem-dot-box">
+          <span className="RoomListItem-dot" data-in-call={inCall || undefined} />
+        </span>
+        <span className="RoomListItem-name">{room.name}</span>
+      </NavLink>
+      {callButtonSlot && <RowButtons>{callButtonSlot(room, hovered)}</RowButtons>}
+    </div>
+  );
+}
+
+interface RoomListProps {
+  rooms: ServerChannel[] | undefined;
+  callButtonSlot?: CallButtonSlot;
+  /** What goes under each room (its voice participants). */
+  userListSlot?: ChannelSlot;
+}
+
+/** A channel's rooms, each a link below the channel. */
+export function RoomList({ rooms, callButtonSlot, userListSlot }: RoomListProps) {
+  const inCallId = useInCallId();
   if (!Array.isArray(rooms) || rooms.length === 0) return null;
   return (
     <ul className="RoomList">
       {rooms.map((room) => (
         <li key={room.id}>
-          <NavLink to={`${room.parent_id}/${room.id}`} end className="RoomListItem" onClick={onClick}>
-            <span className="RoomListItem-dot-box">
-              <span className="RoomListItem-dot" />
-            </span>
-            <span className="RoomListItem-name">{room.name}</span>
-          </NavLink>
+          <RoomListItem room={room} callButtonSlot={callButtonSlot} inCall={room.id === inCallId} />
+          {userListSlot?.(room)}
         </li>
       ))}
     </ul>
@@ -90,15 +126,17 @@ export function RoomList({ rooms }: { rooms: ServerChannel[] | undefined }) {
 interface ChannelListProps {
   buttonsSlot?: ReactNode;
   afterButtonsSlot?: ReactNode;
+  callButtonSlot?: CallButtonSlot;
   children?: ChannelSlot;
 }
 
 /** The open server's channels in server order, without its group-voice channel. */
-export function ChannelList({ buttonsSlot, afterButtonsSlot, children }: ChannelListProps) {
+export function ChannelList({ buttonsSlot, afterButtonsSlot, callButtonSlot, children }: ChannelListProps) {
   const { t } = useTranslation(undefined, { i18n });
   const ids = useChannelsStore((state) => state.ids);
   const byId = useChannelsStore((state) => state.byId);
   const inbox = useChannelInboxStore((state) => state.byId);
+  const inCallId = useInCallId();
   const listed = useMemo(() => ids.map((id) => byId[id]).filter((channel) => !isGroupVoiceChannel(channel)), [ids, byId]);
   return (
     <div className="ChannelList">
@@ -109,7 +147,13 @@ export function ChannelList({ buttonsSlot, afterButtonsSlot, children }: Channel
       ) : (
         <ul className="ChannelList-channels" aria-label="Каналы">
           {listed.map((channel) => (
-            <ChannelListItem key={channel.id} channel={channel} hasAttention={inbox[channel.id]?.hasUnreadMentions === true}>
+            <ChannelListItem
+              key={channel.id}
+              channel={channel}
+              callButtonSlot={callButtonSlot}
+              inCall={channel.id === inCallId}
+              hasAttention={inbox[channel.id]?.hasUnreadMentions === true}
+            >
               {children}
             </ChannelListItem>
           ))}

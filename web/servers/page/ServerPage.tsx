@@ -3,7 +3,7 @@ import { Outlet, useMatches, useNavigate, useParams } from 'react-router';
 import { useTranslation } from 'react-i18next';
 import { CurrentUserPanelHeader } from '../../account/CurrentUserPanelHeader';
 import { useWindowActive } from '../../data/helpers/useWindowActive';
-import { useChannelsStore } from '../../data/stores/useChannelsStore';
+import { useChannelsStore, type ServerChannel } from '../../data/stores/useChannelsStore';
 import { useMembersStore } from '../../data/stores/useMembersStore';
 import { useServerScreenRequestStore } from '../../data/stores/useServerScreenRequestStore';
 import { useVoiceRoom, useVoiceRoomConnected } from '../../shell/boot/voiceRoom';
@@ -25,6 +25,8 @@ import { useUpcomingServerEvents } from '../serverEvents';
 import { lastChannelPath } from '../serverRoute';
 import { useServer } from '../useMyServers';
 import { refreshVoicePresence } from '../voicePresence';
+import { CallButton, ChannelVoiceUsers, ComposerBar, GlobalVoiceBlock, GroupVoiceBlock, VoiceStatusBar } from '../../voice';
+import { ChannelCallButton } from './ChannelCallButton';
 import { hasPermission, Permission } from '../../data/permissions/permission';
 import { useHasJoinRequests } from '../../serverSettings/joinRequests/joinRequestCounts';
 import { openServerSettings } from '../../serverSettings/serverSettingsTabs';
@@ -58,6 +60,8 @@ function useLockedIds(): string[] {
     [ids, byId],
   );
 }
+
+const callButton = (channel: ServerChannel, visible: boolean) => <ChannelCallButton channelId={channel.id} visible={visible} />;
 
 /** A server's screen: its channels on the left, the open channel in the middle, the server panel on the right. */
 export function ServerPage() {
@@ -154,13 +158,26 @@ export function ServerPage() {
               />
             </>
           }
+          afterButtonsSlot={
+            <>
+              <GlobalVoiceBlock />
+              <GroupVoiceBlock />
+            </>
+          }
+          callButtonSlot={callButton}
         >
-          {(channel) => <RoomList rooms={channel.children} />}
+          {(channel) => (
+            <>
+              <ChannelVoiceUsers channel={channel} />
+              <RoomList rooms={channel.children} callButtonSlot={callButton} userListSlot={(room) => <ChannelVoiceUsers channel={room} />} />
+            </>
+          )}
         </ChannelList>
       </LeftPanel>
       <MainPanel>
         <div className="ServerPage-row">
           <div className="ServerPage-outlet" data-outlet-shell="">
+            {inCall && <VoiceStatusBar leaveButtonSlot={({ onClick, disabled }) => <CallButton active visible onClick={onClick} disabled={disabled} />} />}
             <Outlet context={{ inCall } satisfies ServerOutletContext} />
           </div>
           {rightPanelRendered && (
@@ -186,6 +203,7 @@ export function ServerPage() {
             </RightPanel>
           )}
         </div>
+        <ComposerBar />
       </MainPanel>
     </>
   );

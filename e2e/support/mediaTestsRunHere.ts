@@ -1,6 +1,8 @@
 import { expect, test } from 'vitest';
 import { prepareMediaNetwork, runInOwnNamespace } from './mediaNamespace';
 
+// Kept apart from mediaNamespace.ts, which benchmarks load outside the test runner.
+
 /**
  * Whether a media test file runs its tests here: in a namespace of its own, after readying it.
  * In the machine's namespace it answers false and registers one test that runs the file again

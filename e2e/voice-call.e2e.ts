@@ -1,0 +1,159 @@
+import { mkdirSync, mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
+import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
+import { startLocalService, type LocalService } from '../local-service/src/service';
+import { palettes, PALETTE_KEYS, themeVariable } from '../web/shell/theme/palettes';
+import { signIn, signOut, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
+import { apiSessionToken } from './support/apiSession';
+import { reportOutputOnFailure } from './support/appWindow';
+import { callButtonOf, inboundAudioBytes, playedSounds, remoteAudioLevel, tapPeerConnections, tapSoundPlays } from './support/callMedia';
+import { launchApp, type RunningApp } from './support/launchApp';
+import { fakeMicrophoneFlags, speechWav } from './support/mediaNamespace';
+import { mediaTestsRunHere } from './support/mediaTestsRunHere';
+import { invokeForValue } from './support/pageBridge';
+import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+import { waitFor } from './support/waitFor';
+
+// Alice and Bob, each in their own instance of the real app (Bob on a desktop bus of his own),
+// talk in the "lounge" room of the demo server through local-service's media server, their fake
+// microphones playing recorded speech.
+
+const ALICE = '1000000000000000001';
+const BOB = '1000000000000000002';
+const LOUNGE_ROOM = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.lounge}`;
+const GROUP_ROOM = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.groupVoice}`;
+const SILENCE = 0.003;
+
+if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app instances')) {
+  describe('a voice call between two people', () => {
+    let service: LocalService;
+    let bobBus: PrivateDesktopBus;
+    let alice: RunningApp;
+    let bob: RunningApp;
+
+    const participantsUnderLounge = (app: RunningApp) =>
+      app.page
+        .locator('.RoomList li', { has: app.page.getByRole('link', { name: 'lounge', exact: true }) })
+        .locator('.VoiceParticipantRow')
+        .evaluateAll((rows) => rows.map((row) => row.getAttribute('data-identity')).sort());
+    const rowOf = (app: RunningApp, identity: string) => app.page.locator(`.RoomList .VoiceParticipantRow[data-identity="${identity}"]`);
+    const membersOfRoom = (room: string) => service.mediaServer.participants(room).map((participant) => participant.identity).sort();
+
+    async function grantVoice(token: string, userId: string) {
+      const reply = await fetch(`${service.apiUrl}/api/v1/servers/${DEMO_SERVER_ID}/members/${userId}/voice-grants`, {
+        method: 'PATCH',
+        headers: { Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' },
+        body: JSON.stringify({ can_use_global_voice: true, can_use_group_voice: true }),
+      });
+      expect(reply.status).toBe(200);
+    }
+
+    async function openServerSignedIn(app: RunningApp, email: string) {
+      await invokeForValue(app.page, 'logout').catch(() => undefined);
+      await app.page.reload();
+      await waitForSignInPage(app.page);
+      await signIn(app.page, email, DEFAULT_SEED_PASSWORD);
+      await waitForSignedInArea(app.page);
+      await app.page.locator('.ChannelList').getByRole('link', { name: 'lounge', exact: true }).waitFor();
+      await tapPeerConnections(app.page);
+      await tapSoundPlays(app.page);
+    }
+
+    async function joinCall(app: RunningApp) {
+      await (await callButtonOf(app.page, 'lounge')).click();
+      await app.page.getByRole('status', { name: 'Голосовой чат' }).waitFor();
+    }
+
+    async function screenshotsOfCall(app: RunningApp, name: string) {
+      mkdirSync('artifacts/e2e', { recursive: true });
+      for (const theme of ['dark', 'light'] as const) {
+        await app.page.evaluate(
+          ({ entries, theme }) => {
+            for (const [variable, value] of entries) document.documentElement.style.setProperty(variable, value);
+            document.documentElement.style.setProperty('color-scheme', theme);
+          },
+          { entries: PALETTE_KEYS.map((key) => [themeVariable(key), palettes[theme][key]] as const), theme },
+        );
+        await app.page.screenshot({ path: `artifacts/e2e/voice-call-${name}-${theme}.png` });
+      }
+    }
+
+    beforeAll(async () => {
+      const wav = speechWav(mkdtempSync(join(tmpdir(), 'vorn-call-')), 'Раз, два, три. Проверка связи. Меня слышно? Говорит Алиса.');
+      service = await startLocalService({ log: (line) => process.env.VORN_DEBUG_MEDIA && process.stderr.write(`${line}\n`) });
+      const aliceToken = await apiSessionToken(service, 'alice@vorn.example');
+      // The owner's own grants cannot be changed: Bob is the one with group voice.
+      await grantVoice(aliceToken, BOB);
+      bobBus = await startPrivateDesktopBus();
+      // The shell's own media-permission answer is the only one: no Chromium flag stands in for it.
+      const media = { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(wav) };
+      const services = { apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl, mediaUrl: service.mediaUrl };
+      alice = await launchApp({ ...services, env: media });
+      bob = await launchApp({ ...services, env: { ...bobBus.env, ...media } });
+      if (process.env.VORN_DEBUG_MEDIA) for (const [who, app] of [['alice', alice], ['bob', bob]] as const) app.page.on('console', (m) => process.stderr.write(`${who}: ${m.text()}\n`));
+      await openServerSignedIn(alice, 'alice@vorn.example');
+      await openServerSignedIn(bob, 'bob@vorn.example');
+    }, 180_000);
+
+    afterEach((context: TestContext) => {
+      reportOutputOnFailure(context, alice);
+      reportOutputOnFailure(context, bob);
+    });
+
+    afterAll(async () => {
+      for (const app of [alice, bob]) if (app) await invokeForValue(app.page, 'logout').catch(() => undefined);
+      await alice?.stop();
+      await bob?.stop();
+      await bobBus?.stop();
+      await service?.close();
+    });
+
+    test('both join from the channel list, see each other, and Bob hears Alice', async () => {
+      await joinCall(alice);
+      await joinCall(bob);
+      for (const app of [alice, bob]) await waitFor('both listed under the lounge', async () => (await participantsUnderLounge(app)).join() === [ALICE, BOB].join());
+      expect(membersOfRoom(LOUNGE_ROOM)).toEqual([ALICE, BOB]);
+      // Bob's join carried a group-voice token: his client joins the group channel's room too.
+      await waitFor('Bob in the group-voice room', async () => membersOfRoom(GROUP_ROOM).includes(BOB));
+
+      const first = await waitFor('Bob receiving audio', async () => ((await inboundAudioBytes(bob.page)) > 0 ? inboundAudioBytes(bob.page) : undefined));
+      await waitFor('Bob’s received audio rising', async () => (await inboundAudioBytes(bob.page)) > first);
+      await waitFor('Alice audible on her audio element in Bob’s window', async () => (await remoteAudioLevel(bob.page, ALICE)) > SILENCE * 3);
+      await waitFor('Alice’s speaking ring lit in Bob’s window', async () => (await rowOf(bob, ALICE).getAttribute('data-speaking')) !== null);
+      await expect(bob.page.getByRole('status', { name: 'Голосовой чат' })).toBeDefined();
+      expect(await bob.page.getByRole('status', { name: 'Голосовой чат' }).textContent()).toContain('ты и еще 1 человек');
+      await screenshotsOfCall(bob, 'bob');
+    });
+
+    test('Alice mutes: Bob sees her muted and hears silence', async () => {
+      await alice.page.getByRole('button', { name: 'Выключить микрофон' }).click();
+      await waitFor('Alice shown muted in Bob’s window', async () => (await rowOf(bob, ALICE).getAttribute('data-muted')) !== null);
+      await waitFor('Alice silent in Bob’s window', async () => (await remoteAudioLevel(bob.page, ALICE)) < SILENCE);
+      await waitFor('her ring off', async () => (await rowOf(bob, ALICE).getAttribute('data-speaking')) === null);
+      await alice.page.getByRole('button', { name: 'Включить микрофон' }).click();
+      await waitFor('Alice’s microphone back in Bob’s window', async () => (await rowOf(bob, ALICE).getAttribute('data-muted')) === null);
+    });
+
+    test('Alice leaves: Bob’s list drops her and the leave sound plays', async () => {
+      await alice.page.getByRole('status', { name: 'Голосовой чат' }).getByRole('button', { name: 'Выйти из звонка' }).click();
+      await waitFor('Alice gone from Bob’s list', async () => (await participantsUnderLounge(bob)).join() === BOB);
+      expect(membersOfRoom(LOUNGE_ROOM)).toEqual([BOB]);
+      await waitFor('the leave sound in Bob’s window', async () => (await playedSounds(bob.page)).some((src) => src.includes('leave_vorn')));
+    });
+
+    test('Bob signs out during a call: he leaves both rooms and Alice’s presence list drops him', async () => {
+      // The status bar's leave keeps group voice; joining again keeps it as it is.
+      await bob.page.getByRole('status', { name: 'Голосовой чат' }).getByRole('button', { name: 'Выйти из звонка' }).click();
+      await waitFor('Bob out of the lounge', async () => membersOfRoom(LOUNGE_ROOM).length === 0);
+      expect(membersOfRoom(GROUP_ROOM)).toEqual([BOB]);
+      await joinCall(bob);
+      await waitFor('Bob in Alice’s presence list', async () => (await participantsUnderLounge(alice)).join() === BOB);
+      await signOut(bob.page);
+      await waitFor('Bob out of both rooms', async () => membersOfRoom(LOUNGE_ROOM).length === 0 && membersOfRoom(GROUP_ROOM).length === 0);
+      await waitFor('Bob gone from Alice’s presence list', async () => (await participantsUnderLounge(alice)).length === 0);
+    });
+  });
+}

@@ -1,0 +1,156 @@
+import { useConnectionState, useLocalParticipant, useRemoteParticipants, useRoomContext } from '@livekit/components-react';
+import { ConnectionState, type ConnectionState as RoomState, type LocalParticipant, type Participant, type RemoteParticipant } from 'livekit-client';
+import type { ReactNode } from 'react';
+import { useParams } from 'react-router';
+import { userName } from '../account/userName';
+import type { ServerChannel } from '../data/stores/useChannelsStore';
+import { useSessionStore } from '../data/session/useSessionStore';
+import { presenceVoiceFlags, useChannelVoiceParticipants } from '../servers/voicePresence';
+import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { Avatar } from '../ui/avatar/Avatar';
+import { Collapsible } from '../ui/collapsible/Collapsible';
+import { Icon } from '../ui/icons/Icon';
+import { participantDisplayName, useIsSpeaking, useMicPublished, useParticipantAvatar, useParticipantNames, useSelfDeafened } from './participantHooks';
+import { isRelayParticipant } from './relayParticipants';
+import { useLocalSpeaking } from './useLocalSpeaking';
+import { openParticipantPopover, useMemberVoiceMuted, VoiceParticipantListItem, VoiceParticipantRow } from './VoiceParticipantRow';
+import { parseVoiceRoomName } from './voiceRoomName';
+import './voicePanels.css';
+
+const HEADER_AVATARS = 6;
+
+/** The main room's state, and whether the call is in this channel or room. */
+export function useChannelCallState(channelId: string): { state: RoomState; inCall: boolean } {
+  const state = useConnectionState(useRoomContext());
+  return { state, inCall: useInCallId() === channelId };
+}
+
+/** The open header of a channel's participant list. */
+export function VoiceChatHeader({ inCall }: { inCall: boolean }) {
+  return (
+    <span className="VoiceChatHeader" data-in-call={inCall || undefined}>
+      <Icon name="speaker" size="sm" />
+      <span>Голосовой чат</span>
+    </span>
+  );
+}
+
+/** The closed header: the first few faces of the call. */
+export function VoiceChatHeaderClosed({ children, inCall }: { children: ReactNode; inCall: boolean }) {
+  return (
+    <span className="VoiceChatHeader" data-in-call={inCall || undefined} data-closed="">
+      {children}
+    </span>
+  );
+}
+
+interface Face {
+  id: string;
+  avatar?: string;
+  name: string;
+}
+
+const faces = (list: Face[]) => list.filter((face) => face.name).slice(0, HEADER_AVATARS).map((face) => <Avatar key={face.id} id={face.id} file={face.avatar} name={face.name} size={16} />);
+
+function VoiceSection({ channelId, inCall, header, children }: { channelId: string; inCall: boolean; header: Face[]; children: ReactNode }) {
+  const collapsed = useUserSettingsStore((s) => s.settings.ui.collapsedVoiceSpoilers[channelId] === true);
+  return (
+    <div className="ChannelVoiceUsers" data-in-call={inCall || undefined}>
+      <Collapsible
+        open={!collapsed}
+        onToggle={(open) => useUserSettingsStore.getState().setVoiceSpoilerCollapsed(channelId, !open)}
+        headerOpen={<VoiceChatHeader inCall={inCall} />}
+        headerClosed={<VoiceChatHeaderClosed inCall={inCall}>{faces(header)}</VoiceChatHeaderClosed>}
+      >
+        <ul className="ChannelVoiceUsers-list" aria-label="Участники голосового чата">
+          {children}
+        </ul>
+      </Collapsible>
+    </div>
+  );
+}
+
+/** The signed-in user's own row in the call. */
+export function LocalVoiceParticipant({ participant, microphoneEnabled, speakerEnabled }: { participant: LocalParticipant; microphoneEnabled: boolean; speakerEnabled: boolean }) {
+  const me = useSessionStore((s) => s.me);
+  const speaking = useLocalSpeaking(participant);
+  const forceMuted = useMemberVoiceMuted(me?.id ?? '');
+  if (!me) return null;
+  const user = { id: me.id, username: me.username, displayName: me.displayName, avatar: me.avatar };
+  return (
+    <VoiceParticipantRow
+      user={user}
+      isSpeaking={speaking}
+      isMicrophoneEnabled={microphoneEnabled}
+      isSpeakerEnabled={speakerEnabled}
+      forceMuted={forceMuted}
+      onClick={(event) => openParticipantPopover(user, event.currentTarget)}
+    />
+  );
+}
+
+function RemoteVoiceParticipant({ participant }: { participant: RemoteParticipant }) {
+  const names = useParticipantNames(participant);
+  const avatar = useParticipantAvatar(participant);
+  const speaking = useIsSpeaking(participant);
+  const microphone = useMicPublished(participant);
+  const deafened = useSelfDeafened(participant);
+  return (
+    <VoiceParticipantListItem
+      user={{ id: participant.identity, ...names, avatar }}
+      isSpeaking={speaking}
+      isMicrophoneEnabled={microphone}
+      isSpeakerEnabled={!deafened}
+    />
+  );
+}
+
+function InCallUsers({ channelId }: { channelId: string }) {
+  const { localParticipant } = useLocalParticipant();
+  const remotes = useRemoteParticipants().filter((participant) => !isRelayParticipant(participant));
+  const me = useSessionStore((s) => s.me);
+  const microphoneEnabled = useUserSettingsStore((s) => s.settings.livekit.microphoneEnabled);
+  const speakerEnabled = useUserSettingsStore((s) => s.settings.livekit.speakerEnabled);
+  const face = (participant: Participant): Face => ({ id: participant.identity, avatar: participant.attributes.avatar, name: participantDisplayName(participant) });
+  const header = [...(me ? [{ id: me.id, avatar: me.avatar, name: userName(me) }] : []), ...remotes.map(face)];
+  return (
+    <VoiceSection channelId={channelId} inCall header={header}>
+      <LocalVoiceParticipant participant={localParticipant} microphoneEnabled={microphoneEnabled} speakerEnabled={speakerEnabled} />
+      {remotes.map((participant) => (
+        <RemoteVoiceParticipant key={participant.identity} participant={participant} />
+      ))}
+    </VoiceSection>
+  );
+}
+
+function PresentUsers({ serverId, channelId }: { serverId: string; channelId: string }) {
+  const present = useChannelVoiceParticipants(serverId, channelId);
+  if (present.length === 0) return null;
+  const header = present.map((p) => ({ id: p.id, avatar: p.avatar, name: p.displayName || p.username }));
+  return (
+    <VoiceSection channelId={channelId} inCall={false} header={header}>
+      {present.map((participant) => (
+        <VoiceParticipantListItem
+          key={participant.id}
+          user={{ id: participant.id, username: participant.username, displayName: participant.displayName, avatar: participant.avatar }}
+          {...presenceVoiceFlags(participant)}
+        />
+      ))}
+    </VoiceSection>
+  );
+}
+
+/** Who is in a channel's or room's call: live from the room while the user is in it, else from voice presence. */
+export function ChannelVoiceUsers({ channel }: { channel: ServerChannel }) {
+  const { serverId: routeServerId = '' } = useParams();
+  const { inCall } = useChannelCallState(channel.id);
+  if (inCall) return <InCallUsers channelId={channel.id} />;
+  return <PresentUsers serverId={channel.server_id ?? routeServerId} channelId={channel.id} />;
+}
+
+/** The channel or room that holds the user's call in the main room; none outside a call. */
+export function useInCallId(): string | undefined {
+  const room = useRoomContext();
+  const state = useConnectionState(room);
+  return state === ConnectionState.Connected ? parseVoiceRoomName(room.name)?.channelId : undefined;
+}

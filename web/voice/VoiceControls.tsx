@@ -1,0 +1,58 @@
+import { useConnectionState, useRoomContext } from '@livekit/components-react';
+import { ConnectionState } from 'livekit-client';
+import type { ReactNode } from 'react';
+import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { ToggleIconButton } from '../ui/buttons/ToggleIconButton';
+import { disconnectGroupVoice } from './groupVoiceRoom';
+import './voiceControls.css';
+
+/** Microphone and speaker switches (in a call or not) and, in a call, the hang-up. */
+export function VoiceControls() {
+  const room = useRoomContext();
+  const connected = useConnectionState(room) === ConnectionState.Connected;
+  const microphoneEnabled = useUserSettingsStore((s) => s.settings.livekit.microphoneEnabled);
+  const speakerEnabled = useUserSettingsStore((s) => s.settings.livekit.speakerEnabled);
+  const settings = useUserSettingsStore.getState;
+
+  const hangUp = async () => {
+    if (room.state === ConnectionState.Connected) await room.disconnect(true);
+    await disconnectGroupVoice();
+  };
+
+  return (
+    <div className="VoiceControls" data-connected={connected || undefined}>
+      <ToggleIconButton
+        iconName={microphoneEnabled ? 'mic' : 'mute'}
+        className={microphoneEnabled ? undefined : 'active'}
+        aria-label={microphoneEnabled ? 'Выключить микрофон' : 'Включить микрофон'}
+        aria-pressed={!microphoneEnabled}
+        onClick={() => settings().setLivekitMicrophoneEnabled(!microphoneEnabled)}
+      />
+      <ToggleIconButton
+        iconName={speakerEnabled ? 'speaker' : 'speakeroff'}
+        className={speakerEnabled ? undefined : 'active'}
+        aria-label={speakerEnabled ? 'Выключить звук' : 'Включить звук'}
+        aria-pressed={!speakerEnabled}
+        onClick={() => settings().setLivekitSpeakerEnabled(!speakerEnabled)}
+      />
+      <ToggleIconButton
+        iconName="callend"
+        className="active"
+        aria-label="Завершить звонок"
+        tabIndex={connected ? undefined : -1}
+        aria-hidden={connected ? undefined : true}
+        onClick={() => void hangUp().catch((error: unknown) => console.error('failed to leave livekit room', error))}
+      />
+    </div>
+  );
+}
+
+/** The bottom bar of a conversation page: the composer beside the voice controls. */
+export function ComposerBar({ children }: { children?: ReactNode }) {
+  return (
+    <div className="ComposerBar" data-controls-only={children ? undefined : true}>
+      {children && <div className="ComposerBar-composer">{children}</div>}
+      <VoiceControls />
+    </div>
+  );
+}

@@ -1,0 +1,36 @@
+import { describe, expect, test } from 'vitest';
+import type { ServerChannel } from '../data/stores/useChannelsStore';
+import { callCompanyText, findCallPlace, statusBarText } from './callPlace';
+
+const CHANNELS: ServerChannel[] = [
+  { id: '10', server_id: '1', name: 'general' },
+  { id: '11', server_id: '1', name: 'lounge', children: [{ id: '20', server_id: '1', parent_id: '11', name: 'corner' }] },
+];
+const META = { channelId: '20', serverId: '1', channelName: 'lounge (corner)', serverName: 'Vorn' };
+
+describe('the status bar’s words', () => {
+  test.each([
+    [1, 'только ты'],
+    [0, 'только ты'],
+    [2, 'ты и еще 1 человек'],
+    [3, 'ты и еще 2 человек'],
+  ])('%i in the call: %s', (count, text) => {
+    expect(callCompanyText(count)).toBe(text);
+  });
+
+  test.each([
+    ['a channel', '10', { channelId: '10', serverId: '1', channelName: 'general', path: '10' }],
+    ['a room is named after its channel', '20', { channelId: '20', serverId: '1', channelName: 'lounge (corner)', path: '11/20' }],
+    ['an unknown id', '99', undefined],
+  ])('%s', (_name, id, place) => {
+    expect(findCallPlace(CHANNELS, id)).toEqual(place);
+  });
+
+  test.each([
+    ['on another channel of the call’s server: a link, no server', findCallPlace(CHANNELS, '20'), '1', '/1/10', 2, { channelLabel: 'lounge (corner)', channelLink: '/1/11/20', server: undefined, company: 'ты и еще 1 человек' }],
+    ['on the call’s room itself: plain text', findCallPlace(CHANNELS, '20'), '1', '/1/11/20', 1, { channelLabel: 'lounge (corner)', channelLink: undefined, server: undefined, company: 'только ты' }],
+    ['on another server: the remembered names and a link to the call’s server', undefined, '2', '/2/50', 3, { channelLabel: 'lounge (corner)', channelLink: '/1/20', server: { name: 'Vorn', link: '/1' }, company: 'ты и еще 2 человек' }],
+  ])('%s', (_name, found, routeServerId, path, count, text) => {
+    expect(statusBarText(found, META, undefined, '1', routeServerId, path, count)).toEqual(text);
+  });
+});
