@@ -55,6 +55,7 @@ describe('an account', () => {
 
   test('is registered, verified by the mailed code, and lands in the signed-in area', async () => {
     await register(app.page, service, account);
+    await app.page.getByRole('button', { name: 'Пропустить' }).click();
     await waitForSignedInArea(app.page);
     await expect.poll(() => app.page.getByTestId('current-user-card').textContent()).toContain(account.displayName);
   });
