@@ -113,4 +113,25 @@ describe('creating, finding and joining a community', () => {
     await expect.poll(() => pathOf(bob)).toMatch(new RegExp(`^/${serverId}/\\d+$`));
     await bob.page.locator('.ChannelList').getByRole('link', { name: /general/ }).waitFor();
   });
+
+  test('the owner renames the server and makes it public from the general tab, each change saved at once', async () => {
+    const page = owner.page;
+    const settings = page.getByRole('dialog').filter({ hasText: 'Настройки сервера' });
+    await settings.getByRole('tab', { name: 'Основные' }).click();
+    const name = settings.locator('input[placeholder="Название сервера"]');
+    await expect.poll(() => name.inputValue()).toBe(SERVER_NAME);
+    await name.fill('  Клуб тактиков ');
+    await name.press('Tab');
+    await page.getByRole('link', { name: 'Клуб тактиков' }).waitFor();
+
+    await settings.locator('.ServerPrivateField .CheckToggle').click();
+    await page.getByRole('dialog').filter({ hasText: 'Сделать сервер публичным?' }).getByRole('button', { name: 'Да, сделать' }).click();
+    const visibility = async () => {
+      const reply = await invokeForValue<{ body: string }>(page, 'api_fetch', { req: { method: 'GET', path: `/api/v1/servers/${serverId}` } });
+      return (JSON.parse(reply.body) as { visibility: number; name: string }).visibility;
+    };
+    await expect.poll(visibility).toBe(1);
+    await expect.poll(() => settings.getByRole('switch', { name: 'Приватный сервер' }).isChecked()).toBe(false);
+    await page.screenshot({ path: 'artifacts/e2e/community-general-tab.png' });
+  });
 });
