@@ -24,7 +24,6 @@ import { listMembers } from '../members';
 import { lastChannelPath } from '../serverRoute';
 import { useServer } from '../useMyServers';
 import { refreshVoicePresence } from '../voicePresence';
-import { openServerSettings } from '../../serverSettings/serverSettingsTabs';
 import { ServerMembersList } from './ServerMembersList';
 import { ServerPanel } from './ServerPanel';
 import './serverPage.css';
@@ -52,6 +51,14 @@ function useLockedIds(): string[] {
         .filter((channel) => isChannelLocked(channel))
         .flatMap((channel) => [channel.id, ...(channel.children ?? []).map((room) => room.id)]),
     [ids, byId],
+  );
+}
+
+/** Opens the server's settings; their screens load on the first opening, not with the server page. */
+function openServerSettings(serverId: string): void {
+  import('../../serverSettings/serverSettingsTabs').then(
+    ({ openServerSettings: open }) => open(serverId),
+    (error: unknown) => console.error('loading the server settings failed', error),
   );
 }
 
