@@ -101,7 +101,7 @@ describe('creating, finding and joining a community', () => {
     await card.getByRole('button', { name: 'Отменить заявку' }).waitFor();
     await bob.page.screenshot({ path: 'artifacts/e2e/community-applied.png' });
 
-    await owner.page.getByRole('button', { name: 'Настройки сервера' }).click();
+    await owner.page.locator('.ServerPanel').getByRole('button', { name: 'Настройки сервера' }).click();
     await owner.page.getByRole('tab', { name: /Заявки на вступление/ }).click();
     await owner.page.getByRole('row').filter({ hasText: 'Bob' }).getByRole('button', { name: 'Принять заявку' }).click();
     await owner.page.getByText('Заявка принята').waitFor();
