@@ -54,10 +54,15 @@ export async function register(page: Page, service: LocalService, account: Accou
 }
 
 /** Right after `register`: through the sound check, keeping its settings, and past the first server. */
-export async function finishRegistration(page: Page): Promise<void> {
+/** Goes past the registration's sound check to its first-server step. */
+export async function passSoundCheck(page: Page): Promise<void> {
   await page.getByTestId('sound-check').waitFor({ state: 'visible' });
   await page.getByRole('button', { name: 'Далее' }).click();
   await page.getByRole('heading', { name: 'Вход на сервер' }).waitFor({ state: 'visible' });
+}
+
+export async function finishRegistration(page: Page): Promise<void> {
+  await passSoundCheck(page);
   await page.getByRole('button', { name: 'Пропустить' }).click();
 }
 

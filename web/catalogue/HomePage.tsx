@@ -1,5 +1,20 @@
+import { CurrentUserCard } from '../account/CurrentUserCard';
+import { openSettingsDialog } from '../account/settingsModalOptions';
+import { LeftPanel } from '../shell/layout/LeftPanel';
+import { MainPanel } from '../shell/layout/MainPanel';
+import { IconButton } from '../ui/buttons/IconButton';
 import { ServerCatalog } from './ServerCatalog';
 
+/** The home page: the user's card beside the catalogue of servers. */
 export function HomePage() {
-  return <ServerCatalog />;
+  return (
+    <>
+      <LeftPanel
+        footer={<CurrentUserCard buttonSlot={<IconButton iconName="settings" isControl aria-label="Настройки" onClick={openSettingsDialog} />} />}
+      />
+      <MainPanel>
+        <ServerCatalog />
+      </MainPanel>
+    </>
+  );
 }

@@ -29,7 +29,6 @@ import { CallButton, ChannelVoiceUsers, ComposerBar, GlobalVoiceBlock, GroupVoic
 import { ChannelCallButton } from './ChannelCallButton';
 import { hasPermission, Permission } from '../../data/permissions/permission';
 import { useHasJoinRequests } from '../../serverSettings/joinRequests/joinRequestCounts';
-import { openServerSettings } from '../../serverSettings/serverSettingsTabs';
 import { ServerActionRow } from './ServerActionRow';
 import { ServerMembersList } from './ServerMembersList';
 import { ServerPanel } from './ServerPanel';
@@ -62,6 +61,14 @@ function useLockedIds(): string[] {
 }
 
 const callButton = (channel: ServerChannel, visible: boolean) => <ChannelCallButton channelId={channel.id} visible={visible} />;
+
+/** Opens the server's settings; their screens load on the first opening, not with the server page. */
+function openServerSettings(serverId: string): void {
+  import('../../serverSettings/serverSettingsTabs').then(
+    ({ openServerSettings: open }) => open(serverId),
+    (error: unknown) => console.error('loading the server settings failed', error),
+  );
+}
 
 /** A server's screen: its channels on the left, the open channel in the middle, the server panel on the right. */
 export function ServerPage() {
