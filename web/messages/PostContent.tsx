@@ -12,7 +12,7 @@ function mentionName(post: Post, userId: string): string {
   const user: User | undefined =
     post.mentions.find((mention) => String(mention.id) === userId) ??
     useUsersStore.getState().getById(userId) ??
-    Object.values(useMembersStore.getState().byId).find((member) => String(member.user.id) === userId)?.user;
+    useMembersStore.getState().getById(userId)?.user;
   return user ? user.displayName || user.username : userId;
 }
 

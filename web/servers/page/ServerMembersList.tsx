@@ -1,6 +1,6 @@
-import { useEffect, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { useMembersStore } from '../../data/stores/useMembersStore';
+import { heldMembers, useMembersStore } from '../../data/stores/useMembersStore';
 import { i18n } from '../../shell/i18n/i18n';
 import { Spinner } from '../../ui/loaders';
 import { StateMessage } from '../../ui/placeholders';
@@ -15,6 +15,7 @@ export function ServerMembersList({ serverId, onInvite }: { serverId: string; on
   const loaded = useMembersStore((state) => state.loadedServerId === serverId);
   const byId = useMembersStore((state) => state.byId);
   const ids = useMembersStore((state) => state.ids);
+  const members = useMemo(() => sortMembersByRole(heldMembers({ byId, ids })), [byId, ids]);
   const [failedFor, setFailedFor] = useState<string | null>(null);
 
   const load = () => {
@@ -40,7 +41,7 @@ export function ServerMembersList({ serverId, onInvite }: { serverId: string; on
   } else {
     content = (
       <div className="ServerMembersList-rows" aria-label={t('serverPanel.members')}>
-        {sortMembersByRole(ids.map((id) => byId[id])).map((member) => (
+        {members.map((member) => (
           <ServerMemberRow key={member.id} member={member} />
         ))}
       </div>
