@@ -7,6 +7,7 @@ import { StateMessage } from '../../ui/placeholders';
 import { SettingsRow } from '../../ui/rows';
 import { listMembers } from '../members';
 import { sortMembersByRole } from '../memberOrder';
+import { openUserPopover } from '../../users/openUserPopover';
 import { ServerMemberRow } from './ServerMemberRow';
 
 /** The members screen of the server panel. */
@@ -42,7 +43,7 @@ export function ServerMembersList({ serverId, onInvite }: { serverId: string; on
     content = (
       <div className="ServerMembersList-rows" aria-label={t('serverPanel.members')}>
         {members.map((member) => (
-          <ServerMemberRow key={member.id} member={member} />
+          <ServerMemberRow key={member.id} member={member} onActivate={(row) => openUserPopover(member.id, row, member.user)} />
         ))}
       </div>
     );

@@ -5,6 +5,7 @@ import { openSettingsDialog } from '../../account/settingsModalOptions';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { ServerRails, UnlockChannelDialogHost } from '../../servers';
 import { IconButton } from '../../ui/buttons';
+import { UserPopoverHost } from '../../users';
 import { ModalLayersHost, SettingsModalHost } from '../../ui/modal';
 import { ZeroState } from '../../ui/placeholders';
 import { LeftPanel } from '../layout/LeftPanel';
@@ -28,6 +29,7 @@ export function AppLayout() {
       <SettingsModalHost />
       <UnlockChannelDialogHost />
       <EmailVerificationGate />
+      <UserPopoverHost />
       <ServerRails />
       <div className="AppLayout-content" data-mobile-wrapper="">
         <Outlet />
