@@ -1,10 +1,11 @@
 import { execFile } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { promisify } from 'node:util';
+import type { PrivateBusEnv } from './privateDesktopBus';
 import { waitFor } from './waitFor';
 
-// The session's fake notification daemon (scripts/fake-notification-server.py): its log of
-// Notify calls and its click.
+// A fake notification daemon (scripts/fake-notification-server.py): its log of Notify calls
+// and its click. Without `bus`, the one of scripts/desktop-session's own session bus.
 const run = promisify(execFile);
 
 export interface LoggedNotification {
@@ -18,8 +19,8 @@ export interface LoggedNotification {
   expire_timeout: number;
 }
 
-export function loggedNotifications(): LoggedNotification[] {
-  const log = process.env.VORN_TEST_NOTIFY_LOG;
+export function loggedNotifications(bus?: PrivateBusEnv): LoggedNotification[] {
+  const log = bus?.VORN_TEST_NOTIFY_LOG ?? process.env.VORN_TEST_NOTIFY_LOG;
   if (!log) throw new Error('VORN_TEST_NOTIFY_LOG is not set: run inside scripts/desktop-session');
   return readFileSync(log, 'utf8')
     .split('\n')
@@ -28,18 +29,18 @@ export function loggedNotifications(): LoggedNotification[] {
 }
 
 /** The first notification logged after the first `seen` ones whose summary is `summary`. */
-export function nextNotification(seen: number, summary: string): Promise<LoggedNotification> {
+export function nextNotification(seen: number, summary: string, bus?: PrivateBusEnv): Promise<LoggedNotification> {
   return waitFor(`a notification "${summary}"`, () =>
-    loggedNotifications()
+    loggedNotifications(bus)
       .slice(seen)
       .find((notification) => notification.summary === summary),
   );
 }
 
 /** Clicks the notification: the daemon emits ActionInvoked(id, "default"), then closes it. */
-export async function clickNotification(id: number): Promise<void> {
+export async function clickNotification(id: number, bus?: PrivateBusEnv): Promise<void> {
   await run('dbus-send', [
-    '--session',
+    bus ? `--bus=${bus.DBUS_SESSION_BUS_ADDRESS}` : '--session',
     '--print-reply',
     '--dest=org.freedesktop.Notifications',
     '/org/freedesktop/Notifications',
