@@ -1,7 +1,6 @@
 import type { CommunityContext } from '../community/communityContext';
 import { addChannelRoutes } from '../community/channelRoutes';
 import { addMemberRoutes } from '../community/memberRoutes';
-import { addMemberTagRoutes } from '../community/memberTagRoutes';
 import { addServerRecordRoutes } from '../community/serverRecordRoutes';
 import { addMessagingRoutes } from './messagingRoutes';
 import { addNotificationRoutes } from './notificationRoutes';
@@ -18,7 +17,6 @@ export function restRoutes(ctx: CommunityContext): PathRoutes {
   addServerRecordRoutes(routes, ctx);
   addChannelRoutes(routes, ctx);
   addMemberRoutes(routes, ctx);
-  addMemberTagRoutes(routes, ctx);
   addNotificationRoutes(routes, ctx);
   return routes;
 }

@@ -4,10 +4,12 @@ import type { PathRoutes } from '../api/pathRoutes';
 import { forMember } from '../api/serverRoutes';
 import { BadRequest, invalidArgument, isDecimalId, jsonObjectBody, notFound, permissionDenied } from '../api/requestValues';
 import { withUser } from '../api/signedInUser';
-import { optionalFlag, optionalIds } from './bodyValues';
+import { optionalFlag, optionalIds, optionalText } from './bodyValues';
 import type { CommunityContext } from './communityContext';
 import { CommunityNews } from './communityNews';
 import { hasPermission, memberJson, PERMISSION } from './serverJson';
+
+const TAG_MAX_LENGTH = 32;
 
 const rank = (role: ServerRole): number => SERVER_ROLES.indexOf(role);
 
@@ -78,6 +80,13 @@ export function addMemberRoutes(routes: PathRoutes, ctx: CommunityContext): void
         const all = optionalFlag(body, 'all_channels') ?? false;
         member.moderatorScopeAllChannels = all;
         member.moderatorScopeChannelIds = all ? [] : (optionalIds(body, 'channel_ids') ?? []);
+        return undefined;
+      },
+    },
+    tag: {
+      needs: PERMISSION.ManageTags,
+      apply: (member, body) => {
+        member.tag = (optionalText(body, 'tag', TAG_MAX_LENGTH) ?? '').trim();
         return undefined;
       },
     },
