@@ -132,3 +132,6 @@ export function onServerMemberRemoved(serverId: string, userId: string): void {
   const store = useMembersStore.getState();
   if (store.loadedServerId === serverId) store.remove(userId);
 }
+
+/** Whether the open server's member is muted in voice for everyone. */
+export const useMemberVoiceMuted = (userId: string): boolean => useMembersStore((state) => state.byId.get(userId)?.voiceMuted === true);

@@ -7,7 +7,7 @@ import { StateMessage } from '../../ui/placeholders';
 import { SettingsRow } from '../../ui/rows';
 import { listMembers } from '../members';
 import { sortMembersByRole } from '../memberOrder';
-import { openUserPopover } from '../../users/openUserPopover';
+import { openUserPopover, ParticipantContextMenu } from '../../users';
 import { ServerMemberRow } from './ServerMemberRow';
 
 /** The members screen of the server panel. */
@@ -43,7 +43,13 @@ export function ServerMembersList({ serverId, onInvite }: { serverId: string; on
     content = (
       <div className="ServerMembersList-rows" aria-label={t('serverPanel.members')}>
         {members.map((member) => (
-          <ServerMemberRow key={member.id} member={member} onActivate={(row) => openUserPopover(member.id, row, member.user)} />
+          <ParticipantContextMenu
+            key={member.id}
+            user={member.user}
+            serverId={serverId}
+            withMove={false}
+            trigger={(menuTrigger) => <ServerMemberRow member={member} menuTrigger={menuTrigger} onActivate={(row) => openUserPopover(member.id, row, member.user)} />}
+          />
         ))}
       </div>
     );

@@ -1,0 +1,80 @@
+import type { ReactNode } from 'react';
+import { useTranslation } from 'react-i18next';
+import { useUserVoiceChannel } from '../servers/voicePresence';
+import { i18n } from '../shell/i18n/i18n';
+import { IconButton } from '../ui/buttons';
+import { ContextMenu, MenuItem, MenuLabel, Submenu, type ContextMenuTriggerProps } from '../ui/context-menu';
+import { Toast } from '../ui/toast';
+import { useMoveTargets } from './useMoveTargets';
+import { useParticipantModeration } from './useParticipantModeration';
+import './users.css';
+
+export interface ParticipantContextMenuProps {
+  trigger: (props: ContextMenuTriggerProps) => ReactNode;
+  user: { id: string; username?: string; displayName?: string; avatar?: string };
+  serverId?: string;
+  channelId?: string;
+  /** "sound-only" (global and group voice blocks) offers the local mute alone. */
+  variant?: 'full' | 'sound-only';
+  withMove?: boolean;
+}
+
+/** The right-click menu of a person on a server: local mute, mute for everyone, move. The server refuses what the viewer may not do. */
+export function ParticipantContextMenu({ trigger, user, serverId, channelId, variant = 'full', withMove = true }: ParticipantContextMenuProps) {
+  const { t } = useTranslation(undefined, { i18n });
+  const moderation = useParticipantModeration(serverId, user);
+  const presentIn = useUserVoiceChannel(serverId ?? '', user.id);
+  const current = channelId ?? (serverId ? presentIn : undefined);
+  const targets = useMoveTargets(serverId, current);
+  const anotherPlace = targets.some((target) => !target.isCurrent);
+
+  const localMute = (
+    <MenuItem closeOnSelect={false} onClick={moderation.onToggleMute}>
+      {t(moderation.muted ? 'participantContextMenu.unmute' : 'participantContextMenu.mute')}
+    </MenuItem>
+  );
+
+  return (
+    <>
+      <ContextMenu trigger={trigger}>
+        {variant === 'sound-only' ? (
+          localMute
+        ) : (
+          <>
+            {localMute}
+            <MenuItem danger onClick={moderation.onMuteForAll}>
+              {t(moderation.forceMuted ? 'participantContextMenu.unmuteForAll' : 'participantContextMenu.muteForAll')}
+            </MenuItem>
+            {withMove && !moderation.moveUnsupported && (
+              <Submenu label={t('participantContextMenu.moveTo')} disabled={!current || !anotherPlace}>
+                {targets.length === 0 ? (
+                  <MenuLabel>{t('participantContextMenu.moveToEmpty')}</MenuLabel>
+                ) : (
+                  targets.map((target) => (
+                    <MenuItem key={target.id} disabled={target.isCurrent} onClick={() => moderation.onMoveTo(target.id)}>
+                      {target.isRoom ? `— ${target.name}` : target.name}
+                      {target.isCurrent && ` (${t('participantContextMenu.moveToCurrent')})`}
+                    </MenuItem>
+                  ))
+                )}
+              </Submenu>
+            )}
+          </>
+        )}
+      </ContextMenu>
+      <Toast
+        key={moderation.toast?.key}
+        open={moderation.toast !== null}
+        variant="error"
+        durationMs={0}
+        onClose={moderation.dismissToast}
+        message={
+          <span className="ModerationToast">
+            {moderation.toast?.message}
+            <IconButton iconName="close" size="md" aria-label="Закрыть" onClick={moderation.dismissToast} />
+          </span>
+        }
+      />
+    </>
+  );
+}
