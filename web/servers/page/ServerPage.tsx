@@ -18,6 +18,7 @@ import { useLayersStore } from '../../ui/modal';
 import { RightPanelToggle, ScreenHeader, ScreenStack } from '../../ui/panels';
 import { isChannelLocked } from '../channels';
 import { ChannelList, RoomList } from '../channelList/ChannelList';
+import { CollapseAllChannelsButton } from '../channelList/CollapseAllChannelsButton';
 import { NoChannelsZeroState } from '../channelList/NoChannelsZeroState';
 import { MemberCount } from '../display/MemberCount';
 import { listMembers } from '../members';
@@ -125,6 +126,7 @@ export function ServerPage() {
             <CurrentUserCard buttonSlot={<IconButton iconName="settings" isControl size="md" aria-label="Настройки" onClick={openSettingsDialog} />} />
           </RightPanelToggle>
         }
+        footer={<CollapseAllChannelsButton />}
       >
         <ChannelList>{(channel) => <RoomList rooms={channel.children} />}</ChannelList>
       </LeftPanel>
