@@ -21,13 +21,13 @@ describe('voice: join tokens, presence and moderation', { timeout: 60_000 }, () 
 
   const joinToken = (session: string, body: unknown) => call('POST', api('/api/v1/rtc/join-token'), { token: session, body });
 
-  /** Bob's realtime client on the server's voice-presence channel; answers what it receives. */
-  async function bobWatchesPresence(session: string): Promise<PublicationContext[]> {
+  /** A realtime client on one channel (the server's voice presence unless told); answers what it receives. */
+  async function bobWatchesPresence(session: string, channel = PRESENCE): Promise<PublicationContext[]> {
     const token = async (path: string) => (await call('GET', api(path), { token: session })).json.token as string;
     const client = new Centrifuge(env.service.realtimeUrl, { websocket: WebSocket, getToken: () => token('/api/v1/rtc/connection-token') });
     closers.push(() => client.disconnect());
     const received: PublicationContext[] = [];
-    const sub = client.newSubscription(PRESENCE, { getToken: () => token(`/api/v1/rtc/subscription-token?channel=${PRESENCE}`) });
+    const sub = client.newSubscription(channel, { getToken: () => token(`/api/v1/rtc/subscription-token?channel=${channel}`) });
     sub.on('publication', (ctx) => received.push(ctx));
     const subscribed = new Promise((resolve) => sub.once('subscribed', resolve));
     sub.subscribe();
@@ -100,7 +100,10 @@ describe('voice: join tokens, presence and moderation', { timeout: 60_000 }, () 
 
     // A plain member may not mute the owner.
     expect((await mute(bob, ALICE_ID, true)).status).toBe(403);
+    const heard = await bobWatchesPresence(bob, `server_hint:${DEMO_SERVER_ID}`);
     expect((await mute(alice, BOB_ID, true)).status).toBe(200);
+    // The members learn it as a member change.
+    await expect.poll(() => heard.find((p) => p.data.server_member_updated)?.data.server_member_updated).toMatchObject({ user_id: BOB_ID, voice_muted: true });
     await bobMedia.until('publish right gone', () => bobMedia.received.some((m) => m.case === 'update' && m.value.participants.some((p) => p.identity === BOB_ID && p.permission?.canPublish === false)));
     // A new join keeps the mute.
     const again = await joinMedia(bob, { channel_id: DEMO_CHANNELS.general });

@@ -1,4 +1,5 @@
-import type { ChannelRecord, Community, ServerRole } from '../api/community';
+import type { ChannelRecord, Community, MemberRecord, ServerRole } from '../api/community';
+import { CommunityNews } from '../community/communityNews';
 import type { User, UserDirectory } from '../api/users';
 import type { Clock } from '../clock';
 import { newSnowflake } from '../ids';
@@ -55,13 +56,16 @@ export class VoiceService implements MediaPolicy {
   private readonly sessions = new Map<string, GlobalVoiceSession & { stopRelays: Array<() => void> }>();
   media: MediaServer | undefined;
   mediaUrl = '';
+  private readonly news: CommunityNews;
 
   constructor(
     private readonly community: Community,
     private readonly users: UserDirectory,
     private readonly realtime: RealtimeHub,
     private readonly clock: Clock,
-  ) {}
+  ) {
+    this.news = new CommunityNews(realtime);
+  }
 
   /** The channel a user may join the voice room of, or why not. */
   voiceChannel(user: User, channelId: string): ChannelRecord | VoiceRefusal {
@@ -157,6 +161,8 @@ export class VoiceService implements MediaPolicy {
     if ('code' in pair) return pair;
     pair.target.voiceMuted = muted;
     this.media?.setPublishing(userId, (room) => parseVoiceRoomName(room)?.serverId === serverId, !muted);
+    // The members (and the muted one) learn it as any member change.
+    this.news.memberUpdated(serverId, userId, pair.target as MemberRecord);
     return undefined;
   }
 
