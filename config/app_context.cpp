@@ -20,6 +20,7 @@ update::Version parsed_version() {
 AppContext build_app_context() {
   AppContext context;
   context.product_name = "vorn";
+  context.display_name = "Vorn";
   context.version = kVersion;
   context.identifier = VORN_APP_IDENTIFIER;
   context.windows.push_back(WindowConfig{

@@ -43,6 +43,7 @@ struct PackageInfo {
 // It reads no file and no environment variable.
 struct AppContext {
   std::string product_name;
+  std::string display_name;  // the product's name as people see it
   std::string version;
   std::string identifier;
   std::vector<WindowConfig> windows;

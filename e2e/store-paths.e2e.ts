@@ -1,7 +1,8 @@
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, symlinkSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
+import { waitFor } from './support/waitFor';
 import { appPerTest } from './support/appPerTest';
 import { invokeForValue, invokeInPage } from './support/pageBridge';
 
@@ -37,5 +38,39 @@ describe('the store facility and symbolic links', () => {
     await invokeForValue(app.page, 'plugin:store|save', { rid });
     expect(readdirSync(outside).sort()).toEqual(['secret.json']);
     expect(existsSync(join(outside, 'new'))).toBe(false);
+  });
+});
+
+// The desktop shows the product's name; the files stay in the identifier's folders, so what a
+// user stored before keeps being found.
+describe('where the app keeps its data', () => {
+  const launch = appPerTest();
+
+  test('the store and the engine\'s storage live under the identifier and outlast a restart', async () => {
+    const dataHome = mkdtempSync(join(tmpdir(), 'vorn-data-'));
+    const cacheHome = mkdtempSync(join(tmpdir(), 'vorn-cache-'));
+    const env = { XDG_DATA_HOME: dataHome, XDG_CACHE_HOME: cacheHome };
+    const folder = join(dataHome, 'chat.vorn.app');
+
+    let app = await launch({ env });
+    const rid = await invokeForValue<number>(app.page, 'plugin:store|load', { path: 'settings.json' });
+    await invokeForValue(app.page, 'plugin:store|set', { rid, key: 'kept', value: 'yes' });
+    await invokeForValue(app.page, 'plugin:store|save', { rid });
+    await app.page.evaluate(() => localStorage.setItem('kept', 'yes'));
+    const localStorageFolder = join(folder, 'QtWebEngine', 'default', 'Local Storage', 'leveldb');
+    await waitFor('the engine to write the item to disk', () =>
+      existsSync(localStorageFolder) &&
+      readdirSync(localStorageFolder).some((file) => readFileSync(join(localStorageFolder, file)).includes('kept')),
+    );
+    expect(existsSync(join(folder, 'settings.json'))).toBe(true);
+    await app.stop();
+
+    app = await launch({ env });
+    const again = await invokeForValue<number>(app.page, 'plugin:store|load', { path: 'settings.json' });
+    expect(await invokeForValue(app.page, 'plugin:store|get', { rid: again, key: 'kept' })).toEqual(['yes', true]);
+    expect(await app.page.evaluate(() => localStorage.getItem('kept'))).toBe('yes');
+    expect(readdirSync(dataHome)).toEqual(['chat.vorn.app']);
+    expect(readdirSync(cacheHome)).toContain('chat.vorn.app');
+    expect(readdirSync(cacheHome)).not.toContain('Vorn');
   });
 });

@@ -54,8 +54,9 @@ describe('with a tray host', () => {
     ]);
   });
 
-  test('the tray item carries the product name as its tooltip', async () => {
-    const { ToolTip } = await trayProperties(tray);
+  test('the tray item carries the product name as its title and tooltip', async () => {
+    const { Title, ToolTip } = await trayProperties(tray);
+    expect(Title).toBe('Vorn');
     // (icon name, icon pixmaps, title, text)
     expect((ToolTip as unknown[])[2]).toBe('Vorn');
   });

@@ -6,8 +6,8 @@ import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoComm
 import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { launchApp, type RunningApp } from './support/launchApp';
-import { fakeMicrophoneFlags, prepareMediaNetwork, runInOwnNamespace, speechWav } from './support/mediaNamespace';
-import { loadProbe } from './support/pageProbe';
+import { fakeMicrophoneFlags, mediaTestsRunHere, speechWav } from './support/mediaNamespace';
+import { loadProbe, probeCaller } from './support/pageProbe';
 import { waitFor } from './support/waitFor';
 import type * as VoiceMediaProbe from './voiceMediaProbe';
 
@@ -29,18 +29,12 @@ type Probe = typeof VoiceMediaProbe;
 // (the grant itself is proven by media-permission.e2e.ts); Chromium's own answer stands in here.
 const MEDIA_PERMISSION_WITHOUT_PROMPT = '--use-fake-ui-for-media-stream';
 
-if (!prepareMediaNetwork()) {
-  // The machine's own namespace is never given media: the same file runs again in one of its own.
-  test('voice media, in a network namespace of its own', async () => {
-    const { code, output } = await runInOwnNamespace('e2e/voice-media.e2e.ts');
-    expect(code, output).toBe(0);
-  }, 600_000);
-} else {
+// The machine's own namespace is never given media: the same file runs again in one of its own.
+if (mediaTestsRunHere('e2e/voice-media.e2e.ts', 'voice media')) {
   let service: LocalService;
   let app: RunningApp;
 
-  const inPage = <K extends keyof Probe>(name: K, ...args: Parameters<Probe[K]>): Promise<Awaited<ReturnType<Probe[K]>>> =>
-    app.page.evaluate(([probe, call, params]) => (window as any)[probe][call](...params), [PROBE, name, args] as const);
+  const inPage = probeCaller<Probe>(() => app.page, PROBE);
 
   async function json(method: string, url: string, body?: unknown, token?: string) {
     const response = await fetch(url, {

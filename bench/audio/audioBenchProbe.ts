@@ -1,27 +1,46 @@
-// What the audio benchmark loads into the page: the microphone graph on the fake microphone,
-// with RNNoise and the voice-activity detector on or off, and the latency it adds.
+// What the audio benchmark loads into the page: the room adapter's microphone pipeline on the
+// fake microphone, with RNNoise and the voice-activity detector on or off, and the latency it
+// adds. A stand-in room takes the published track and plays it muted, so that the graph runs
+// exactly as in a call without a media server.
+import type { Room } from 'livekit-client';
 import { useUserSettingsStore } from '../../web/shell/settings/useUserSettingsStore';
-import { MicrophoneGraph } from '../../web/voice/microphone/micGraph';
+import { LiveKitAudioAdapter } from '../../web/voice/microphone/LiveKitAudioAdapter';
 import { RNNOISE_LATENCY_SEC } from '../../web/voice/noise/noiseSuppression';
 import { vadDelaySeconds } from '../../web/voice/vad/vadGate';
 
-let graph: MicrophoneGraph | null = null;
+let adapter: LiveKitAudioAdapter | null = null;
 let sink: HTMLAudioElement | null = null;
 
-/** Builds the graph with RNNoise and the detector on (or both off) and plays its track; answers the noise-suppression status. */
+function standInRoom(): Room {
+  const quiet = { on: () => undefined, off: () => undefined };
+  return {
+    ...quiet,
+    options: {},
+    switchActiveDevice: async () => true,
+    localParticipant: {
+      ...quiet,
+      permissions: { canPublish: true },
+      getTrackPublication: () => undefined,
+      async publishTrack(track: { mediaStreamTrack: MediaStreamTrack }) {
+        sink = new Audio();
+        sink.srcObject = new MediaStream([track.mediaStreamTrack]);
+        sink.muted = true;
+        await sink.play();
+      },
+    },
+  } as unknown as Room;
+}
+
+/** Runs the pipeline with RNNoise and the detector on (or both off); answers the noise-suppression status. */
 export async function startPipeline(processing: boolean): Promise<string> {
-  await stopPipeline();
+  stopPipeline();
   useUserSettingsStore.setState((state) => {
     state.settings.livekit.microphoneNoiseSuppression = processing ? 'rnnoise' : 'off';
     state.settings.livekit.microphoneVadEnabled = processing;
   });
-  const capture = await navigator.mediaDevices.getUserMedia({ audio: true });
-  graph = new MicrophoneGraph();
-  const track = graph.build(capture);
-  sink = new Audio();
-  sink.srcObject = new MediaStream([track]);
-  sink.muted = true;
-  await sink.play();
+  adapter = new LiveKitAudioAdapter();
+  adapter.attach(standInRoom());
+  await adapter.whenMicSettled();
   if (processing) {
     // Wait for the RNNoise node's readiness (the status the settings show).
     for (let i = 0; i < 200 && useUserSettingsStore.getState().noiseSuppressionStatus !== 'ready'; i += 1) {
@@ -31,11 +50,11 @@ export async function startPipeline(processing: boolean): Promise<string> {
   return useUserSettingsStore.getState().noiseSuppressionStatus;
 }
 
-export async function stopPipeline(): Promise<void> {
+export function stopPipeline(): void {
   sink?.pause();
   sink = null;
-  await graph?.destroy();
-  graph = null;
+  adapter?.detach();
+  adapter = null;
 }
 
 /** Latency the graph adds with both on, in ms: the voice-activity delay (which absorbs RNNoise's) and RNNoise itself. */

@@ -30,3 +30,9 @@ export async function loadProbe(page: Page, entry: string, globalName: string): 
   }
   await page.evaluate(bundle.output[0].code);
 }
+
+/** Calls into a probe loaded with `loadProbe`, typed by its module: `call('name', ...args)`. */
+export function probeCaller<Probe extends Record<string, (...args: any[]) => unknown>>(page: () => Page, globalName: string) {
+  return <K extends keyof Probe & string>(name: K, ...args: Parameters<Probe[K]>): Promise<Awaited<ReturnType<Probe[K]>>> =>
+    page().evaluate(([probe, call, params]) => (window as any)[probe][call](...params), [globalName, name, args] as const) as Promise<Awaited<ReturnType<Probe[K]>>>;
+}

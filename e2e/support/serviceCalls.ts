@@ -18,3 +18,9 @@ export async function seededSessionToken(authUrl: string, email: string): Promis
   const login = await json('POST', flow.ui.action, { identifier: email, method: 'password', password: DEFAULT_SEED_PASSWORD });
   return login.session_token;
 }
+
+/** A join token of a seeded user for a channel's voice room, asked for as the client does. */
+export async function voiceJoinToken(service: { authUrl: string; apiUrl: string }, email: string, channelId: string): Promise<{ server_url: string; token: string }> {
+  const session = await seededSessionToken(service.authUrl, email);
+  return json('POST', `${service.apiUrl}/api/v1/rtc/join-token`, { channel_id: channelId, self_mute: false, self_deaf: false }, session);
+}

@@ -85,13 +85,13 @@ describe('servers, channels and members', () => {
     expect((await call('POST', api(`${VORN}/events`), { token, body: event(100) })).json).toMatchObject({ code: 9 });
   });
 
-  it('searches public servers by text and tags, with paging', async () => {
+  it('searches public and private servers by text and tags, with paging', async () => {
     const search = async (query: string) => (await send('bob', 'GET', `/api/v1/servers${query}`)).json;
-    expect((await search('')).servers.map((server: Json) => server.id)).toEqual([DEMO_SERVER_ID, DEMO_FORGE_SERVER_ID]);
+    expect((await search('')).servers.map((server: Json) => server.id)).toEqual([DEMO_SERVER_ID, DEMO_FORGE_SERVER_ID, DEMO_CLUB_SERVER_ID]);
     expect(await search('?query=%D0%BA%D1%83%D0%B7%D0%BD')).toMatchObject({ total_count: 1, servers: [{ id: DEMO_FORGE_SERVER_ID, viewer: { is_member: false } }] });
     expect((await search('?tags=minecraft&tags=roblox')).total_count).toBe(1);
     expect((await search('?tags=minecraft&tags=cs')).total_count).toBe(0);
-    expect(await search('?page_size=1&offset=1')).toMatchObject({ total_count: 2, servers: [{ id: DEMO_FORGE_SERVER_ID }] });
+    expect(await search('?page_size=1&offset=1')).toMatchObject({ total_count: 3, servers: [{ id: DEMO_FORGE_SERVER_ID }] });
   });
 
   it('tells the members of role changes, removals and events on the server hint and personal channels', async () => {

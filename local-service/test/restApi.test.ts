@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { solidPng } from '../src/attachments/solidPng';
 import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../src/api/demoCommunity';
 import { ALICE, BOB, CAROL, call, useLocalService } from './harness';
 
@@ -29,10 +30,14 @@ describe('REST API: records', () => {
 
     it('stores an avatar picture under a file name', async () => {
       const token = await as(ALICE);
-      const picture = `data:image/jpeg;base64,${Buffer.from('not really a jpeg').toString('base64')}`;
+      const picture = `data:image/png;base64,${solidPng(4, 4, [1, 2, 3]).toString('base64')}`;
       const patched = await call('PATCH', api('/api/users/@me'), { token, body: { avatar: picture } });
       expect(patched.status).toBe(200);
       expect(patched.json.avatar).toMatch(/^[0-9a-f]{16}$/);
+      const served = await call('GET', api(`/avatars/${patched.json.id}/${patched.json.avatar}.webp`));
+      expect([served.status, served.headers.get('content-type')]).toEqual([200, 'image/png']);
+      const fake = `data:image/jpeg;base64,${Buffer.from('not really a jpeg').toString('base64')}`;
+      expect((await call('PATCH', api('/api/users/@me'), { token, body: { avatar: fake } })).json.code).toBe(3);
     });
 
     it.each([

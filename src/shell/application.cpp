@@ -23,6 +23,7 @@
 #include "shell/command_line.h"
 #include "shell/dev_tools.h"
 #include "shell/facilities/app.h"
+#include "shell/facilities/app_data_folder.h"
 #include "shell/facilities/event.h"
 #include "shell/facilities/resources.h"
 #include "shell/facilities/window.h"
@@ -52,6 +53,21 @@ struct BuilderParts {
 
 namespace {
 
+// The engine derives its storage and cache folders from the application name, which is the
+// product's name people see; they stay under the identifier, with the rest of the app's data.
+// A named profile writes its preferences as soon as it exists and Qt 6.4 takes no folder
+// before that, so it is made while the application goes by its identifier.
+std::unique_ptr<QWebEngineProfile> web_profile(const std::string& identifier) {
+  const QString shown_name = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName(QString::fromStdString(identifier));
+  auto profile = std::make_unique<QWebEngineProfile>(QStringLiteral("default"));
+  QCoreApplication::setApplicationName(shown_name);
+  const QString engine_folder = QStringLiteral("/QtWebEngine/") + profile->storageName();
+  profile->setPersistentStoragePath(QString::fromStdString(app_data_folder()) + engine_folder);
+  profile->setCachePath(QString::fromStdString(app_cache_folder()) + engine_folder);
+  return profile;
+}
+
 // The window "main" with its page, profile and bridge. Members are destroyed in reverse
 // order: the window and the page go before the profile, as the engine requires.
 class MainShell {
@@ -62,16 +78,17 @@ class MainShell {
       : assets_(context.assets, nullptr),
         requests_(services, nullptr),
         notifier_(QString::fromStdString(context.product_name), QString::fromStdString(context.identifier), nullptr),
+        profile_(web_profile(context.identifier)),
         channel_(std::make_unique<QWebChannel>()),
-        page_(std::make_unique<WebPage>(&profile_, nullptr)),
+        page_(std::make_unique<WebPage>(profile_.get(), nullptr)),
         facilities_(std::make_unique<FacilityRouter>(context.permissions, config.label)),
         bridge_(std::make_unique<Bridge>(*page_, std::move(invoke), *facilities_, nullptr)),
         window_(std::make_unique<MainWindow>(config, context.default_window_icon, page_.get())) {
-    profile_.installUrlSchemeHandler(kAppScheme.toUtf8(), &assets_);
-    profile_.setUrlRequestInterceptor(&requests_);
-    profile_.setHttpAcceptLanguage(accept_language());
+    profile_->installUrlSchemeHandler(kAppScheme.toUtf8(), &assets_);
+    profile_->setUrlRequestInterceptor(&requests_);
+    profile_->setHttpAcceptLanguage(accept_language());
     // Remote voices must play without a click first.
-    profile_.settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    profile_->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
 
     // Owned by the window, which goes before the page.
     if (config.devtools) new DevTools(*window_, *page_);
@@ -80,7 +97,7 @@ class MainShell {
     page_->setWebChannel(channel_.get());
     handle.attach({window_.get(), bridge_.get(), &trays_, &notifier_});
     new FeaturePermissions(*page_);
-    presenter_ = std::make_unique<NotificationPresenter>(profile_, notifier_);
+    presenter_ = std::make_unique<NotificationPresenter>(*profile_, notifier_);
     FacilityHost host{*facilities_, context, *window_, *page_, resources_, process,
                       [handle = handle.shared_from_this()](const std::string& name, const nlohmann::json& payload) {
                         handle->emit_event(name, payload);
@@ -100,7 +117,7 @@ class MainShell {
   RequestFilter requests_;
   Notifier notifier_;
   TrayIcons trays_{nullptr};
-  QWebEngineProfile profile_{QStringLiteral("default")};
+  std::unique_ptr<QWebEngineProfile> profile_;
   std::unique_ptr<QWebChannel> channel_;
   std::unique_ptr<WebPage> page_;
   Resources resources_;
@@ -232,7 +249,9 @@ ApplicationBuilder& ApplicationBuilder::services(ServiceAddresses services) {
 Result<std::unique_ptr<Application>> ApplicationBuilder::build(config::AppContext context) {
   if (!parts_->invoke) return Result<std::unique_ptr<Application>>::failure("no command handler installed");
   register_app_scheme();
-  QCoreApplication::setApplicationName(QString::fromStdString(context.identifier));
+  name_app_folders(context.identifier);
+  // Desktop surfaces (the tray item's title, the window class) show the application name.
+  QCoreApplication::setApplicationName(QString::fromStdString(context.display_name));
   QCoreApplication::setApplicationVersion(QString::fromStdString(context.version));
   parts_->handle->resolve_local_data_dir();
   // The engine takes its locale when it starts.

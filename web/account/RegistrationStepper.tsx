@@ -1,14 +1,18 @@
+import { useRef } from 'react';
 import { useNavigate } from 'react-router';
-import { Stepper } from '../ui/stepper/Stepper';
+import { Stepper, type StepperHandle } from '../ui/stepper/Stepper';
+import { useJoinServerStep } from './useJoinServerStep';
 import { useRegistrationAccountStep } from './useRegistrationAccountStep';
 import './RegistrationStepper.css';
 
 /**
- * The registration flow. The sound check and the first server join it as further steps once the
- * voice settings and the server screens exist; until then a verified account ends it.
+ * The registration flow: the account, then a first server. The sound check joins between them
+ * once the voice settings exist.
  */
 export function RegistrationStepper() {
   const navigate = useNavigate();
-  const accountStep = useRegistrationAccountStep({ onVerified: () => void navigate('/', { replace: true }) });
-  return <Stepper className="RegistrationStepper" steps={[accountStep]} />;
+  const stepper = useRef<StepperHandle>(null);
+  const accountStep = useRegistrationAccountStep({ onVerified: () => stepper.current?.goToStep(1) });
+  const serverStep = useJoinServerStep();
+  return <Stepper ref={stepper} className="RegistrationStepper" steps={[accountStep, serverStep]} onFinish={() => void navigate('/', { replace: true })} />;
 }

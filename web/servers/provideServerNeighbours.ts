@@ -1,4 +1,5 @@
 import { provideRealtimeNeighbours } from '../data/realtime/realtimeNeighbours';
+import { notifyJoinRequestsChanged } from '../serverSettings/joinRequests/joinRequestCounts';
 import { onServerMemberRemoved, onServerMemberUpdated, refreshMembers } from './members';
 import {
   clearEventsSeenCache,
@@ -23,6 +24,7 @@ provideRealtimeNeighbours({
   onServerMemberRemoved,
   applyOwnMemberUpdate,
   refreshMembers,
+  notifyJoinRequestsChanged,
   loadServerEvents,
   readableEventServers: serversWithLoadedEvents,
   deniedEventServers: serversWithDeniedEvents,

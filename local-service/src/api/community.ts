@@ -34,7 +34,8 @@ export interface ServerRecord {
   /** Object-store file names ("icons/<server>/<name>.webp"); "" when none. */
   icon: string;
   cover: string;
-  iconSprite: { iconId: string; iconColor: string };
+  /** The sprite picture; null while an uploaded icon stands instead. */
+  iconSprite: { iconId: string; iconColor: string } | null;
   tags: string[];
   visibility: ServerVisibility;
   /** The server's handle, shown after "@"; "" when none. */
@@ -140,6 +141,17 @@ export interface NotificationSettingRecord {
   sound: boolean;
 }
 
+export type JoinRequestStatus = 'PENDING' | 'APPROVED' | 'REJECTED' | 'WITHDRAWN';
+
+/** A user's request to join a private server. */
+export interface JoinRequestRecord {
+  id: string;
+  serverId: string;
+  userId: string;
+  createdAt: number;
+  status: JoinRequestStatus;
+}
+
 /** A stored file of the object store (avatars for now). */
 export interface StoredObject {
   contentType: string;
@@ -162,6 +174,8 @@ export class Community {
   readonly events = new Map<string, ServerEventRecord>();
   /** Each user's settings by "<scope type>:<scope id>". */
   readonly notificationSettings = new Map<string, Map<string, NotificationSettingRecord>>();
+  /** Join requests by id, every status kept: a user's newest one is their request status. */
+  readonly joinRequests = new Map<string, JoinRequestRecord>();
   /** Object-store files by key, such as "avatars/<user id>/<name>". */
   readonly objects = new Map<string, StoredObject>();
   /** The locked channels each user has given the password of. */
@@ -181,6 +195,7 @@ export class Community {
     this.events.clear();
     this.notificationSettings.clear();
     this.objects.clear();
+    this.joinRequests.clear();
     this.unlockedBy.clear();
     this.ageConfirmed.clear();
     this.highestMessageId = 0n;

@@ -1,5 +1,5 @@
-import { randomBytes } from 'node:crypto';
 import { jsonReply } from '../http/reply';
+import { dataUrlPicture, storePicture } from '../community/serverPictures';
 import type { Community } from './community';
 import type { PathRoutes } from './pathRoutes';
 import { publicUserJson, RecordWriter } from './recordJson';
@@ -13,7 +13,6 @@ const DISPLAY_NAME_MAX_LENGTH = 32;
 const DISPLAY_NAME_PATTERN = /^[\p{L}\p{N} _.]+$/u;
 
 const AVATAR_MAX_BYTES = 2 * 1024 * 1024;
-const AVATAR_DATA_URL = /^data:(image\/(?:jpeg|png|webp|gif));base64,([A-Za-z0-9+/]+={0,2})$/;
 
 const USER_SEARCH_LIMIT = 20;
 const USER_SEARCH_MAX_LIMIT = 50;
@@ -25,15 +24,6 @@ function displayName(value: unknown): string {
   }
   if (!DISPLAY_NAME_PATTERN.test(value)) throw new BadRequest('display_name may hold only letters, digits, spaces, "_" and "."');
   return value;
-}
-
-/** The picture of a data URL, checked before anything is stored. */
-function avatarPicture(value: unknown): { contentType: string; bytes: Buffer } {
-  const match = typeof value === 'string' ? AVATAR_DATA_URL.exec(value) : null;
-  if (!match) throw new BadRequest('avatar must be a base64 data URL of a JPEG, PNG, WebP or GIF picture');
-  const bytes = Buffer.from(match[2], 'base64');
-  if (bytes.length === 0 || bytes.length > AVATAR_MAX_BYTES) throw new BadRequest('avatar must be a picture of at most 2 MiB');
-  return { contentType: match[1], bytes };
 }
 
 /** Profile changes, user search and the signed-in user's blocks. */
@@ -48,13 +38,9 @@ export function addProfileRoutes(routes: PathRoutes, ctx: SessionContext & { com
       if (!('display_name' in body) && !('avatar' in body)) return invalidArgument('nothing to update: send display_name or avatar');
       // Every value is checked before anything changes.
       const name = 'display_name' in body ? displayName(body.display_name) : undefined;
-      const picture = 'avatar' in body ? avatarPicture(body.avatar) : undefined;
+      const picture = 'avatar' in body ? dataUrlPicture(body.avatar, 'avatar', AVATAR_MAX_BYTES) : undefined;
       if (name !== undefined) user.displayName = name;
-      if (picture) {
-        const file = randomBytes(8).toString('hex');
-        ctx.community.objects.set(`avatars/${user.id}/${file}`, picture);
-        user.avatar = file;
-      }
+      if (picture) user.avatar = storePicture(ctx.community, 'avatars', user.id, picture);
       return jsonReply(200, userJson(user));
     }),
   );

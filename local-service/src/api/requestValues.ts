@@ -6,6 +6,7 @@ export const invalidArgument = (message: string): Reply => apiError(400, GrpcCod
 export const notFound = (message: string): Reply => apiError(404, GrpcCode.NOT_FOUND, message);
 export const permissionDenied = (message: string): Reply => apiError(403, GrpcCode.PERMISSION_DENIED, message);
 export const failedPrecondition = (message: string): Reply => apiError(400, GrpcCode.FAILED_PRECONDITION, message);
+export const aborted = (message: string): Reply => apiError(409, GrpcCode.ABORTED, message);
 
 /** A request value that could not be read, answered as INVALID_ARGUMENT. */
 export class BadRequest extends Error {}

@@ -34,6 +34,18 @@ export class CommunityNews {
     this.toServer(serverId, { server_event_deleted: { server_id: serverId, event_id: eventId } });
   }
 
+  /** The server's pending requests changed: its hint channel and every member who handles requests hear it. */
+  joinRequestsChanged(serverId: string, handlerIds: readonly string[]): void {
+    const payload = { server_join_requests_changed: { server_id: serverId } };
+    this.toServer(serverId, payload);
+    for (const userId of handlerIds) this.realtime.publishDispatch('personal', userId, personalChannel(userId), payload);
+  }
+
+  /** The applicant's own request changed (filed, withdrawn, approved, rejected). */
+  myJoinRequestChanged(serverId: string, userId: string): void {
+    this.realtime.publishDispatch('personal', userId, personalChannel(userId), { my_join_request_changed: { server_id: serverId } });
+  }
+
   private toServer(serverId: string, payload: DispatchPayload): void {
     this.realtime.publishDispatch('server', serverId, serverHintChannel(serverId), payload);
   }

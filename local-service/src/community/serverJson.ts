@@ -53,7 +53,7 @@ export const VISIBILITY_NUMBERS = { PUBLIC: 1, PRIVATE: 2 } as const;
 export const CHANNEL_TYPE_NUMBERS = { CHANNEL: 0, ROOM: 1, DM: 2, GROUP_DM: 3, ANNOUNCEMENT: 4, GROUP_VOICE: 5 } as const;
 
 /** A server as the viewer sees it: their permissions and membership. */
-export function serverJson(server: ServerRecord, viewerId: string, onlineIds: ReadonlySet<string>): Record<string, unknown> {
+export function serverJson(server: ServerRecord, viewerId: string, onlineIds: ReadonlySet<string>, requestStatus = 0): Record<string, unknown> {
   const member = server.members.get(viewerId);
   return {
     id: server.id,
@@ -61,7 +61,7 @@ export function serverJson(server: ServerRecord, viewerId: string, onlineIds: Re
     description: server.description,
     icon: server.icon,
     cover: server.cover,
-    icon_sprite: { icon_id: server.iconSprite.iconId, icon_color: server.iconSprite.iconColor },
+    ...(server.iconSprite && { icon_sprite: { icon_id: server.iconSprite.iconId, icon_color: server.iconSprite.iconColor } }),
     tags: [...server.tags],
     visibility: VISIBILITY_NUMBERS[server.visibility],
     owner_id: server.ownerId,
@@ -72,7 +72,7 @@ export function serverJson(server: ServerRecord, viewerId: string, onlineIds: Re
     member_count: server.members.size,
     online_count: [...server.members.keys()].filter((id) => onlineIds.has(id)).length,
     permissions: String(memberPermissions(member)),
-    viewer: { is_member: member !== undefined, is_banned: server.bannedIds.has(viewerId), request_status: 0 },
+    viewer: { is_member: member !== undefined, is_banned: server.bannedIds.has(viewerId), request_status: requestStatus },
   };
 }
 

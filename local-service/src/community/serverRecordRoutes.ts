@@ -6,7 +6,9 @@ import { BadRequest, failedPrecondition, invalidArgument, isDecimalId, jsonObjec
 import { withUser } from '../api/signedInUser';
 import type { User } from '../api/users';
 import { newSnowflake } from '../ids';
-import { optionalText, optionalTexts } from './bodyValues';
+import { optionalFlag, optionalText, optionalTexts } from './bodyValues';
+import type { JoinRequests } from './joinRequests';
+import { dataUrlPicture, storePicture } from './serverPictures';
 import { onlineUserIds, type CommunityContext } from './communityContext';
 import { CommunityNews } from './communityNews';
 import { hasPermission, PERMISSION, serverJson } from './serverJson';
@@ -15,10 +17,28 @@ const SEARCH_PAGE_SIZE = 20;
 const SEARCH_MAX_PAGE_SIZE = 50;
 const NAME_MAX_LENGTH = 100;
 
+const ICON_MAX_BYTES = 2 * 1024 * 1024;
+const COVER_MAX_BYTES = 5 * 1024 * 1024;
+const DEFAULT_TIMEZONE = 'Europe/Moscow';
+
+/** The name as sent, trimmed: a blank one is refused. */
 function serverName(value: unknown): string {
-  if (typeof value !== 'string' || value.trim() === '') throw new BadRequest('name must not be empty');
-  if (value.length > NAME_MAX_LENGTH) throw new BadRequest(`name must be at most ${NAME_MAX_LENGTH} characters long`);
-  return value;
+  if (typeof value !== 'string') throw new BadRequest('name must be a text');
+  const name = value.trim();
+  if (name === '') throw new BadRequest('The server name must not be blank');
+  if (name.length > NAME_MAX_LENGTH) throw new BadRequest(`The server name must be at most ${NAME_MAX_LENGTH} characters long`);
+  return name;
+}
+
+function timezone(body: Record<string, unknown>): string | undefined {
+  const zone = optionalText(body, 'timezone', 64);
+  if (zone === undefined) return undefined;
+  try {
+    new Intl.DateTimeFormat('en-US', { timeZone: zone });
+  } catch {
+    throw new BadRequest('timezone must be an IANA time-zone name');
+  }
+  return zone;
 }
 
 function visibility(value: unknown): ServerRecord['visibility'] | undefined {
@@ -43,10 +63,16 @@ function pageNumber(text: string | null, name: string, fallback: number): number
 }
 
 /** The servers a user belongs to, joining and leaving them, and the servers themselves. */
-export function addServerRecordRoutes(routes: PathRoutes, ctx: CommunityContext): void {
+export function addServerRecordRoutes(routes: PathRoutes, ctx: CommunityContext, joinRequests: JoinRequests): void {
   const { community, realtime, clock } = ctx;
   const news = new CommunityNews(realtime);
-  const json = (server: ServerRecord, user: User) => serverJson(server, user.id, onlineUserIds(realtime));
+  const json = (server: ServerRecord, user: User) => serverJson(server, user.id, onlineUserIds(realtime), joinRequests.statusNumber(server.id, user.id));
+  /** An uploaded picture of the body's member, stored; undefined when the member is absent. */
+  const picture = (body: Record<string, unknown>, name: 'icon' | 'cover', serverId: string): string | undefined => {
+    if (body[name] === undefined || body[name] === null) return undefined;
+    const folder = name === 'icon' ? 'icons' : 'covers';
+    return storePicture(community, folder, serverId, dataUrlPicture(body[name], name, name === 'icon' ? ICON_MAX_BYTES : COVER_MAX_BYTES));
+  };
 
   /** The server of the path, or the error to answer. */
   const withServer = (handle: (server: ServerRecord, user: User, body: () => Record<string, unknown>) => ReturnType<typeof jsonReply>) =>
@@ -99,7 +125,6 @@ export function addServerRecordRoutes(routes: PathRoutes, ctx: CommunityContext)
       const offset = pageNumber(req.query.get('offset'), 'offset', 0);
       const found = [...community.servers.values()].filter(
         (server) =>
-          server.visibility === 'PUBLIC' &&
           (query === '' || server.name.toLowerCase().includes(query) || server.description.toLowerCase().includes(query)) &&
           tags.every((tag) => server.tags.includes(tag)),
       );
@@ -113,18 +138,29 @@ export function addServerRecordRoutes(routes: PathRoutes, ctx: CommunityContext)
     withUser(ctx, (user, req) => {
       const body = jsonObjectBody(req);
       const now = clock.now();
-      const server: ServerRecord = {
-        id: newSnowflake(now),
+      const id = newSnowflake(now);
+      // Every value is read before anything is stored.
+      const fields = {
         name: serverName(body.name),
-        description: optionalText(body, 'description') ?? '',
-        ownerId: user.id,
-        timezone: 'Europe/Moscow',
-        createdAt: now,
-        icon: '',
-        cover: '',
-        iconSprite: iconSprite(body.icon_sprite) ?? { iconId: 'bookmark', iconColor: '#5865f2' },
+        description: (optionalText(body, 'description') ?? '').trim(),
+        timezone: timezone(body) ?? DEFAULT_TIMEZONE,
+        sprite: iconSprite(body.icon_sprite),
         tags: optionalTexts(body, 'tags') ?? [],
         visibility: visibility(body.visibility) ?? 'PUBLIC',
+      };
+      const icon = picture(body, 'icon', id) ?? '';
+      const server: ServerRecord = {
+        id,
+        name: fields.name,
+        description: fields.description,
+        ownerId: user.id,
+        timezone: fields.timezone,
+        createdAt: now,
+        icon,
+        cover: picture(body, 'cover', id) ?? '',
+        iconSprite: icon ? null : (fields.sprite ?? { iconId: 'bookmark', iconColor: '#F95E1F' }),
+        tags: fields.tags,
+        visibility: fields.visibility,
         vornid: '',
         preferredLocale: 'ru-RU',
         members: new Map([[user.id, newMember('SERVER_ROLE_OWNER', now)]]),
@@ -153,18 +189,30 @@ export function addServerRecordRoutes(routes: PathRoutes, ctx: CommunityContext)
     withServer((server, user, readBody) => {
       if (!hasPermission(server.members.get(user.id), PERMISSION.ManageServer)) return permissionDenied('changing the server needs ManageServer');
       const body = readBody();
-      // Every value is read before anything changes.
+      // Every value is read before anything changes; pictures are stored last.
+      const sprite = iconSprite(body.icon_sprite);
+      const clearTags = optionalFlag(body, 'clear_tags') === true;
+      const removeCover = body.cover === '';
       const changes: Partial<ServerRecord> = {
         ...('name' in body && { name: serverName(body.name) }),
-        ...(optionalText(body, 'description') !== undefined && { description: optionalText(body, 'description') }),
+        ...(optionalText(body, 'description') !== undefined && { description: optionalText(body, 'description')!.trim() }),
         ...(optionalTexts(body, 'tags') !== undefined && { tags: optionalTexts(body, 'tags') }),
+        ...(clearTags && { tags: [] }),
         ...(visibility(body.visibility) !== undefined && { visibility: visibility(body.visibility) }),
-        ...(optionalText(body, 'timezone', 64) !== undefined && { timezone: optionalText(body, 'timezone', 64) }),
+        ...(timezone(body) !== undefined && { timezone: timezone(body) }),
         ...(optionalText(body, 'preferred_locale', 16) !== undefined && { preferredLocale: optionalText(body, 'preferred_locale', 16) }),
         ...(optionalText(body, 'vornid', 32) !== undefined && { vornid: optionalText(body, 'vornid', 32) }),
-        ...(iconSprite(body.icon_sprite) !== undefined && { iconSprite: iconSprite(body.icon_sprite) }),
+        // A sprite and an uploaded icon stand instead of each other.
+        ...(sprite !== undefined && { iconSprite: sprite, icon: '' }),
       };
+      const icon = picture(body, 'icon', server.id);
+      const cover = removeCover ? '' : picture(body, 'cover', server.id);
+      if (icon !== undefined) Object.assign(changes, { icon, iconSprite: null });
+      if (cover !== undefined) changes.cover = cover;
+      const turnsPublic = server.visibility === 'PRIVATE' && changes.visibility === 'PUBLIC';
       Object.assign(server, changes);
+      // A public server needs no requests: the pending ones are approved.
+      if (turnsPublic) joinRequests.decide(server, joinRequests.pendingOf(server.id), true);
       return jsonReply(200, json(server, user));
     }),
   );

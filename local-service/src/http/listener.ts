@@ -1,5 +1,5 @@
 import { createServer, type IncomingMessage, type ServerResponse } from 'node:http';
-import type { AddressInfo } from 'node:net';
+import { closeServer, listenOnLoopback } from './loopback';
 import { textReply, type Reply } from './reply';
 import type { ListenerName, ServiceRequest } from './request';
 import type { Handler } from './router';
@@ -91,7 +91,7 @@ async function answer(req: ServiceRequest, handle: Handler, plumbing: ListenerPl
 }
 
 /** One HTTP listener on loopback: test endpoints, request log and faults around `handle`. */
-export function startListener(name: ListenerName, port: number, handle: Handler, plumbing: ListenerPlumbing): Promise<Listener> {
+export async function startListener(name: ListenerName, port: number, handle: Handler, plumbing: ListenerPlumbing): Promise<Listener> {
   const server = createServer(async (req, res) => {
     if (announcesTooLarge(req)) return refuseTooLarge(req, res);
     let reply: Reply | 'close';
@@ -120,18 +120,6 @@ export function startListener(name: ListenerName, port: number, handle: Handler,
   // Longer than clients keep idle connections, so a client never reuses one the server is closing.
   server.keepAliveTimeout = 65_000;
   server.headersTimeout = 66_000;
-  return new Promise((resolve, reject) => {
-    server.once('error', reject);
-    server.listen(port, '127.0.0.1', () => {
-      const { port: bound } = server.address() as AddressInfo;
-      resolve({
-        url: `http://127.0.0.1:${bound}`,
-        close: () =>
-          new Promise<void>((done) => {
-            server.close(() => done());
-            server.closeAllConnections();
-          }),
-      });
-    });
-  });
+  const bound = await listenOnLoopback(server, port);
+  return { url: `http://127.0.0.1:${bound}`, close: () => closeServer(server) };
 }

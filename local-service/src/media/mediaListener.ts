@@ -1,7 +1,6 @@
-import { createServer, type IncomingMessage } from 'node:http';
-import type { AddressInfo } from 'node:net';
-import { WebSocketServer } from 'ws';
+import type { IncomingMessage } from 'node:http';
 import type { Listener } from '../http/listener';
+import { startWebSocketListener } from '../http/webSocketListener';
 import type { MediaServer, SignalParams } from './mediaServer';
 
 // The signalling requests of an audio-only client are small.
@@ -25,49 +24,28 @@ function signalParams(url: URL): SignalParams {
  * explained by `/rtc/validate`, which the SDK asks after a failed connection.
  */
 export function startMediaListener(port: number, media: MediaServer, log: (line: string) => void): Promise<Listener> {
-  const sockets = new WebSocketServer({ noServer: true, maxPayload: MAX_FRAME_BYTES });
-  const server = createServer((req, res) => {
-    const url = requestUrl(req);
-    if (req.method === 'GET' && url.pathname === '/rtc/validate') {
-      const admission = media.admission(signalParams(url));
-      if ('grant' in admission) res.writeHead(200, CORS).end('success');
-      else res.writeHead(admission.refusal === 'not granted' ? 403 : 401, CORS).end(admission.detail);
-      return;
-    }
-    res.writeHead(404, CORS).end('not found');
-  });
-  server.on('upgrade', (req, socket, head) => {
-    const url = requestUrl(req);
-    if (url.pathname !== '/rtc') {
-      socket.end('HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n');
-      return;
-    }
-    const params = signalParams(url);
-    const admission = media.admission(params);
-    if (!('grant' in admission)) {
+  return startWebSocketListener(port, {
+    maxPayload: MAX_FRAME_BYTES,
+    path: '',
+    request(req, res) {
+      const url = requestUrl(req);
+      if (req.method === 'GET' && url.pathname === '/rtc/validate') {
+        const admission = media.admission(signalParams(url));
+        if ('grant' in admission) res.writeHead(200, CORS).end('success');
+        else res.writeHead(admission.refusal === 'not granted' ? 403 : 401, CORS).end(admission.detail);
+        return;
+      }
+      res.writeHead(404, CORS).end('not found');
+    },
+    upgrade(req) {
+      const url = requestUrl(req);
+      if (url.pathname !== '/rtc') return { refuse: '404 Not Found' };
+      const params = signalParams(url);
+      const admission = media.admission(params);
+      if ('grant' in admission) return { accept: (ws) => media.accept(ws, admission.grant, params.resumeSid) };
       log(`media: signalling refused (${admission.refusal}): ${admission.detail}`);
-      const status = admission.refusal === 'not granted' ? '403 Forbidden' : '401 Unauthorized';
-      socket.end(`HTTP/1.1 ${status}\r\nConnection: close\r\nContent-Length: 0\r\n\r\n`);
-      return;
-    }
-    sockets.handleUpgrade(req, socket, head, (ws) => media.accept(ws, admission.grant, params.resumeSid));
-  });
-
-  async function close(): Promise<void> {
-    media.close();
-    for (const ws of sockets.clients) ws.terminate();
-    sockets.close();
-    await new Promise<void>((done) => {
-      server.close(() => done());
-      server.closeAllConnections();
-    });
-  }
-
-  return new Promise((resolve, reject) => {
-    server.once('error', reject);
-    server.listen(port, '127.0.0.1', () => {
-      const { port: bound } = server.address() as AddressInfo;
-      resolve({ url: `ws://127.0.0.1:${bound}`, close });
-    });
+      return { refuse: admission.refusal === 'not granted' ? '403 Forbidden' : '401 Unauthorized' };
+    },
+    closing: () => media.close(),
   });
 }

@@ -7,11 +7,30 @@
 
 namespace vorn::shell {
 
-std::string app_data_folder() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+namespace {
+
+std::string& folder_name() {
+  static std::string name;
+  return name;
 }
 
+std::string named_folder_in(QStandardPaths::StandardLocation base) {
+  if (folder_name().empty()) return {};
+  const QString root = QStandardPaths::writableLocation(base);
+  if (root.isEmpty()) return {};
+  return root.toStdString() + "/" + folder_name();
+}
+
+}  // namespace
+
+void name_app_folders(std::string identifier) { folder_name() = std::move(identifier); }
+
+std::string app_data_folder() { return named_folder_in(QStandardPaths::GenericDataLocation); }
+
+std::string app_cache_folder() { return named_folder_in(QStandardPaths::GenericCacheLocation); }
+
 std::optional<std::string> app_data_file(std::string_view relative) {
+  if (app_data_folder().empty()) return std::nullopt;
   if (relative.empty() || relative.front() == '/' || relative.find('\0') != std::string_view::npos) return std::nullopt;
   for (std::size_t start = 0; start <= relative.size();) {
     auto end = relative.find('/', start);
@@ -27,8 +46,10 @@ std::optional<std::string> app_data_file(std::string_view relative) {
 
 bool folder_stays_in_app_data(const std::string& path) {
   namespace fs = std::filesystem;
+  const std::string data_folder = app_data_folder();
+  if (data_folder.empty()) return false;
   std::error_code error;
-  const fs::path root = fs::weakly_canonical(app_data_folder(), error);
+  const fs::path root = fs::weakly_canonical(data_folder, error);
   if (error) return false;
   const fs::path folder = fs::weakly_canonical(fs::path(path).parent_path(), error);
   if (error) return false;

@@ -25,6 +25,7 @@ import { listMembers } from '../members';
 import { lastChannelPath } from '../serverRoute';
 import { useServer } from '../useMyServers';
 import { refreshVoicePresence } from '../voicePresence';
+import { openServerSettings } from '../../serverSettings/serverSettingsTabs';
 import { ServerMembersList } from './ServerMembersList';
 import { ServerPanel } from './ServerPanel';
 import './serverPage.css';
@@ -141,7 +142,7 @@ export function ServerPage() {
                 className="ServerPage-screens"
                 active={screen}
                 screens={{
-                  root: <ServerPanel serverId={serverId} loadedMemberCount={loadedMemberCount} onOpenMembers={() => setScreen('members')} onInvite={openInvite} />,
+                  root: <ServerPanel serverId={serverId} loadedMemberCount={loadedMemberCount} onOpenMembers={() => setScreen('members')} onInvite={openInvite} onOpenSettings={() => openServerSettings(serverId)} />,
                   members: <ServerMembersList serverId={serverId} onInvite={openInvite} />,
                 }}
               />

@@ -26,12 +26,13 @@ interface ServerPanelProps {
   loadedMemberCount: number;
   onOpenMembers: () => void;
   onInvite: () => void;
+  onOpenSettings: () => void;
 }
 
 type Refresh = 'loading' | 'ready' | 'failed';
 
 /** The root screen of the server page's right panel: the server's head, settings rows and upcoming events. */
-export function ServerPanel({ serverId, loadedMemberCount, onOpenMembers, onInvite }: ServerPanelProps) {
+export function ServerPanel({ serverId, loadedMemberCount, onOpenMembers, onInvite, onOpenSettings }: ServerPanelProps) {
   const { t, i18n: active } = useTranslation(undefined, { i18n });
   const server = useServer(serverId);
   const myId = useSessionStore((state) => (state.me ? String(state.me.id) : null));
@@ -118,6 +119,7 @@ export function ServerPanel({ serverId, loadedMemberCount, onOpenMembers, onInvi
           onClick={onOpenMembers}
         />
         <SettingsRow label={t('serverPanel.invite')} iconName="invite" onClick={onInvite} />
+        <SettingsRow label={t('serverPanel.settings')} iconName="switch" onClick={onOpenSettings} />
         {!isOwner && <SettingsRow label={t('serverPanel.leave')} iconName="callend" danger onClick={() => void leave()} />}
       </SettingsGroup>
       <SettingsGroup>

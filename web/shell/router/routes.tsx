@@ -11,9 +11,8 @@ import { LazySignedInLayout } from './lazySignedInLayout';
 // The servers feature is signed-in code: a signed-out start never loads it.
 const loadServers = () => import('../../servers');
 
-// The signed-in area keeps its route ids and paths; the catalogue, the direct messages and
-// server creation take their places under "app" as they are built. Until then each shows an
-// empty page inside the signed-in layout.
+// The signed-in area keeps its route ids and paths; the direct messages take their place under
+// "app" as they are built. Until then they show an empty page inside the signed-in layout.
 function pageToCome(id: string, path: string, children?: RouteObject[]): RouteObject {
   return { id, path, children, lazy: async () => ({ Component: (await import('./SignedInLayout')).PageToCome }) };
 }
@@ -54,10 +53,18 @@ export const routes: RouteObject[] = [
                   },
                 ],
               },
-              pageToCome('home', 'home'),
-              pageToCome('server-preview', 'servers/:serverId'),
+              { id: 'home', path: 'home', lazy: async () => ({ Component: (await import('../../catalogue/HomePage')).HomePage }) },
+              {
+                id: 'server-preview',
+                path: 'servers/:serverId',
+                lazy: async () => ({ Component: (await import('../../catalogue/ServerPreviewPage')).ServerPreviewPage }),
+              },
               pageToCome('direct', 'direct', [{ id: 'dm-channel', path: ':channelId' }]),
-              pageToCome('create-server', 'create-server'),
+              {
+                id: 'create-server',
+                path: 'create-server',
+                lazy: async () => ({ Component: (await import('../../servers/creation/CreateServerPage')).CreateServerPage }),
+              },
             ],
           },
         ],

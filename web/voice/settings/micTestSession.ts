@@ -3,6 +3,7 @@
 import { micCaptureConstraints, type MicInput } from '../microphone/micCapture';
 import { createAudioContext } from '../noise/audioContext';
 import { insertNoiseSuppression } from '../noise/noiseSuppression';
+import { playOnOutput } from '../microphone/outputDevice';
 import { meterTarget, smoothLevel } from './micLevel';
 
 export const MIC_TEST_DURATION_MS = 5_000;
@@ -28,15 +29,6 @@ export interface MicTestSession {
   stop(): void;
   /** Settles with the played recording, or null when nothing was recorded. */
   done: Promise<MicTestRecording | null>;
-}
-
-/** Plays a file on the chosen output where the engine can route audio; routing failures are ignored. */
-export async function playOnOutput(audio: HTMLAudioElement, outputDeviceId: string): Promise<void> {
-  const routable = audio as HTMLAudioElement & { setSinkId?: (id: string) => Promise<void> };
-  if (outputDeviceId && outputDeviceId !== 'default' && routable.setSinkId) {
-    await routable.setSinkId(outputDeviceId).catch(() => undefined);
-  }
-  await audio.play();
 }
 
 export async function startMicTest({ input, micVolume, outputDeviceId, onLevel }: MicTestOptions): Promise<MicTestSession> {

@@ -1,0 +1,124 @@
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { DEMO_CHANNELS } from '../local-service/src/api/demoCommunity';
+import { startLocalService, type LocalService } from '../local-service/src/service';
+import { launchApp, type RunningApp } from './support/launchApp';
+import { fakeMicrophoneFlags, mediaTestsRunHere } from './support/mediaNamespace';
+import { loadProbe, probeCaller } from './support/pageProbe';
+import { voiceJoinToken } from './support/serviceCalls';
+import { waitFor } from './support/waitFor';
+import type * as MicAdapterProbe from './micAdapterProbe';
+
+// The room adapter publishing the microphone through the app's own graph, heard by a second
+// voice session in the same page through local-service's media server. The fake microphone
+// loops speech and then noise, so that what the voice-activity gate lets through can be told
+// from what the microphone itself sends.
+
+const PROBE = 'vornMicAdapterProbe';
+type Probe = typeof MicAdapterProbe;
+const WINDOW_MS = 250;
+/** Energy of a window that carried nothing (a closed gate, a released key, no microphone). */
+const SILENT = 1e-5;
+// As in voice-media.e2e.ts: Chromium's own media answer stands in for the shell's grant here.
+const MEDIA_PERMISSION_WITHOUT_PROMPT = '--use-fake-ui-for-media-stream';
+
+/** Speech, then noise, as a 48 kHz mono WAV. */
+function speechThenNoise(folder: string): string {
+  const raw = join(folder, 'raw.wav');
+  const speech = join(folder, 'speech.wav');
+  const noise = join(folder, 'noise.wav');
+  const wav = join(folder, 'speech-noise.wav');
+  execFileSync('espeak-ng', ['-v', 'ru', '-s', '150', '-w', raw, 'Проверка связи раз два три четыре']);
+  execFileSync('sox', [raw, '-r', '48000', '-c', '1', '-b', '16', speech, 'silence', '1', '0.01', '1%', 'reverse', 'silence', '1', '0.01', '1%', 'reverse']);
+  execFileSync('sox', ['-n', '-r', '48000', '-c', '1', '-b', '16', noise, 'synth', '3', 'pinknoise', 'vol', '0.3']);
+  execFileSync('sox', [speech, noise, wav]);
+  return wav;
+}
+
+if (mediaTestsRunHere('e2e/mic-adapter.e2e.ts', 'microphone adapter')) {
+  let service: LocalService;
+  let app: RunningApp;
+  const inPage = probeCaller<Probe>(() => app.page, PROBE);
+
+  /** Energy at Bob in each of `count` windows, after three windows for the change to arrive. */
+  async function windowsAfterChange(count: number): Promise<number[]> {
+    await inPage('energyWindows', 3, WINDOW_MS);
+    return inPage('energyWindows', count, WINDOW_MS);
+  }
+  const allSilent = (windows: number[]) => expect(Math.max(...windows), windows.join(' ')).toBeLessThan(SILENT);
+  const allSounding = (windows: number[]) => expect(Math.min(...windows), windows.join(' ')).toBeGreaterThan(SILENT);
+
+  async function settle(change: Parameters<Probe['configure']>[0]): Promise<void> {
+    await inPage('configure', change);
+    await inPage('settled');
+  }
+
+  describe('the microphone adapter in a real room', () => {
+    beforeAll(async () => {
+      const wav = speechThenNoise(mkdtempSync(join(tmpdir(), 'vorn-mic-adapter-')));
+      service = await startLocalService({ log: (line) => process.env.VORN_DEBUG_MEDIA && process.stderr.write(`${line}\n`) });
+      app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, mediaUrl: service.mediaUrl, env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(wav)} ${MEDIA_PERMISSION_WITHOUT_PROMPT}` } });
+      if (process.env.VORN_DEBUG_MEDIA) app.page.on('console', (message) => process.stderr.write(`page: ${message.text()}\n`));
+      await loadProbe(app.page, 'micAdapterProbe.ts', PROBE);
+      // Noise suppression would take the noise away: the gate alone decides here.
+      // The engine's own processing stays out of the way too.
+      await inPage('configure', { microphoneNoiseSuppression: 'off', microphoneVadEnabled: false, microphoneEchoCancellation: false, microphoneAgc: false });
+      const [alice, bob] = [await voiceJoinToken(service, 'alice@vorn.example', DEMO_CHANNELS.general), await voiceJoinToken(service, 'bob@vorn.example', DEMO_CHANNELS.general)];
+      await inPage('join', alice.server_url, alice.token, bob.token);
+      await waitFor('Bob receiving Alice', async () => (await inPage('energyAtBob')) > 0);
+    });
+
+    afterAll(async () => {
+      if (app) await inPage('leave').catch(() => undefined);
+      await app?.stop();
+      await service?.close();
+    });
+
+    test('the published track is the graph’s output: its volume decides what Bob hears', async () => {
+      expect(await inPage('published')).toEqual({ graphOutput: true, muted: false });
+      await settle({ microphoneVolume: 0 });
+      allSilent(await windowsAfterChange(8));
+      await settle({ microphoneVolume: 100 });
+      allSounding(await windowsAfterChange(8));
+    });
+
+    test('push-to-talk: Bob hears Alice only while her key is held', async () => {
+      await settle({ microphoneActivationMode: 'push-to-talk', microphonePushToTalkKey: 'KeyV' });
+      allSilent(await windowsAfterChange(6));
+      await app.page.keyboard.down('KeyV');
+      const held = await windowsAfterChange(6);
+      await app.page.keyboard.up('KeyV');
+      allSounding(held);
+      allSilent(await windowsAfterChange(6));
+      await settle({ microphoneActivationMode: 'voice', microphonePushToTalkKey: '' });
+    });
+
+    test('voice activity: Bob hears the speech, not the noise that follows it', async () => {
+      await settle({ microphoneActivationMode: 'voice', microphonePushToTalkKey: '', microphoneVadEnabled: false });
+      // Without the gate the noise comes through in every window…
+      allSounding(await windowsAfterChange(16));
+      await settle({ microphoneVadEnabled: true });
+      await waitFor('the detector listening', async () => Math.min(...(await inPage('energyWindows', 4, WINDOW_MS))) < SILENT);
+      // …with it, two loops of speech and noise arrive as sound and silence.
+      const windows = await inPage('energyWindows', 44, WINDOW_MS);
+      const silent = windows.filter((energy) => energy < SILENT).length;
+      const loud = windows.filter((energy) => energy > 100 * SILENT).length;
+      expect(silent, windows.join(' ')).toBeGreaterThan(8);
+      expect(loud, windows.join(' ')).toBeGreaterThan(8);
+      await settle({ microphoneVadEnabled: false });
+    });
+
+    test('with the microphone setting off Bob gets nothing, and it comes back when on', async () => {
+      await settle({ microphoneActivationMode: 'voice', microphoneVadEnabled: false });
+      await settle({ microphoneEnabled: false });
+      expect(await inPage('published')).toBeNull();
+      allSilent(await windowsAfterChange(8));
+      await settle({ microphoneEnabled: true });
+      expect(await inPage('published')).toEqual({ graphOutput: true, muted: false });
+      await waitFor('Bob hearing Alice again', async () => Math.min(...(await inPage('energyWindows', 2, WINDOW_MS))) > SILENT);
+    });
+  });
+}

@@ -1,0 +1,5 @@
+import { ServerCatalog } from './ServerCatalog';
+
+export function HomePage() {
+  return <ServerCatalog />;
+}

@@ -1,0 +1,53 @@
+import { DangerTextButton } from '../ui/buttons/DangerTextButton';
+import { TextField } from '../ui/fields/TextField';
+import { Divider } from '../ui/rows/Divider';
+import { Toast } from '../ui/toast/Toast';
+import { ServerAvatarField } from '../servers/creation/ServerAvatarField';
+import { ServerCoverField } from '../servers/creation/ServerCoverField';
+import { ServerGamesField } from '../servers/creation/ServerGamesField';
+import { ServerPrivateField } from '../servers/creation/ServerPrivateField';
+import { ServerTimezoneField } from '../servers/creation/ServerTimezoneField';
+import { SettingsLoading } from './settingsScreenPieces';
+import { useServerGeneralSettings } from './useServerGeneralSettings';
+import './serverSettings.css';
+
+/** The general tab: each field is saved on its own as soon as it changes. */
+export function ServerGeneralSettings() {
+  const settings = useServerGeneralSettings();
+  if (!settings.ready) {
+    return <SettingsLoading />;
+  }
+  return (
+    <div className="ServerGeneralSettings">
+      <ServerAvatarField
+        label="Аватар и название сервера"
+        placeholder="Название сервера"
+        iconId={settings.iconId}
+        iconColor={settings.iconColor}
+        image={settings.avatarUrl}
+        onIconChange={settings.changeIcon}
+        onImageChange={settings.changeAvatar}
+        value={settings.name}
+        onChange={(event) => settings.setName(event.target.value)}
+        onBlur={settings.saveName}
+      />
+      <Divider variant="secondary" />
+      <ServerCoverField value={settings.coverUrl} onChange={settings.changeCover} onRemove={settings.removeCover} />
+      <Divider />
+      <TextField
+        label="Описание"
+        placeholder="О чём ваш сервер"
+        value={settings.description}
+        onChange={(event) => settings.setDescription(event.target.value)}
+        onBlur={settings.saveDescription}
+      />
+      <ServerGamesField value={settings.tags} onChange={settings.changeTags} />
+      <ServerTimezoneField value={settings.timezone} onChange={(zone) => void settings.changeTimezone(zone)} />
+      <Divider />
+      <ServerPrivateField checked={settings.isPrivate} onChange={(next) => void settings.changePrivacy(next)} />
+      <Divider />
+      <DangerTextButton onClick={() => void settings.remove()}>Удалить сервер</DangerTextButton>
+      <Toast open={settings.toast.open} message={settings.toast.message} variant={settings.toast.variant} onClose={settings.closeToast} />
+    </div>
+  );
+}

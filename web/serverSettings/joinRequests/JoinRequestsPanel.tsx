@@ -1,0 +1,168 @@
+import { useEffect, useRef, useState } from 'react';
+import { useParams } from 'react-router';
+import { Button } from '../../ui/buttons/Button';
+import { DecisionButton } from '../../ui/buttons/DecisionButton';
+import { confirm } from '../../ui/modal/confirmDialogStore';
+import { DataTable, type DataTableColumn } from '../../ui/table/DataTable';
+import type { DataTableSort } from '../../ui/table/tableSort';
+import { Toast, type ToastVariant } from '../../ui/toast/Toast';
+import { formatShortDate } from '../formatShortDate';
+import { SettingsEmpty, SettingsError, SettingsLoading, UserCell } from '../settingsScreenPieces';
+import { batchOutcome, GONE_MESSAGE, joinRequestSortFor, pluralRequests } from './joinRequestTexts';
+import { approveJoinRequest, batchApproveJoinRequests, batchRejectJoinRequests, isJoinRequestGone, rejectJoinRequest, type JoinRequest } from './joinRequestsApi';
+import { useJoinRequestsPage } from './useJoinRequestsPage';
+import './joinRequests.css';
+
+interface ToastState {
+  open: boolean;
+  message: string;
+  variant: ToastVariant;
+}
+
+const rejectQuestion = (count: number) => ({
+  title: `Отклонить ${pluralRequests(count)}?`,
+  description: 'Пользователи смогут подать новые заявки.',
+  confirmLabel: 'Да, отклонить',
+  cancelLabel: 'Отмена',
+  variant: 'danger' as const,
+});
+
+/** The join requests tab: the server's pending requests, decided one by one, for a selection or all at once. */
+export function JoinRequestsPanel() {
+  const { serverId = '' } = useParams();
+  const [sort, setSort] = useState<DataTableSort>(null);
+  const page = useJoinRequestsPage(serverId, joinRequestSortFor(sort ?? undefined));
+  const [selection, setSelection] = useState<string[]>([]);
+  const [rowsBusy, setRowsBusy] = useState<ReadonlySet<string>>(new Set());
+  const [batchBusy, setBatchBusy] = useState(false);
+  const batchRef = useRef(false);
+  const rowsRef = useRef(new Set<string>());
+  const [toast, setToast] = useState<ToastState>({ open: false, message: '', variant: 'success' });
+  const show = (variant: ToastVariant, message: string) => setToast({ open: true, message, variant });
+
+  useEffect(() => {
+    const listed = new Set(page.requests.map((request) => request.id));
+    setSelection((selected) => (selected.every((id) => listed.has(id)) ? selected : selected.filter((id) => listed.has(id))));
+  }, [page.requests]);
+
+  const decideOne = async (request: JoinRequest, approve: boolean) => {
+    if (rowsRef.current.has(request.id) || batchRef.current) return;
+    rowsRef.current.add(request.id);
+    setRowsBusy(new Set(rowsRef.current));
+    try {
+      await (approve ? approveJoinRequest : rejectJoinRequest)(serverId, request.id);
+      show('success', approve ? 'Заявка принята' : 'Заявка отклонена');
+    } catch (error) {
+      if (isJoinRequestGone(error)) show('error', GONE_MESSAGE);
+      else show('error', approve ? 'Не удалось принять заявку. Попробуй ещё раз' : 'Не удалось отклонить заявку. Попробуй ещё раз');
+    } finally {
+      rowsRef.current.delete(request.id);
+      setRowsBusy(new Set(rowsRef.current));
+      page.reload();
+    }
+  };
+
+  const runBatch = async (approve: boolean, target: 'all' | string[]) => {
+    if (batchRef.current) return;
+    batchRef.current = true;
+    setBatchBusy(true);
+    try {
+      const outcome = await (approve ? batchApproveJoinRequests : batchRejectJoinRequests)(serverId, target);
+      const { variant, message } = batchOutcome(approve, outcome);
+      show(variant, message);
+      setSelection([]);
+    } catch {
+      show('error', GONE_MESSAGE);
+    } finally {
+      batchRef.current = false;
+      setBatchBusy(false);
+      page.reload();
+    }
+  };
+
+  const rejectSelection = async () => {
+    if (batchRef.current) return;
+    if (await confirm(rejectQuestion(selection.length))) await runBatch(false, selection);
+  };
+  const approveAll = async () => {
+    if (batchRef.current) return;
+    if (await confirm({ title: `Принять ${pluralRequests(page.total)}?`, confirmLabel: 'Да, принять', cancelLabel: 'Отмена' })) await runBatch(true, 'all');
+  };
+  const rejectAll = async () => {
+    if (batchRef.current) return;
+    if (await confirm(rejectQuestion(page.total))) await runBatch(false, 'all');
+  };
+
+  if (page.loading) return <SettingsLoading />;
+  if (page.error) return <SettingsError message={page.error} onRetry={page.reload} />;
+
+  const columns: DataTableColumn<JoinRequest>[] = [
+    { key: 'user', header: 'Пользователь', sortable: true, render: (request) => <UserCell user={request.user} /> },
+    { key: 'date', header: 'Дата заявки', width: '140px', muted: true, sortable: true, render: (request) => formatShortDate(request.createdAt) || '—' },
+    {
+      key: 'actions',
+      header: '',
+      width: '120px',
+      align: 'end',
+      render: (request) => {
+        const busy = rowsBusy.has(request.id) || batchBusy;
+        return (
+          <span className="JoinRequestsPanel-row-actions">
+            <DecisionButton variant="resolve" iconName="messagesent" aria-label="Принять заявку" disabled={busy} onClick={() => void decideOne(request, true)} />
+            <DecisionButton variant="reject" iconName="x" aria-label="Отклонить заявку" disabled={busy} onClick={() => void decideOne(request, false)} />
+          </span>
+        );
+      },
+    },
+  ];
+
+  return (
+    <div className="JoinRequestsPanel">
+      <div className="JoinRequestsPanel-header">
+        <div className="JoinRequestsPanel-summary">
+          {selection.length > 0 ? (
+            <>
+              <span>Выбрано: {selection.length}</span>
+              <DecisionButton variant="resolve" iconName="messagesent" disabled={batchBusy} onClick={() => void runBatch(true, selection)}>
+                Принять
+              </DecisionButton>
+              <DecisionButton variant="reject" iconName="x" disabled={batchBusy} onClick={() => void rejectSelection()}>
+                Отклонить
+              </DecisionButton>
+            </>
+          ) : (
+            <span>Всего заявок: {page.total}</span>
+          )}
+        </div>
+        <div className="JoinRequestsPanel-all">
+          <DecisionButton variant="resolve" iconName="messagesent" disabled={batchBusy || page.total === 0} onClick={() => void approveAll()}>
+            Принять все
+          </DecisionButton>
+          <DecisionButton variant="reject" iconName="x" disabled={batchBusy || page.total === 0} onClick={() => void rejectAll()}>
+            Отклонить все
+          </DecisionButton>
+        </div>
+      </div>
+      {page.requests.length === 0 ? (
+        <SettingsEmpty message="Заявок на вступление на сервер нет." />
+      ) : (
+        <DataTable
+          columns={columns}
+          data={page.requests}
+          getRowId={(request) => request.id}
+          selectable
+          selectedIds={selection}
+          onSelectionChange={setSelection}
+          sort={sort}
+          onSortChange={setSort}
+        />
+      )}
+      {page.hasMore && (
+        <Button variant="outlined" size="md" disabled={page.loadingMore} onClick={page.loadMore}>
+          Показать ещё
+        </Button>
+      )}
+      <Toast open={toast.open} message={toast.message} variant={toast.variant} onClose={() => setToast((current) => ({ ...current, open: false }))} />
+    </div>
+  );
+}

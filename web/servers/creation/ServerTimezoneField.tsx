@@ -1,0 +1,28 @@
+import type { ReactNode } from 'react';
+import { findTimeZoneGroup, timeZoneOptions } from '../../data/dates/timeZones';
+import { i18n } from '../../shell/i18n/i18n';
+import { Select } from '../../ui/select/Select';
+
+interface ServerTimezoneFieldProps {
+  value?: string | null;
+  onChange: (zone: string) => void;
+  label?: ReactNode;
+  disabled?: boolean;
+}
+
+export function ServerTimezoneField({ value, onChange, label = 'Часовой пояс сервера', disabled }: ServerTimezoneFieldProps) {
+  const translate = i18n.getFixedT(null, 'timezones');
+  return (
+    <Select
+      fullWidth
+      searchable
+      label={label}
+      disabled={disabled}
+      options={timeZoneOptions((zone) => translate(zone))}
+      value={findTimeZoneGroup(value)}
+      onChange={(zone) => onChange(String(zone))}
+      placeholder="Выберите часовой пояс"
+      searchPlaceholder="Поиск по городу"
+    />
+  );
+}
