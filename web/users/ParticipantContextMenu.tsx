@@ -19,14 +19,33 @@ export interface ParticipantContextMenuProps {
   withMove?: boolean;
 }
 
+/** "Move": the places of the server, the current one marked; looked up only while the menu is open. */
+function MoveSubmenu({ serverId, userId, channelId, onMoveTo }: { serverId?: string; userId: string; channelId?: string; onMoveTo: (channelId: string) => void }) {
+  const { t } = useTranslation(undefined, { i18n });
+  const presentIn = useUserVoiceChannel(serverId ?? '', userId);
+  const current = channelId ?? (serverId ? presentIn : undefined);
+  const targets = useMoveTargets(serverId, current);
+  const anotherPlace = targets.some((target) => !target.isCurrent);
+  return (
+    <Submenu label={t('participantContextMenu.moveTo')} disabled={!current || !anotherPlace}>
+      {targets.length === 0 ? (
+        <MenuLabel>{t('participantContextMenu.moveToEmpty')}</MenuLabel>
+      ) : (
+        targets.map((target) => (
+          <MenuItem key={target.id} disabled={target.isCurrent} onClick={() => onMoveTo(target.id)}>
+            {target.isRoom ? `— ${target.name}` : target.name}
+            {target.isCurrent && ` (${t('participantContextMenu.moveToCurrent')})`}
+          </MenuItem>
+        ))
+      )}
+    </Submenu>
+  );
+}
+
 /** The right-click menu of a person on a server: local mute, mute for everyone, move. The server refuses what the viewer may not do. */
 export function ParticipantContextMenu({ trigger, user, serverId, channelId, variant = 'full', withMove = true }: ParticipantContextMenuProps) {
   const { t } = useTranslation(undefined, { i18n });
   const moderation = useParticipantModeration(serverId, user);
-  const presentIn = useUserVoiceChannel(serverId ?? '', user.id);
-  const current = channelId ?? (serverId ? presentIn : undefined);
-  const targets = useMoveTargets(serverId, current);
-  const anotherPlace = targets.some((target) => !target.isCurrent);
 
   const localMute = (
     <MenuItem closeOnSelect={false} onClick={moderation.onToggleMute}>
@@ -45,20 +64,7 @@ export function ParticipantContextMenu({ trigger, user, serverId, channelId, var
             <MenuItem danger onClick={moderation.onMuteForAll}>
               {t(moderation.forceMuted ? 'participantContextMenu.unmuteForAll' : 'participantContextMenu.muteForAll')}
             </MenuItem>
-            {withMove && !moderation.moveUnsupported && (
-              <Submenu label={t('participantContextMenu.moveTo')} disabled={!current || !anotherPlace}>
-                {targets.length === 0 ? (
-                  <MenuLabel>{t('participantContextMenu.moveToEmpty')}</MenuLabel>
-                ) : (
-                  targets.map((target) => (
-                    <MenuItem key={target.id} disabled={target.isCurrent} onClick={() => moderation.onMoveTo(target.id)}>
-                      {target.isRoom ? `— ${target.name}` : target.name}
-                      {target.isCurrent && ` (${t('participantContextMenu.moveToCurrent')})`}
-                    </MenuItem>
-                  ))
-                )}
-              </Submenu>
-            )}
+            {withMove && !moderation.moveUnsupported && <MoveSubmenu serverId={serverId} userId={user.id} channelId={channelId} onMoveTo={moderation.onMoveTo} />}
           </>
         )}
       </ContextMenu>
