@@ -12,7 +12,7 @@ const requested = () => vi.mocked(apiRequest).mock.calls.map(([request]) => requ
 
 beforeEach(() => {
   vi.mocked(apiRequest).mockReset();
-  useDmChannelsStore.getState().replaceAll([{ id: 'd1', name: '', recipients: [], unreadCount: 0, unreadMentionCount: 0, lastReadMessageId: '50' }]);
+  useDmChannelsStore.getState().replaceAll([{ id: 'd1', name: '', recipients: [], unreadCount: 0, unreadMentionCount: 0, lastReadMessageId: '50', lastMessageAt: '0' }]);
   useChannelInboxStore.getState().replaceAll([{ id: 'c1', serverId: 's1', hasUnreadMentions: false, lastReadMessageId: '123' }]);
   useMessageListStore.getState().reset();
   const messages = useMessagesStore.getState();

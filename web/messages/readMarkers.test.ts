@@ -7,7 +7,7 @@ const { apiRequest } = await import('../data/api/apiRequest');
 const { useChannelInboxStore, useDmChannelsStore } = await import('../data');
 const { firstUnreadPostId, lastReadForDivider, pendingReadRetries, sendReadMarker, useAutoMarkRead } = await import('./readMarkers');
 
-const DM = { id: 'd1', name: '', recipients: [], unreadCount: 4, unreadMentionCount: 1, lastReadMessageId: '100' };
+const DM = { id: 'd1', name: '', recipients: [], unreadCount: 4, unreadMentionCount: 1, lastReadMessageId: '100', lastMessageAt: '0' };
 const INBOX = { id: 'c1', serverId: 's1', hasUnreadMentions: true, lastReadMessageId: '100' };
 const posts = (...ids: string[]) => ids.map((id) => ({ id }));
 

@@ -22,6 +22,7 @@ import { voiceRoutes } from '../voice/voiceRoutes';
 import { addAttachmentRoutes } from '../attachments/attachmentRoutes';
 import type { AttachmentStore } from '../attachments/attachmentStore';
 import { addBlockRoutes } from '../blocks/blockRoutes';
+import { addDirectRoutes } from '../direct/directRoutes';
 
 export interface ApiContext {
   identities: IdentityStore;
@@ -55,6 +56,7 @@ export function apiServer(ctx: ApiContext): Handler {
   addSyncRoutes(rest, ctx);
   addAttachmentRoutes(rest, ctx);
   addBlockRoutes(rest, ctx);
+  addDirectRoutes(rest, ctx);
   const voice = voiceRoutes(ctx);
   return (req) => voice.answer(req) ?? rest.answer(req) ?? fixedPaths(req);
 }

@@ -92,7 +92,7 @@ describe('the sign-out reset', () => {
     await m.syncChannelDispatchSubscription('31');
     await m.subscribeVoicePresence('3');
     await m.syncServerHintSubscriptions(['3']);
-    dms.useDmChannelsStore.getState().addOrUpdate({ id: '50', name: '', recipients: [], unreadCount: 1, unreadMentionCount: 0, lastReadMessageId: '0' });
+    dms.useDmChannelsStore.getState().addOrUpdate({ id: '50', name: '', recipients: [], unreadCount: 1, unreadMentionCount: 0, lastReadMessageId: '0', lastMessageAt: '0' });
     serverInbox.useServerInboxStore.getState().addOrUpdate({ id: '3', hasUnreadMentions: true });
     channelInbox.useChannelInboxStore.getState().addOrUpdate({ id: '31', serverId: '3', hasUnreadMentions: true, lastReadMessageId: '0' });
     blocks.useBlocksStore.getState().add({ id: '9', username: 'eve', blockedAt: 1 });

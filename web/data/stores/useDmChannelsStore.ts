@@ -18,6 +18,8 @@ export interface DmConversation {
   unreadMentionCount: number;
   /** "0" when nothing was read. */
   lastReadMessageId: string;
+  /** The last message's time as a decimal text, "0" without messages: the list's order. */
+  lastMessageAt: string;
 }
 
 /** A direct channel as a conversation with nothing unread. */
@@ -29,6 +31,7 @@ export function toDmConversation(channel: Channel): DmConversation {
     unreadCount: 0,
     unreadMentionCount: 0,
     lastReadMessageId: '0',
+    lastMessageAt: channel.lastMessageAt || '0',
   };
 }
 

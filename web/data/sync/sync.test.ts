@@ -180,6 +180,7 @@ describe('personal deltas', () => {
       unreadCount: 5,
       unreadMentionCount: 2,
       lastReadMessageId: '400',
+      lastMessageAt: '0',
     });
     expect(dm('51')).toMatchObject({ unreadMentionCount: 0, lastReadMessageId: '0' });
     apply({ entity_type: 2, entity_id: '51', operation: 'PROJECTION_OPERATION_DELETE' });

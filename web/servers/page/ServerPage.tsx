@@ -1,8 +1,7 @@
 import { useEffect, useMemo, useState } from 'react';
 import { Outlet, useMatches, useNavigate, useParams } from 'react-router';
 import { useTranslation } from 'react-i18next';
-import { CurrentUserCard } from '../../account/CurrentUserCard';
-import { openSettingsDialog } from '../../account/settingsModalOptions';
+import { CurrentUserPanelHeader } from '../../account/CurrentUserPanelHeader';
 import { useWindowActive } from '../../data/helpers/useWindowActive';
 import { useChannelsStore } from '../../data/stores/useChannelsStore';
 import { useMembersStore } from '../../data/stores/useMembersStore';
@@ -13,9 +12,8 @@ import { LeftPanel } from '../../shell/layout/LeftPanel';
 import { MainPanel } from '../../shell/layout/MainPanel';
 import { RightPanel } from '../../shell/layout/RightPanel';
 import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
-import { IconButton } from '../../ui/buttons';
 import { useLayersStore } from '../../ui/modal';
-import { RightPanelToggle, ScreenHeader, ScreenStack } from '../../ui/panels';
+import { ScreenHeader, ScreenStack } from '../../ui/panels';
 import { isChannelLocked } from '../channels';
 import { ChannelList, RoomList } from '../channelList/ChannelList';
 import { CollapseAllChannelsButton } from '../channelList/CollapseAllChannelsButton';
@@ -121,14 +119,7 @@ export function ServerPage() {
 
   return (
     <>
-      <LeftPanel
-        header={
-          <RightPanelToggle isRight={false}>
-            <CurrentUserCard buttonSlot={<IconButton iconName="settings" isControl size="md" aria-label="Настройки" onClick={openSettingsDialog} />} />
-          </RightPanelToggle>
-        }
-        footer={<CollapseAllChannelsButton />}
-      >
+      <LeftPanel header={<CurrentUserPanelHeader />} footer={<CollapseAllChannelsButton />}>
         <ChannelList>{(channel) => <RoomList rooms={channel.children} />}</ChannelList>
       </LeftPanel>
       <MainPanel>

@@ -12,6 +12,8 @@ import {
 } from '../../data/realtime/signedInRealtime';
 import { pullAllServerChannelInboxes } from '../../data/sync/channelInboxSync';
 import { pullPersonalState } from '../../data/sync/personalSync';
+// The notifiers are in place before the live state starts them.
+import '../../notifiers';
 
 // What the loaders start in the background for a signed-in user: the realtime connection, the
 // pulls and the subscriptions. A module of its own, loaded only once someone is signed in, so a

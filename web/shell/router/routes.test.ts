@@ -205,7 +205,7 @@ describe('one sign-in, one first pull', () => {
 
   it('pulls again when the next user signs in on the same page', async () => {
     const router = await startAt('/home');
-    await router.navigate('/direct');
+    await router.navigate('/create-server');
     await vi.waitFor(() => expect(pullPersonalState).toHaveBeenCalledTimes(1));
 
     // What sign-out does: the session ends, the user and the realtime flags go, the sign-in page opens.

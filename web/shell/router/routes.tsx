@@ -10,12 +10,7 @@ import { LazySignedInLayout } from './lazySignedInLayout';
 
 // The servers feature is signed-in code: a signed-out start never loads it.
 const loadServers = () => import('../../servers');
-
-// The signed-in area keeps its route ids and paths; the direct messages take their place under
-// "app" as they are built. Until then they show an empty page inside the signed-in layout.
-function pageToCome(id: string, path: string, children?: RouteObject[]): RouteObject {
-  return { id, path, children, lazy: async () => ({ Component: (await import('./SignedInLayout')).PageToCome }) };
-}
+const loadDirect = () => import('../../direct');
 
 export const routes: RouteObject[] = [
   {
@@ -59,7 +54,15 @@ export const routes: RouteObject[] = [
                 path: 'servers/:serverId',
                 lazy: async () => ({ Component: (await import('../../catalogue/ServerPreviewPage')).ServerPreviewPage }),
               },
-              pageToCome('direct', 'direct', [{ id: 'dm-channel', path: ':channelId' }]),
+              {
+                id: 'direct',
+                path: 'direct',
+                lazy: async () => {
+                  const { DirectPage, directLoader, directShouldRevalidate } = await loadDirect();
+                  return { Component: DirectPage, loader: directLoader, shouldRevalidate: directShouldRevalidate };
+                },
+                children: [{ id: 'dm-channel', path: ':channelId', lazy: async () => ({ Component: (await loadDirect()).DmChannelOutlet }) }],
+              },
               {
                 id: 'create-server',
                 path: 'create-server',

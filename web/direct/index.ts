@@ -1,0 +1,4 @@
+export { DirectPage } from './DirectPage';
+export { DmChannelOutlet } from './DmChannelOutlet';
+export { directLoader, directShouldRevalidate } from './directLoader';
+export { useOpenDm } from './useOpenDm';
