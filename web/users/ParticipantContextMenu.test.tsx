@@ -1,4 +1,5 @@
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { MemoryRouter } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { useChannelsStore } from '../data/stores/useChannelsStore';
 import { changeLanguage } from '../shell/i18n/i18n';
@@ -6,7 +7,11 @@ import { ParticipantContextMenu } from './ParticipantContextMenu';
 import { useVoiceMoveSupportStore } from './voiceMoveSupport';
 
 const openMenu = (props: { channelId?: string; serverId?: string; variant?: 'full' | 'sound-only' }) => {
-  render(<ParticipantContextMenu user={{ id: 'U' }} serverId="S" {...props} trigger={(trigger) => <div {...trigger}>Bob</div>} />);
+  render(
+    <MemoryRouter>
+      <ParticipantContextMenu user={{ id: 'U' }} serverId="S" {...props} trigger={(trigger) => <div {...trigger}>Bob</div>} />
+    </MemoryRouter>,
+  );
   fireEvent.contextMenu(screen.getByText('Bob'));
 };
 const items = () => screen.getAllByRole('menuitem').map((item) => [item.textContent, item.getAttribute('aria-disabled')]);
@@ -26,6 +31,7 @@ describe('ParticipantContextMenu', () => {
     openMenu({ channelId: '11' });
     fireEvent.click(screen.getByText('Переместить'));
     expect(items()).toEqual([
+      ['Отправить сообщение', 'false'],
       ['Выключить звук', 'false'],
       ['Заглушить для всех', 'false'],
       ['Переместить', 'false'],
@@ -41,7 +47,7 @@ describe('ParticipantContextMenu', () => {
     cleanup();
     useVoiceMoveSupportStore.setState({ unsupported: true });
     openMenu({ channelId: '1' });
-    expect(items().map(([text]) => text)).toEqual(['Выключить звук', 'Заглушить для всех']);
+    expect(items().map(([text]) => text)).toEqual(['Отправить сообщение', 'Выключить звук', 'Заглушить для всех']);
   });
 
   it('offers the local mute alone in a sound-only block', () => {

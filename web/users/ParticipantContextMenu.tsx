@@ -42,7 +42,7 @@ function MoveSubmenu({ serverId, userId, channelId, onMoveTo }: { serverId?: str
   );
 }
 
-/** The right-click menu of a person on a server: local mute, mute for everyone, move. The server refuses what the viewer may not do. */
+/** The right-click menu of a person on a server: message, local mute, mute for everyone, move. The server refuses what the viewer may not do. */
 export function ParticipantContextMenu({ trigger, user, serverId, channelId, variant = 'full', withMove = true }: ParticipantContextMenuProps) {
   const { t } = useTranslation(undefined, { i18n });
   const moderation = useParticipantModeration(serverId, user);
@@ -60,6 +60,7 @@ export function ParticipantContextMenu({ trigger, user, serverId, channelId, var
           localMute
         ) : (
           <>
+            <MenuItem onClick={moderation.onSendMessage}>{t('participantContextMenu.sendMessage')}</MenuItem>
             {localMute}
             <MenuItem danger onClick={moderation.onMuteForAll}>
               {t(moderation.forceMuted ? 'participantContextMenu.unmuteForAll' : 'participantContextMenu.muteForAll')}

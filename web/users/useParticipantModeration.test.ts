@@ -1,6 +1,8 @@
 import { act, renderHook } from '@testing-library/react';
+import { MemoryRouter } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { holdApi, settle } from '../servers/testing/heldApi';
+import { changeLanguage } from '../shell/i18n/i18n';
 import { fakeBridge } from '../shell/testing/fakeBridge';
 import { useConfirmDialogStore } from '../ui/modal';
 import { MOVE_UNSUPPORTED, ONLY_ON_SERVER } from './moderationOutcome';
@@ -28,8 +30,16 @@ const answer = async (path: string, status: number, body?: unknown) =>
   });
 
 describe('participant moderation', () => {
+  it('shows why a conversation cannot be opened with someone who blocked the viewer', async () => {
+    await changeLanguage('ru');
+    const { result } = renderHook(() => useParticipantModeration('S', { id: 'U', username: 'u' }), { wrapper: MemoryRouter });
+    act(() => result.current.onSendMessage());
+    await answer('/api/v1/users/@me/channels/dm', 403, { code: 7, message: 'blocked' });
+    expect(result.current.toast?.message).toBe('К сожалению, пользователь ограничил отправку сообщений');
+  });
+
   it('asks again after UNAVAILABLE and sends the same mute once per "Повторить"', async () => {
-    const { result } = renderHook(() => useParticipantModeration('S', { id: 'U' }));
+    const { result } = renderHook(() => useParticipantModeration('S', { id: 'U' }), { wrapper: MemoryRouter });
     act(() => result.current.onMuteForAll());
     await answer(MUTE, 503, { code: 14, message: 'down' });
     expect(useConfirmDialogStore.getState().options?.title).toBe('Голосовой сервис недоступен');
@@ -40,7 +50,7 @@ describe('participant moderation', () => {
   });
 
   it('hides the move for good after UNIMPLEMENTED and then refuses locally', async () => {
-    const { result } = renderHook(() => useParticipantModeration('S', { id: 'U' }));
+    const { result } = renderHook(() => useParticipantModeration('S', { id: 'U' }), { wrapper: MemoryRouter });
     act(() => result.current.onMoveTo('7'));
     await answer(MOVE, 501, { code: 12, message: 'no' });
     expect(result.current.moveUnsupported).toBe(true);
@@ -50,12 +60,12 @@ describe('participant moderation', () => {
   });
 
   it('shows the refusal of a mute, and refuses server actions without a server', async () => {
-    const { result } = renderHook(() => useParticipantModeration('S', { id: 'U' }));
+    const { result } = renderHook(() => useParticipantModeration('S', { id: 'U' }), { wrapper: MemoryRouter });
     act(() => result.current.onMuteForAll());
     await answer(MUTE, 403, { code: 7, message: 'not allowed to mute this member' });
     expect(result.current.toast?.message).toBe('not allowed to mute this member');
 
-    const serverless = renderHook(() => useParticipantModeration(undefined, { id: 'U' }));
+    const serverless = renderHook(() => useParticipantModeration(undefined, { id: 'U' }), { wrapper: MemoryRouter });
     act(() => serverless.result.current.onMoveTo('7'));
     expect(serverless.result.current.toast?.message).toBe(ONLY_ON_SERVER);
     expect(api.held).toHaveLength(0);

@@ -1,4 +1,5 @@
-import { useCallback, useState } from 'react';
+import { useCallback, useEffect, useState } from 'react';
+import { useOpenDm } from '../direct/useOpenDm';
 import { useMemberVoiceMuted } from '../servers/members';
 import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
 import { confirm } from '../ui/modal';
@@ -27,13 +28,20 @@ function sendWithRetry(request: () => Promise<void>, label: string, read: (error
 }
 
 /** The moderation actions on one person; without a server (global and group voice blocks) only the local ones work. */
-export function useParticipantModeration(serverId: string | undefined, user: { id: string }) {
+export function useParticipantModeration(serverId: string | undefined, user: { id: string; username?: string; displayName?: string; avatar?: string }) {
   const muted = useUserSettingsStore((state) => state.settings.livekit.participantMuted[user.id] === true);
   const forceMuted = useMemberVoiceMuted(user.id);
   const moveUnsupported = useVoiceMoveSupportStore((state) => state.unsupported);
   const [toast, setToast] = useState<ModerationToast | null>(null);
 
   const raise = useCallback((message: string) => setToast({ message, key: Date.now() }), []);
+  const { openDm, error: openDmError } = useOpenDm();
+
+  useEffect(() => {
+    if (openDmError) raise(openDmError);
+  }, [openDmError, raise]);
+
+  const onSendMessage = () => void openDm({ id: user.id, username: user.username ?? '', displayName: user.displayName, avatar: user.avatar });
   const raiseOutcome = (outcome: FailureOutcome) => {
     if (outcome.kind === 'toast') raise(outcome.message);
     if (outcome.kind === 'unsupported') {
@@ -56,5 +64,5 @@ export function useParticipantModeration(serverId: string | undefined, user: { i
     sendWithRetry(() => moveMemberVoice(serverId, user.id, channelId), 'moveMemberVoice failed', moveFailure, raiseOutcome);
   };
 
-  return { muted, onToggleMute, forceMuted, onMuteForAll, onMoveTo, moveUnsupported, toast, raise, dismissToast: () => setToast(null) };
+  return { onSendMessage, muted, onToggleMute, forceMuted, onMuteForAll, onMoveTo, moveUnsupported, toast, raise, dismissToast: () => setToast(null) };
 }
