@@ -87,9 +87,19 @@ describe('the user popover and member moderation', () => {
     expect(await card(bob.page).getByRole('button', { name: 'добавить тег' }).count()).toBe(0);
   });
 
-  test('going to another channel closes the card', async () => {
+  test("going to another channel closes the card; the card's message button opens the conversation", async () => {
     await alice.page.locator('.ChannelList').getByRole('link', { name: /^history/ }).click();
     await card(alice.page).waitFor({ state: 'detached' });
+
+    await memberRow(alice.page, BOB_ID).click();
+    await card(alice.page).getByRole('button', { name: 'Написать сообщение' }).click();
+    await card(alice.page).waitFor({ state: 'detached' });
+    await alice.page.waitForFunction(() => location.pathname.startsWith('/direct/'));
+    await alice.page.goBack();
+    await alice.page.waitForFunction((path) => location.pathname === path, `/${DEMO_SERVER_ID}/${DEMO_CHANNELS.history}`);
+    // The server page starts again on its panel's first screen.
+    await alice.page.getByRole('button', { name: /Участники/ }).click();
+    await memberRow(alice.page, BOB_ID).waitFor();
   });
 
   test("the owner mutes Bob for everyone from the member menu; both windows follow", async () => {
