@@ -6,6 +6,7 @@ import type { ModalTab } from '../ui/modal/TabbedModal';
 import { useSettingsModalStore, type SettingsDialogOptions } from '../ui/modal/settingsModalStore';
 import { JoinRequestsPanel } from './joinRequests/JoinRequestsPanel';
 import { JoinRequestsTabIndicator } from './joinRequests/JoinRequestsTabIndicator';
+import { MembersAndRolesPanel } from './members/MembersAndRolesPanel';
 import { ServerGeneralSettings } from './ServerGeneralSettings';
 import { ServerSettingsHeading } from './ServerSettingsHeading';
 import { SupportLinkFooter } from './SupportLinkFooter';
@@ -38,6 +39,15 @@ const SERVER_SETTINGS_TABS: readonly ServerSettingsTab[] = [
       icon: <Icon name="verified" size="sm" />,
       indicator: server ? <JoinRequestsTabIndicator serverId={server.id} /> : undefined,
       content: <JoinRequestsPanel />,
+    }),
+  },
+  {
+    shownWith: [Permission.ManageJoinRequests, Permission.ManageRoles, Permission.BanMember, Permission.ManageVoiceGrants],
+    build: () => ({
+      id: 'members',
+      label: 'Участники и роли',
+      icon: <Icon name="user" size="sm" />,
+      content: <MembersAndRolesPanel />,
     }),
   },
 ];

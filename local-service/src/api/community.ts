@@ -112,6 +112,16 @@ export interface BlockRecord {
   createdAt: number;
 }
 
+/** A ban of a user from a server; the user stays in the server's `bannedIds` as long as it stands. */
+export interface BanRecord {
+  userId: string;
+  /** The role the user had when banned; undefined when they were not a member then. */
+  roleAtBan?: ServerRole;
+  bannedBy: string;
+  bannedAt: number;
+  reason: string;
+}
+
 export interface ServerEventRecord {
   id: string;
   serverId: string;
@@ -172,6 +182,8 @@ export class Community {
   /** Blocks made by each user. */
   readonly blocksBy = new Map<string, BlockRecord[]>();
   readonly events = new Map<string, ServerEventRecord>();
+  /** Each server's bans by user id. */
+  readonly bansByServer = new Map<string, Map<string, BanRecord>>();
   /** Each user's settings by "<scope type>:<scope id>". */
   readonly notificationSettings = new Map<string, Map<string, NotificationSettingRecord>>();
   /** Join requests by id, every status kept: a user's newest one is their request status. */
@@ -193,6 +205,7 @@ export class Community {
     this.messagesByChannel.clear();
     this.blocksBy.clear();
     this.events.clear();
+    this.bansByServer.clear();
     this.notificationSettings.clear();
     this.objects.clear();
     this.joinRequests.clear();

@@ -1,4 +1,5 @@
 import type { CommunityContext } from '../community/communityContext';
+import { addBanRoutes } from '../community/banRoutes';
 import { addChannelRoutes } from '../community/channelRoutes';
 import { addMemberRoutes } from '../community/memberRoutes';
 import { CommunityNews } from '../community/communityNews';
@@ -24,6 +25,7 @@ export function restRoutes(ctx: CommunityContext): PathRoutes {
   addPictureRoutes(routes, ctx.community);
   addChannelRoutes(routes, ctx);
   addMemberRoutes(routes, ctx);
+  addBanRoutes(routes, ctx);
   addNotificationRoutes(routes, ctx);
   return routes;
 }

@@ -34,6 +34,11 @@ export class CommunityNews {
     this.toServer(serverId, { server_event_deleted: { server_id: serverId, event_id: eventId } });
   }
 
+  /** The server's channels changed: members pull what they keep of it again. */
+  serverStateChanged(serverId: string): void {
+    this.toServer(serverId, { server_state_sync_required: { server_id: serverId } });
+  }
+
   /** The server's pending requests changed: its hint channel and every member who handles requests hear it. */
   joinRequestsChanged(serverId: string, handlerIds: readonly string[]): void {
     const payload = { server_join_requests_changed: { server_id: serverId } };

@@ -7,11 +7,13 @@ import { withUser } from '../api/signedInUser';
 import { optionalFlag, optionalIds, optionalText } from './bodyValues';
 import type { CommunityContext } from './communityContext';
 import { CommunityNews } from './communityNews';
-import { hasPermission, memberJson, PERMISSION } from './serverJson';
+import { hasPermission, memberJson, outranks, PERMISSION, rankAtLeast } from './serverJson';
 
 const TAG_MAX_LENGTH = 32;
 
-const rank = (role: ServerRole): number => SERVER_ROLES.indexOf(role);
+/** Who may act on whom: the change's permission, and strictly higher rank. */
+type MayAct = (actor: MemberRecord, target: MemberRecord, body: Record<string, unknown>, self: boolean) => boolean;
+const onLowerRank = (needs: number): MayAct => (actor, target) => hasPermission(actor, needs) && outranks(actor.role, target.role);
 
 /** A role given as its number (1 owner … 4 user) or its name. */
 function roleValue(value: unknown): ServerRole {
@@ -21,8 +23,7 @@ function roleValue(value: unknown): ServerRole {
 }
 
 interface MemberChange {
-  /** The permission bit the actor needs. */
-  needs: number;
+  mayAct: MayAct;
   /** Changes the member; a BadRequest or an answered Reply refuses. */
   apply: (member: MemberRecord, body: Record<string, unknown>, actor: MemberRecord) => Reply | undefined;
 }
@@ -42,32 +43,45 @@ export function addMemberRoutes(routes: PathRoutes, ctx: CommunityContext): void
     ),
   );
 
-  /** The target member of the path, when the actor may act on them with the given permission. */
-  const onMember = (needs: number, handle: (server: ServerRecord, targetId: string, target: MemberRecord, actor: MemberRecord, body: () => Record<string, unknown>) => Reply) =>
+  /** The target member of the path, when the actor may act on them. */
+  const onMember = (mayAct: MayAct, handle: (server: ServerRecord, targetId: string, target: MemberRecord, actor: MemberRecord, body: Record<string, unknown>) => Reply, withBody = true) =>
     withUser(ctx, (user, req, { serverId, userId }) =>
       forMember(community, serverId, user, (server) => {
         if (!isDecimalId(userId)) return invalidArgument('user id must be a decimal id');
         const target = server.members.get(userId);
         if (!target) return notFound('member not found');
         const actor = server.members.get(user.id)!;
-        if (!hasPermission(actor, needs)) return permissionDenied('you may not change members this way');
-        if (rank(actor.role) >= rank(target.role)) return permissionDenied('you may act only on members ranked below you');
-        return handle(server, userId, target, actor, () => jsonObjectBody(req));
+        const body = withBody ? jsonObjectBody(req) : {};
+        if (!mayAct(actor, target, body, userId === user.id)) return permissionDenied('you may not change this member this way');
+        return handle(server, userId, target, actor, body);
       }),
     );
 
+  /** Granting a voice right needs the same rank or higher; taking it away a strictly higher one. */
+  const mayChangeGrants: MayAct = (actor, target, body) => {
+    if (!hasPermission(actor, PERMISSION.ManageVoiceGrants)) return false;
+    const changed = (
+      [
+        ['can_use_global_voice', target.canUseGlobalVoice],
+        ['can_use_group_voice', target.canUseGroupVoice],
+      ] as const
+    ).filter(([name, now]) => optionalFlag(body, name) !== undefined && optionalFlag(body, name) !== now);
+    if (changed.length === 0) return rankAtLeast(actor.role, target.role);
+    return changed.every(([, now]) => (now ? outranks(actor.role, target.role) : rankAtLeast(actor.role, target.role)));
+  };
+
   const changes: Record<string, MemberChange> = {
     role: {
-      needs: PERMISSION.ManageRoles,
+      mayAct: onLowerRank(PERMISSION.ManageRoles),
       apply: (member, body, actor) => {
         const role = roleValue(body.role);
-        if (role === 'SERVER_ROLE_OWNER' || rank(role) <= rank(actor.role)) return permissionDenied('the new role must rank below yours');
+        if (role === 'SERVER_ROLE_OWNER' || !outranks(actor.role, role)) return permissionDenied('the new role must rank below yours');
         member.role = role;
         return undefined;
       },
     },
     'voice-grants': {
-      needs: PERMISSION.ManageVoiceGrants,
+      mayAct: mayChangeGrants,
       apply: (member, body) => {
         member.canUseGlobalVoice = optionalFlag(body, 'can_use_global_voice') ?? member.canUseGlobalVoice;
         member.canUseGroupVoice = optionalFlag(body, 'can_use_group_voice') ?? member.canUseGroupVoice;
@@ -75,7 +89,7 @@ export function addMemberRoutes(routes: PathRoutes, ctx: CommunityContext): void
       },
     },
     'moderator-scope': {
-      needs: PERMISSION.ManageRoles,
+      mayAct: onLowerRank(PERMISSION.ManageRoles),
       apply: (member, body) => {
         const all = optionalFlag(body, 'all_channels') ?? false;
         member.moderatorScopeAllChannels = all;
@@ -84,14 +98,15 @@ export function addMemberRoutes(routes: PathRoutes, ctx: CommunityContext): void
       },
     },
     tag: {
-      needs: PERMISSION.ManageTags,
+      // Everyone sets their own tag.
+      mayAct: (actor, target, body, self) => self || onLowerRank(PERMISSION.ManageTags)(actor, target, body, self),
       apply: (member, body) => {
         member.tag = (optionalText(body, 'tag', TAG_MAX_LENGTH) ?? '').trim();
         return undefined;
       },
     },
     'voice-muted': {
-      needs: PERMISSION.ManageVoiceGrants,
+      mayAct: onLowerRank(PERMISSION.ManageVoiceGrants),
       apply: (member, body) => {
         const muted = optionalFlag(body, 'muted');
         if (muted === undefined) throw new BadRequest('muted must be true or false');
@@ -105,10 +120,10 @@ export function addMemberRoutes(routes: PathRoutes, ctx: CommunityContext): void
     routes.add(
       'PATCH',
       `/api/v1/servers/{serverId}/members/{userId}/${name}`,
-      onMember(change.needs, (server, targetId, target, actor, body) => {
+      onMember(change.mayAct, (server, targetId, target, actor, body) => {
         // Changed on a copy, so a refused value changes nothing.
         const changed = { ...target, moderatorScopeChannelIds: [...target.moderatorScopeChannelIds] };
-        const refusal = change.apply(changed, body(), actor);
+        const refusal = change.apply(changed, body, actor);
         if (refusal) return refusal;
         server.members.set(targetId, changed);
         news.memberUpdated(server.id, targetId, changed);
@@ -120,10 +135,14 @@ export function addMemberRoutes(routes: PathRoutes, ctx: CommunityContext): void
   routes.add(
     'DELETE',
     '/api/v1/servers/{serverId}/members/{userId}',
-    onMember(PERMISSION.KickMember, (server, targetId) => {
-      server.members.delete(targetId);
-      news.memberRemoved(server.id, targetId);
-      return emptyReply();
-    }),
+    onMember(
+      onLowerRank(PERMISSION.KickMember),
+      (server, targetId) => {
+        server.members.delete(targetId);
+        news.memberRemoved(server.id, targetId);
+        return emptyReply();
+      },
+      false,
+    ),
   );
 }

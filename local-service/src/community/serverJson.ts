@@ -1,4 +1,4 @@
-import type { ChannelRecord, Community, MemberRecord, ServerRecord, ServerRole } from '../api/community';
+import { SERVER_ROLES, type ChannelRecord, type Community, type MemberRecord, type ServerRecord, type ServerRole } from '../api/community';
 import { publicUserJson } from '../api/recordJson';
 import type { UserDirectory } from '../api/users';
 
@@ -46,6 +46,14 @@ export function memberPermissions(member: MemberRecord | undefined): number {
 }
 
 export const hasPermission = (member: MemberRecord | undefined, bit: number): boolean => (memberPermissions(member) & bit) === bit;
+
+const rank = (role: ServerRole): number => SERVER_ROLES.indexOf(role);
+
+/** The actor's role ranks strictly above the target's. */
+export const outranks = (actor: ServerRole, target: ServerRole): boolean => rank(actor) < rank(target);
+
+/** The actor's role ranks above the target's or equals it. */
+export const rankAtLeast = (actor: ServerRole, target: ServerRole): boolean => rank(actor) <= rank(target);
 
 export const VISIBILITY_NUMBERS = { PUBLIC: 1, PRIVATE: 2 } as const;
 

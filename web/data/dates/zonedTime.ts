@@ -7,7 +7,19 @@ import { safeTimeZone } from './timeZones';
 dayjs.extend(utc);
 dayjs.extend(timezone);
 
-const WALL_CLOCK = 'YYYY-MM-DD HH:mm';
+/**
+ * The zone's wall clock at an instant, read from the platform's own zone data. Not dayjs's
+ * `.tz()`: it parses `toLocaleString` back, which newer engines write with a narrow no-break
+ * space that `Date` does not read, giving "Invalid Date".
+ */
+function wallClockOf(ms: number, zone: string): { date: string; time: string } {
+  const date = new Date(ms);
+  const part = (formatter: Intl.DateTimeFormat, type: Intl.DateTimeFormatPartTypes) =>
+    formatter.formatToParts(date).find((entry) => entry.type === type)?.value ?? '';
+  const ymd = zonedFormatter('en-US', zone, 'ymd');
+  const time = zonedFormatter('en-US', zone, 'time');
+  return { date: `${part(ymd, 'year')}-${part(ymd, 'month')}-${part(ymd, 'day')}`, time: `${part(time, 'hour')}:${part(time, 'minute')}` };
+}
 
 /**
  * The instant at which the zone's wall clock shows the date ("YYYY-MM-DD") and time ("HH:mm");
@@ -22,13 +34,13 @@ export function zonedDateTimeToMs(date: string, time: string, zone: string | nul
   const ms = reading.valueOf();
   if (!Number.isFinite(ms)) return null;
   // A skipped or overflowing wall time does not come back the same.
-  return dayjs(ms).tz(safeZone).format(WALL_CLOCK) === wallClock ? ms : null;
+  const back = wallClockOf(ms, safeZone);
+  return back.date === date && back.time === time ? ms : null;
 }
 
 /** The zone's wall-clock date and time of an instant. */
 export function msToZonedDateTime(ms: number, zone: string | null | undefined): { date: string; time: string } {
-  const zoned = dayjs(ms).tz(safeTimeZone(zone));
-  return { date: zoned.format('YYYY-MM-DD'), time: zoned.format('HH:mm') };
+  return wallClockOf(ms, safeTimeZone(zone));
 }
 
 interface ZonedDate {

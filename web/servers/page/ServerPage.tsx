@@ -19,16 +19,22 @@ import { ChannelList, RoomList } from '../channelList/ChannelList';
 import { CollapseAllChannelsButton } from '../channelList/CollapseAllChannelsButton';
 import { NoChannelsZeroState } from '../channelList/NoChannelsZeroState';
 import { MemberCount } from '../display/MemberCount';
+import { openCreateChannel } from '../channelForms';
+import { ServerEventsPanel } from '../events/ServerEventsPanel';
 import { listMembers } from '../members';
+import { useUpcomingServerEvents } from '../serverEvents';
 import { lastChannelPath } from '../serverRoute';
 import { useServer } from '../useMyServers';
 import { refreshVoicePresence } from '../voicePresence';
+import { hasPermission, Permission } from '../../data/permissions/permission';
+import { useHasJoinRequests } from '../../serverSettings/joinRequests/joinRequestCounts';
 import { openServerSettings } from '../../serverSettings/serverSettingsTabs';
+import { ServerActionRow } from './ServerActionRow';
 import { ServerMembersList } from './ServerMembersList';
 import { ServerPanel } from './ServerPanel';
 import './serverPage.css';
 
-type Screen = 'root' | 'members';
+type Screen = 'root' | 'members' | 'events';
 
 /** The route context the channel page is given. */
 export interface ServerOutletContext {
@@ -67,13 +73,16 @@ export function ServerPage() {
   const loadedMemberCount = useMembersStore((state) => (state.loadedServerId === serverId ? state.ids.length : 0));
   const windowActive = useWindowActive();
   const lockedIds = useLockedIds();
+  const upcomingEvents = useUpcomingServerEvents(serverId);
+  const canHandleRequests = hasPermission(server?.permissions, Permission.ManageJoinRequests);
+  const hasJoinRequests = useHasJoinRequests(serverId, canHandleRequests);
   const [screen, setScreen] = useState<Screen>('root');
 
   useEffect(() => setScreen('root'), [serverId, rightPanelRendered]);
 
   useEffect(() => {
     const requested = useServerScreenRequestStore.getState().consume(serverId);
-    if (requested === 'members') {
+    if (requested === 'members' || requested === 'events') {
       useUserSettingsStore.getState().setRightPanelRendered(true);
       setScreen(requested);
     }
@@ -110,17 +119,45 @@ export function ServerPage() {
   const header =
     screen === 'root' ? undefined : (
       <ScreenHeader
-        title={t('serverPanel.members')}
+        title={t(screen === 'members' ? 'serverPanel.members' : 'serverPanel.events')}
         backLabel={t('serverPanel.back')}
         onBack={() => setScreen('root')}
-        right={<MemberCount total={server?.member_count ?? loadedMemberCount} online={server?.online_count} />}
+        right={
+          screen === 'members' ? (
+            <MemberCount total={server?.member_count ?? loadedMemberCount} online={server?.online_count} />
+          ) : (
+            <span className="ServerPage-count">{upcomingEvents.length}</span>
+          )
+        }
       />
     );
 
   return (
     <>
       <LeftPanel header={<CurrentUserPanelHeader />} footer={<CollapseAllChannelsButton />}>
-        <ChannelList>{(channel) => <RoomList rooms={channel.children} />}</ChannelList>
+        <ChannelList
+          buttonsSlot={
+            <>
+              <ServerActionRow
+                iconName="plus"
+                content={t('channelList.createChannel')}
+                onClick={(event) => {
+                  event.preventDefault();
+                  openCreateChannel();
+                }}
+              />
+              <ServerActionRow
+                iconName="switch"
+                content={t('channelList.serverSettings')}
+                indicator={hasJoinRequests}
+                disabled={!canHandleRequests}
+                onClick={() => openServerSettings(serverId)}
+              />
+            </>
+          }
+        >
+          {(channel) => <RoomList rooms={channel.children} />}
+        </ChannelList>
       </LeftPanel>
       <MainPanel>
         <div className="ServerPage-row">
@@ -133,8 +170,18 @@ export function ServerPage() {
                 className="ServerPage-screens"
                 active={screen}
                 screens={{
-                  root: <ServerPanel serverId={serverId} loadedMemberCount={loadedMemberCount} onOpenMembers={() => setScreen('members')} onInvite={openInvite} onOpenSettings={() => openServerSettings(serverId)} />,
+                  root: (
+                    <ServerPanel
+                      serverId={serverId}
+                      loadedMemberCount={loadedMemberCount}
+                      onOpenMembers={() => setScreen('members')}
+                      onOpenEvents={() => setScreen('events')}
+                      onInvite={openInvite}
+                      onOpenSettings={() => openServerSettings(serverId)}
+                    />
+                  ),
                   members: <ServerMembersList serverId={serverId} onInvite={openInvite} />,
+                  events: <ServerEventsPanel serverId={serverId} active={screen === 'events'} />,
                 }}
               />
             </RightPanel>

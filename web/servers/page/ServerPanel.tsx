@@ -2,7 +2,6 @@ import { useEffect, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { ApiError, ApiErrorCode } from '../../data/api/apiErrors';
 import { utcOffsetLabel } from '../../data/dates/timeZones';
-import { formatEventRange } from '../../data/dates/zonedTime';
 import { setServerMuted, useServerNotificationsEnabled } from '../../data/notifications/notificationSettings';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { i18n } from '../../shell/i18n/i18n';
@@ -14,6 +13,7 @@ import { Toast } from '../../ui/toast';
 import { MemberCount } from '../display/MemberCount';
 import { ServerAvatar } from '../display/ServerAvatar';
 import { ServerCover } from '../display/ServerCover';
+import { ServerEventCard } from '../events/ServerEventCard';
 import { loadServerEvents, useServerEventsStatus, useUpcomingServerEvents } from '../serverEvents';
 import { markServerLeft } from '../serverMemberships';
 import { fetchServer, leaveServer } from '../serversApi';
@@ -25,6 +25,7 @@ interface ServerPanelProps {
   serverId: string;
   loadedMemberCount: number;
   onOpenMembers: () => void;
+  onOpenEvents: () => void;
   onInvite: () => void;
   onOpenSettings: () => void;
 }
@@ -32,8 +33,8 @@ interface ServerPanelProps {
 type Refresh = 'loading' | 'ready' | 'failed';
 
 /** The root screen of the server page's right panel: the server's head, settings rows and upcoming events. */
-export function ServerPanel({ serverId, loadedMemberCount, onOpenMembers, onInvite, onOpenSettings }: ServerPanelProps) {
-  const { t, i18n: active } = useTranslation(undefined, { i18n });
+export function ServerPanel({ serverId, loadedMemberCount, onOpenMembers, onOpenEvents, onInvite, onOpenSettings }: ServerPanelProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const server = useServer(serverId);
   const myId = useSessionStore((state) => (state.me ? String(state.me.id) : null));
   const notificationsOn = useServerNotificationsEnabled(serverId);
@@ -127,16 +128,28 @@ export function ServerPanel({ serverId, loadedMemberCount, onOpenMembers, onInvi
           label={t('serverPanel.events')}
           iconName="calendar"
           right={eventsStatus === 'idle' || eventsStatus === 'loading' ? <Spinner size={13} /> : <span>{upcoming.length}</span>}
+          chevron
+          onClick={onOpenEvents}
         />
         {eventsStatus === 'denied' && <p className="ServerPanel-note">{t('events.noAccess')}</p>}
         {eventsStatus === 'error' && <p className="ServerPanel-note">{t('events.loadError')}</p>}
         {eventsStatus === 'ready' && upcoming.length === 0 && <p className="ServerPanel-note">{t('events.empty')}</p>}
         {eventsStatus === 'ready' && upcoming.length > 0 && (
-          <ul className="ServerPanel-events">
+          <ul
+            className="ServerPanel-events"
+            role="button"
+            tabIndex={0}
+            aria-label={t('serverPanel.events')}
+            onClick={onOpenEvents}
+            onKeyDown={(event) => {
+              if (event.key !== 'Enter' && event.key !== ' ') return;
+              event.preventDefault();
+              onOpenEvents();
+            }}
+          >
             {upcoming.slice(0, PANEL_EVENTS_LIMIT).map((event, i) => (
-              <li key={event.id} className="ServerPanel-event" data-first={i === 0 || undefined}>
-                <span className="ServerPanel-event-name">{event.name}</span>
-                <span className="ServerPanel-event-time">{formatEventRange(event.startsAt, event.endsAt, server.timezone, active.language)}</span>
+              <li key={event.id}>
+                <ServerEventCard event={event} timeZone={server.timezone} highlighted={i === 0} compact />
               </li>
             ))}
           </ul>

@@ -1,0 +1,156 @@
+import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import type { Page } from 'playwright-core';
+import { DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
+import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
+import { startLocalService, type LocalService } from '../local-service/src/service';
+import { signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
+import { reportOutputOnFailure } from './support/appWindow';
+import { launchApp, type RunningApp } from './support/launchApp';
+import { invokeForValue } from './support/pageBridge';
+import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+
+// Alice owns the demo server and runs it from her window; Bob, in a second instance on a
+// desktop bus of his own, sees what she does, until she bans him.
+const VORN = `/api/v1/servers/${DEMO_SERVER_ID}`;
+const LOCKED_PASSWORD = 'только-свои-42';
+
+describe('running a community', () => {
+  let service: LocalService;
+  let bobBus: PrivateDesktopBus;
+  let alice: RunningApp;
+  let bob: RunningApp;
+
+  const path = (page: Page) => page.evaluate(() => location.pathname);
+  const channelLink = (page: Page, name: RegExp) => page.locator('.ChannelList').getByRole('link', { name });
+  const dialog = (page: Page, title: string) => page.getByRole('dialog').filter({ hasText: title });
+  /** A REST call from inside a window, as that person. */
+  const fromWindow = async (page: Page, method: string, apiPath: string) =>
+    (await invokeForValue<{ status: number; body: string }>(page, 'api_fetch', { req: { method, path: apiPath, body: method === 'GET' ? null : '{}' } })).status;
+  const openServerPanel = async (page: Page) => {
+    const eventsRow = page.locator('.RightPanel .SettingsRow', { hasText: 'События' });
+    if (!(await eventsRow.isVisible())) await page.locator('.ChannelOutlet-name + .RightPanelToggle button').click();
+    await eventsRow.waitFor();
+    return eventsRow;
+  };
+
+  beforeAll(async () => {
+    service = await startLocalService({ log: () => undefined });
+    bobBus = await startPrivateDesktopBus();
+    const options = { apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl };
+    alice = await launchApp(options);
+    bob = await launchApp({ ...options, env: bobBus.env });
+    for (const [app, email] of [
+      [alice, 'alice@vorn.example'],
+      [bob, 'bob@vorn.example'],
+    ] as const) {
+      await invokeForValue(app.page, 'logout').catch(() => undefined);
+      await app.page.reload();
+      await waitForSignInPage(app.page);
+      await signIn(app.page, email, DEFAULT_SEED_PASSWORD);
+      await waitForSignedInArea(app.page);
+      await app.page.locator('.ChannelOutlet-name').waitFor();
+    }
+  });
+  afterEach((context: TestContext) => {
+    reportOutputOnFailure(context, alice);
+    reportOutputOnFailure(context, bob);
+  });
+  afterAll(async () => {
+    for (const app of [alice, bob]) {
+      if (app) await invokeForValue(app.page, 'logout').catch(() => undefined);
+      await app?.stop();
+    }
+    await bobBus?.stop();
+    await service?.close();
+  });
+
+  test('Alice creates a text channel and a password-locked one; Bob sees both and the locked one asks for its password', async () => {
+    const create = async (name: string, fill: (form: ReturnType<typeof dialog>) => Promise<void>) => {
+      await alice.page.getByRole('button', { name: 'Создать канал' }).click();
+      const form = dialog(alice.page, 'Название и иконка');
+      await form.locator('input[name="name"]').fill(name);
+      await fill(form);
+      await form.getByRole('button', { name: 'Создать', exact: true }).click();
+      await form.waitFor({ state: 'detached' });
+      await alice.page.locator('.ChannelOutlet-name', { hasText: name }).waitFor();
+    };
+    await create('  объявления-клуба ', async (form) => {
+      await form.locator('.SelectFrame-trigger', { hasText: 'Голос + текст' }).click();
+      await alice.page.getByRole('option', { name: 'Только текст' }).click();
+    });
+    await create('тайная', async (form) => {
+      await form.locator('.ChannelForm-switch .CheckToggle').click();
+      await form.getByRole('button', { name: 'Создать', exact: true }).click();
+      await form.getByText('Установите пароль').waitFor();
+      await form.locator('input[name="password"]').fill(LOCKED_PASSWORD);
+    });
+    await alice.page.screenshot({ path: 'artifacts/e2e/community-admin-channels.png' });
+
+    // No channel news reaches an open list: Bob's window reads the channels when it loads them.
+    await bob.page.reload();
+    await channelLink(bob.page, /^объявления-клуба/).waitFor();
+    await channelLink(bob.page, /^тайная/).click();
+    const unlock = dialog(bob.page, 'Канал «тайная»');
+    await unlock.waitFor();
+    await unlock.locator('input[type="password"]').fill(LOCKED_PASSWORD);
+    await unlock.getByRole('button', { name: 'Войти' }).click();
+    await unlock.waitFor({ state: 'hidden' });
+    await bob.page.locator('.ChannelOutlet-name', { hasText: 'тайная' }).waitFor();
+  });
+
+  test('Alice adds an event: it shows on her events screen and in both server panels', async () => {
+    const eventsRow = await openServerPanel(alice.page);
+    await eventsRow.click();
+    await alice.page.getByRole('button', { name: 'Добавить событие' }).click();
+    const form = dialog(alice.page, 'Новое событие');
+    const tomorrow = new Date(Date.now() + 24 * 3600_000).toISOString().slice(0, 10);
+    await form.locator('input[name="name"]').fill('Турнир по вечерам');
+    await form.locator('input[name="startDate"]').fill(tomorrow);
+    await form.locator('input[name="startTime"]').fill('19:00');
+    await form.locator('input[name="endDate"]').fill(tomorrow);
+    await form.locator('input[name="endTime"]').fill('19:03');
+    await form.getByRole('button', { name: 'Создать событие' }).click();
+    await form.getByText('Событие должно длиться не меньше 5 минут').waitFor();
+    await form.locator('input[name="endTime"]').fill('21:00');
+    await form.getByRole('button', { name: 'Создать событие' }).click();
+    await form.waitFor({ state: 'detached' });
+    const card = alice.page.locator('.ServerEventsPanel .ServerEventCard', { hasText: 'Турнир по вечерам' });
+    await card.waitFor();
+    expect(await card.getAttribute('data-highlighted')).not.toBeNull();
+    await alice.page.screenshot({ path: 'artifacts/e2e/community-admin-events.png' });
+
+    await alice.page.getByRole('button', { name: 'Назад' }).click();
+    await alice.page.locator('.ServerPanel-events .ServerEventCard', { hasText: 'Турнир по вечерам' }).waitFor();
+    await openServerPanel(bob.page);
+    await bob.page.locator('.ServerPanel-events .ServerEventCard', { hasText: 'Турнир по вечерам' }).waitFor();
+  });
+
+  test('Alice makes Bob a moderator and bans him from the members tab: his window leaves the server and a rejoin is refused', async () => {
+    const page = alice.page;
+    await page.getByRole('button', { name: 'Настройки сервера' }).first().click();
+    await page.getByRole('tab', { name: /Участники и роли/ }).click();
+    const bobRow = page.getByRole('row').filter({ hasText: 'Bob' });
+    await bobRow.click();
+    const settings = dialog(page, 'Настройки участника');
+    await settings.locator('.SelectFrame-trigger', { hasText: 'Пользователь' }).click();
+    await page.getByRole('option', { name: /Модератор/ }).click();
+    await settings.getByText('Область прав модератора').waitFor();
+    await settings.getByRole('button', { name: 'Сохранить' }).click();
+    await settings.waitFor({ state: 'detached' });
+    await expect.poll(() => bobRow.textContent()).toContain('Модератор');
+    await expect
+      .poll(async () => JSON.parse((await invokeForValue<{ body: string }>(bob.page, 'api_fetch', { req: { method: 'GET', path: VORN } })).body).permissions)
+      .not.toBe('0');
+
+    await bobRow.getByRole('button', { name: 'Забанить' }).click();
+    await dialog(page, 'Забанить пользователя?').getByRole('button', { name: 'Забанить' }).click();
+    await page.getByText('Пользователь забанен').waitFor();
+    await expect.poll(() => path(bob.page)).toBe('/home');
+    await bob.page.getByRole('navigation', { name: 'Серверы' }).getByRole('link', { name: 'Vorn' }).waitFor({ state: 'detached' });
+    expect(await fromWindow(bob.page, 'PUT', `/api/users/@me/servers/${DEMO_SERVER_ID}`)).toBe(403);
+
+    await page.getByRole('tab', { name: /Бан-лист/ }).click();
+    await page.getByRole('row').filter({ hasText: 'Bob' }).filter({ hasText: 'Модератор' }).waitFor();
+    await page.screenshot({ path: 'artifacts/e2e/community-admin-bans.png' });
+  });
+});

@@ -1,0 +1,144 @@
+import { useState } from 'react';
+import { MemberRole } from '../../data/permissions/memberRole';
+import type { ServerMember } from '../../data/stores/useMembersStore';
+import { memberDisplayName } from '../../servers/memberOrder';
+import { Button, DangerTextButton } from '../../ui/buttons';
+import { Checkbox } from '../../ui/fields';
+import { Icon } from '../../ui/icons';
+import { Divider } from '../../ui/rows';
+import { Select } from '../../ui/select';
+import { formatShortDate } from '../formatShortDate';
+import { AdminDialogFrame } from './AdminDialogFrame';
+import { memberDialogRights, ROLE_DESCRIPTIONS, ROLE_LABELS } from './memberAdminRules';
+import { hasMemberChanges, memberChanges, memberScope, saveMemberChanges, type MemberChoices } from './memberSettingsSave';
+import { ModeratorScopeSelect } from './ModeratorScopeSelect';
+
+const SAVE_ERROR = 'Не удалось сохранить настройки участника. Попробуйте ещё раз';
+
+interface MemberSettingsDialogProps {
+  serverId: string;
+  member: ServerMember;
+  myRole: MemberRole | undefined;
+  myId: string | null;
+  permissions: string | undefined;
+  onClose: () => void;
+  onSaved: () => void;
+  onRequestBan: (member: ServerMember) => void;
+}
+
+/** A member's role, moderator scope and voice grants, each control enabled by the viewer's rights. */
+export function MemberSettingsDialog({ serverId, member, myRole, myId, permissions, onClose, onSaved, onRequestBan }: MemberSettingsDialogProps) {
+  const rights = memberDialogRights(myRole, permissions, member, myId);
+  const [chosen, setChosen] = useState<MemberChoices>({
+    role: member.role,
+    canUseGlobalVoice: member.canUseGlobalVoice,
+    canUseGroupVoice: member.canUseGroupVoice,
+    scope: memberScope(member),
+  });
+  const [saving, setSaving] = useState(false);
+  const [error, setError] = useState<string | null>(null);
+  const choose = (change: Partial<MemberChoices>) => setChosen((previous) => ({ ...previous, ...change }));
+  const name = memberDisplayName(member);
+
+  const save = async () => {
+    const changes = memberChanges(member, chosen);
+    if (!hasMemberChanges(changes)) return onClose();
+    setSaving(true);
+    setError(null);
+    try {
+      await saveMemberChanges(serverId, member.id, changes);
+    } catch {
+      setError(SAVE_ERROR);
+      setSaving(false);
+      return;
+    }
+    onSaved();
+    onClose();
+  };
+
+  const grant = (key: 'canUseGlobalVoice' | 'canUseGroupVoice', label: string, icon: string, color: string, enabled: boolean, text: string) => (
+    <div className="AdminDialog-grant">
+      <Checkbox
+        checked={chosen[key]}
+        onChange={(checked) => choose({ [key]: checked })}
+        disabled={!enabled}
+        color={color}
+        label={
+          <>
+            <Icon name={icon} size="md" /> {label}
+          </>
+        }
+      />
+      <p className="AdminDialog-hint">{text}</p>
+    </div>
+  );
+
+  return (
+    <AdminDialogFrame
+      title="Настройки участника"
+      user={member.user}
+      name={name}
+      subtitle={`на сервере с ${formatShortDate(member.joinedAt)}`}
+      control={
+        <Select
+          variant="accent"
+          size="md"
+          disabled={!rights.roleSelect}
+          value={chosen.role}
+          onChange={(value) => choose({ role: Number(value) as MemberRole })}
+          options={rights.roleOptions.map(({ role, enabled }) => ({ value: role, label: ROLE_LABELS[role], description: ROLE_DESCRIPTIONS[role] || undefined, disabled: !enabled }))}
+        />
+      }
+      onClose={onClose}
+      footer={
+        <>
+          <Button variant="outlined" onClick={onClose}>
+            Отмена
+          </Button>
+          <Button disabled={saving} onClick={() => void save()}>
+            Сохранить
+          </Button>
+        </>
+      }
+    >
+      {chosen.role === MemberRole.Moderator && (
+        <section className="AdminDialog-section">
+          <h3>Область прав модератора</h3>
+          <p className="AdminDialog-hint">Выберите к каким каналам сервера будет применяться выбранная роль</p>
+          <ModeratorScopeSelect value={chosen.scope} onChange={(scope) => choose({ scope })} disabled={!rights.scope} />
+          <Divider />
+        </section>
+      )}
+      <section className="AdminDialog-section">
+        <h3>Дополнительные голосовые права</h3>
+        {grant(
+          'canUseGlobalVoice',
+          'Global Voice',
+          'attachlink',
+          'var(--focus-color)',
+          rights.globalVoice,
+          'Пользователь сможет говорить на весь сервер без входа в отдельные каналы и комнаты',
+        )}
+        {grant(
+          'canUseGroupVoice',
+          'Group Voice',
+          'group',
+          'var(--success-color)',
+          rights.groupVoice,
+          'Доступ к виртуальной групповой голосовой связи поверх обычных каналов. Участники Group Voice могут слышать друг друга, находясь в разных каналах',
+        )}
+      </section>
+      {rights.ban && (
+        <>
+          <Divider />
+          <DangerTextButton onClick={() => onRequestBan(member)}>Забанить на сервере</DangerTextButton>
+        </>
+      )}
+      {error && (
+        <p className="AdminDialog-error" role="alert">
+          {error}
+        </p>
+      )}
+    </AdminDialogFrame>
+  );
+}

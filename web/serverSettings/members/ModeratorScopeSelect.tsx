@@ -1,0 +1,39 @@
+import { useMemo } from 'react';
+import { useChannelsStore } from '../../data/stores/useChannelsStore';
+import { ImageIcon } from '../../ui/icons';
+import { MultiSelect } from '../../ui/select';
+import { isTextChannel } from '../../servers/channels';
+import { ALL_CHANNELS_OPTION, type ModeratorScope } from './memberAdminRules';
+
+interface ModeratorScopeSelectProps {
+  value: ModeratorScope;
+  onChange: (scope: ModeratorScope) => void;
+  disabled?: boolean;
+}
+
+/** The channels a moderator's rights apply to: all of them, or a chosen few. */
+export function ModeratorScopeSelect({ value, onChange, disabled }: ModeratorScopeSelectProps) {
+  const ids = useChannelsStore((state) => state.ids);
+  const byId = useChannelsStore((state) => state.byId);
+  const channels = useMemo(() => ids.map((id) => byId[id]!).filter((channel) => channel && isTextChannel(channel)), [ids, byId]);
+  const options = [
+    { value: ALL_CHANNELS_OPTION, label: `Все каналы (${channels.length})` },
+    ...channels.map((channel) => ({ value: channel.id, label: channel.name ?? '', icon: <ImageIcon name={channel.icon_sprite?.icon_id || 'message'} size="sm" /> })),
+  ];
+  return (
+    <MultiSelect
+      fullWidth
+      placeholder="Выберите каналы"
+      searchable
+      searchPlaceholder="Поиск по каналам"
+      disabled={disabled}
+      options={options}
+      value={value.allChannels ? [ALL_CHANNELS_OPTION] : value.channelIds}
+      onChange={(values) => {
+        const chosen = values.map(String);
+        if (chosen.includes(ALL_CHANNELS_OPTION) && !value.allChannels) onChange({ allChannels: true, channelIds: [] });
+        else onChange({ allChannels: false, channelIds: chosen.filter((id) => id !== ALL_CHANNELS_OPTION) });
+      }}
+    />
+  );
+}
