@@ -37,6 +37,7 @@ describe('ParticipantContextMenu', () => {
       ['Переместить', 'false'],
       ['general', 'false'],
       ['— lounge (уже здесь)', 'true'],
+      ['Забанить', 'false'],
     ]);
   });
 
@@ -47,7 +48,7 @@ describe('ParticipantContextMenu', () => {
     cleanup();
     useVoiceMoveSupportStore.setState({ unsupported: true });
     openMenu({ channelId: '1' });
-    expect(items().map(([text]) => text)).toEqual(['Отправить сообщение', 'Выключить звук', 'Заглушить для всех']);
+    expect(items().map(([text]) => text)).toEqual(['Отправить сообщение', 'Выключить звук', 'Заглушить для всех', 'Забанить']);
   });
 
   it('offers the local mute alone in a sound-only block', () => {

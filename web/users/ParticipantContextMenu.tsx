@@ -1,5 +1,6 @@
 import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
+import { BanConfirmDialog } from '../serverSettings/bans/banConfirmations';
 import { useUserVoiceChannel } from '../servers/voicePresence';
 import { i18n } from '../shell/i18n/i18n';
 import { IconButton } from '../ui/buttons';
@@ -42,7 +43,7 @@ function MoveSubmenu({ serverId, userId, channelId, onMoveTo }: { serverId?: str
   );
 }
 
-/** The right-click menu of a person on a server: message, local mute, mute for everyone, move. The server refuses what the viewer may not do. */
+/** The right-click menu of a person on a server: message, local mute, mute for everyone, move, ban. The server refuses what the viewer may not do. */
 export function ParticipantContextMenu({ trigger, user, serverId, channelId, variant = 'full', withMove = true }: ParticipantContextMenuProps) {
   const { t } = useTranslation(undefined, { i18n });
   const moderation = useParticipantModeration(serverId, user);
@@ -66,9 +67,13 @@ export function ParticipantContextMenu({ trigger, user, serverId, channelId, var
               {t(moderation.forceMuted ? 'participantContextMenu.unmuteForAll' : 'participantContextMenu.muteForAll')}
             </MenuItem>
             {withMove && !moderation.moveUnsupported && <MoveSubmenu serverId={serverId} userId={user.id} channelId={channelId} onMoveTo={moderation.onMoveTo} />}
+            <MenuItem danger onClick={moderation.requestBan}>
+              {t('participantContextMenu.ban')}
+            </MenuItem>
           </>
         )}
       </ContextMenu>
+      <BanConfirmDialog open={moderation.banRequested} busy={moderation.banPending} onConfirm={moderation.confirmBan} onCancel={moderation.cancelBan} />
       <Toast
         key={moderation.toast?.key}
         open={moderation.toast !== null}

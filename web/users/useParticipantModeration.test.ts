@@ -59,6 +59,20 @@ describe('participant moderation', () => {
     expect(api.held).toHaveLength(0);
   });
 
+  it('bans only after the confirmation, once while the request runs, and shows a refusal', async () => {
+    const { result } = renderHook(() => useParticipantModeration('S', { id: 'U' }), { wrapper: MemoryRouter });
+    act(() => result.current.requestBan());
+    expect(api.held).toHaveLength(0);
+    act(() => result.current.confirmBan());
+    act(() => result.current.confirmBan());
+    act(() => result.current.cancelBan());
+    expect(result.current.banRequested).toBe(true);
+    await answer('/api/v1/servers/S/bans/U', 403, { code: 7, message: 'you may not ban this member' });
+    expect(api.held).toHaveLength(0);
+    expect(result.current.banRequested).toBe(false);
+    expect(result.current.toast?.message).toBe('you may not ban this member');
+  });
+
   it('shows the refusal of a mute, and refuses server actions without a server', async () => {
     const { result } = renderHook(() => useParticipantModeration('S', { id: 'U' }), { wrapper: MemoryRouter });
     act(() => result.current.onMuteForAll());

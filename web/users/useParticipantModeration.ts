@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useState } from 'react';
 import { useOpenDm } from '../direct/useOpenDm';
+import { banMember } from '../serverSettings/bans/bansApi';
 import { useMemberVoiceMuted } from '../servers/members';
 import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
 import { confirm } from '../ui/modal';
@@ -33,6 +34,8 @@ export function useParticipantModeration(serverId: string | undefined, user: { i
   const forceMuted = useMemberVoiceMuted(user.id);
   const moveUnsupported = useVoiceMoveSupportStore((state) => state.unsupported);
   const [toast, setToast] = useState<ModerationToast | null>(null);
+  const [banRequested, setBanRequested] = useState(false);
+  const [banPending, setBanPending] = useState(false);
 
   const raise = useCallback((message: string) => setToast({ message, key: Date.now() }), []);
   const { openDm, error: openDmError } = useOpenDm();
@@ -64,5 +67,28 @@ export function useParticipantModeration(serverId: string | undefined, user: { i
     sendWithRetry(() => moveMemberVoice(serverId, user.id, channelId), 'moveMemberVoice failed', moveFailure, raiseOutcome);
   };
 
-  return { onSendMessage, muted, onToggleMute, forceMuted, onMuteForAll, onMoveTo, moveUnsupported, toast, raise, dismissToast: () => setToast(null) };
+  const requestBan = () => setBanRequested(true);
+  const cancelBan = () => {
+    if (!banPending) setBanRequested(false);
+  };
+  const confirmBan = () => {
+    if (banPending) return;
+    if (!serverId) {
+      setBanRequested(false);
+      return raise(ONLY_ON_SERVER);
+    }
+    setBanPending(true);
+    banMember(serverId, user.id)
+      .then(
+        () => setBanRequested(false),
+        (error: unknown) => {
+          console.error('banMember failed', error);
+          setBanRequested(false);
+          raise(error instanceof Error ? error.message : String(error));
+        },
+      )
+      .finally(() => setBanPending(false));
+  };
+
+  return { banRequested, banPending, requestBan, confirmBan, cancelBan, onSendMessage, muted, onToggleMute, forceMuted, onMuteForAll, onMoveTo, moveUnsupported, toast, raise, dismissToast: () => setToast(null) };
 }
