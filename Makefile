@@ -36,6 +36,7 @@ bench: build
 	bench/startup/run $(BUILD_DIR)/vorn
 	bench/realtime-load/run $(BUILD_DIR)/vorn
 	bench/emoji/run $(BUILD_DIR)/vorn
+	bench/messages/run $(BUILD_DIR)/vorn
 	bench/media/run
 
 clean:

@@ -6,6 +6,7 @@ import { startLocalService, type LocalService } from '../local-service/src/servi
 import {
   changePassword,
   field,
+  finishRegistration,
   recoverPassword,
   register,
   signIn,
@@ -55,6 +56,9 @@ describe('an account', () => {
 
   test('is registered, verified by the mailed code, and lands in the signed-in area', async () => {
     await register(app.page, service, account);
+    await app.page.getByTestId('sound-check').waitFor({ state: 'visible' });
+    await app.page.screenshot({ path: 'artifacts/e2e/registration-sound-check.png' });
+    await finishRegistration(app.page);
     await waitForSignedInArea(app.page);
     await expect.poll(() => app.page.getByTestId('current-user-card').textContent()).toContain(account.displayName);
   });

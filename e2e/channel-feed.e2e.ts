@@ -1,154 +1,304 @@
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import type { Page } from 'playwright-core';
 import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
 import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
 import { BOB_HISTORY_LAST_READ } from '../local-service/src/api/demoHistory';
-import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { palettes, PALETTE_KEYS, themeVariable } from '../web/shell/theme/palettes';
 import { apiSessionToken } from './support/apiSession';
-import { signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
+import { waitForSignedInArea } from './support/accountFlow';
 import { reportOutputOnFailure } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
-import { invokeForValue } from './support/pageBridge';
+import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+import { waitFor } from './support/waitFor';
+import { activate, visibleWindowsOf } from './support/x11';
+import { launchSignedOut, serviceAddresses, signInSeeded, signOutAndStop } from './support/seededSignIn';
 
-// Bob reads the seeded history channel in the app; Alice writes to it over the REST API.
+// Two people in the seeded history channel, each in an instance of the real app: Alice on the
+// desktop's own session bus, Bob on a private one (his own keyring and notification daemon).
+const BOB_ID = '1000000000000000002';
 const FIRST_UNREAD = String(BigInt(BOB_HISTORY_LAST_READ) + 1n);
+const NEWEST_SEEDED = '900000000000000320';
 const HISTORY_MESSAGES = `/api/v1/channels/${DEMO_CHANNELS.history}/messages`;
 
-describe('the channel feed', () => {
-  let service: LocalService;
-  let app: RunningApp;
-  let aliceToken: string;
-  const dataHome = mkdtempSync(join(tmpdir(), 'vorn-feed-'));
-  const feed = () => app.page.getByTestId('channel-feed');
-  const scroller = () => feed().locator('[data-virtuoso-scroller="true"]');
+const feed = (page: Page) => page.getByTestId('channel-feed');
+const scroller = (page: Page) => feed(page).locator('[data-virtuoso-scroller="true"]');
+const editorOf = (page: Page) => page.locator('.Composer').getByRole('textbox');
+const message = (page: Page, id: string) => feed(page).locator(`[data-message-id="${id}"]`);
+const nextFrame = (page: Page) => page.evaluate(() => new Promise((frame) => requestAnimationFrame(frame)));
 
-  /** Whether an element lies within the feed's visible area. */
-  const inView = (selector: string) =>
-    app.page.evaluate((selector) => {
-      const element = document.querySelector(selector);
-      const area = document.querySelector('[data-virtuoso-scroller="true"]');
-      if (!element || !area) return false;
-      const box = element.getBoundingClientRect();
-      const view = area.getBoundingClientRect();
-      return box.bottom > view.top && box.top < view.bottom;
-    }, selector);
+/** Whether an element lies within the feed's visible area. */
+const inView = (page: Page, selector: string) =>
+  page.evaluate((selector) => {
+    const element = document.querySelector(selector);
+    const area = document.querySelector('[data-virtuoso-scroller="true"]');
+    if (!element || !area) return false;
+    const box = element.getBoundingClientRect();
+    const view = area.getBoundingClientRect();
+    return box.bottom > view.top && box.top < view.bottom;
+  }, selector);
 
-  const screenshot = async (name: string) => {
-    for (const theme of ['dark', 'light'] as const) {
-      const palette = palettes[theme];
-      await app.page.evaluate(
-        ({ entries, theme }) => {
-          for (const [name, value] of entries) document.documentElement.style.setProperty(name, value);
-          document.documentElement.style.setProperty('color-scheme', theme);
-        },
-        { entries: PALETTE_KEYS.map((key) => [themeVariable(key), palette[key]] as const), theme },
-      );
-      await app.page.evaluate(() => new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted))));
-      await app.page.screenshot({ path: `artifacts/e2e/channel-feed-${name}-${theme}.png` });
+/** The page in the dark and then the light palette, saved as artifacts. */
+async function screenshots(page: Page, name: string): Promise<void> {
+  for (const theme of ['dark', 'light'] as const) {
+    const palette = palettes[theme];
+    await page.evaluate(
+      ({ entries, theme }) => {
+        for (const [name, value] of entries) document.documentElement.style.setProperty(name, value);
+        document.documentElement.style.setProperty('color-scheme', theme);
+      },
+      { entries: PALETTE_KEYS.map((key) => [themeVariable(key), palette[key]] as const), theme },
+    );
+    await page.evaluate(() => new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted))));
+    await page.screenshot({ path: `artifacts/e2e/channel-feed-${name}-${theme}.png` });
+  }
+}
+
+async function openHistory(page: Page): Promise<void> {
+  await page.locator('.ChannelList').getByRole('link', { name: /^history/ }).click();
+  await expect.poll(() => page.evaluate(() => location.pathname)).toBe(`/${DEMO_SERVER_ID}/${DEMO_CHANNELS.history}`);
+  await feed(page).locator('.MessageFeedList').waitFor();
+}
+
+/** Down to the newest messages, paging newer ones in. */
+async function scrollToNewest(page: Page, newestId: string): Promise<void> {
+  for (let step = 0; step < 200; step++) {
+    await scroller(page).hover();
+    await page.mouse.wheel(0, 4_000);
+    const end = await scroller(page).evaluate((element) => element.scrollHeight - element.scrollTop - element.clientHeight < 4);
+    await nextFrame(page);
+    if (end && (await message(page, newestId).count()) > 0) break;
+  }
+  await message(page, newestId).waitFor();
+}
+
+/** The id of the newest message of the history channel as the service has it. */
+async function newestMessage(service: LocalService, token: string): Promise<{ id: string; content: string }> {
+  const res = await fetch(`${service.apiUrl}${HISTORY_MESSAGES}?limit=1`, { headers: { Authorization: `Bearer ${token}` } });
+  const [newest] = (await res.json()).messages;
+  return newest;
+}
+
+/** Activates the app's windows through the window manager until its page has the focus. */
+function focusWindowOf(app: RunningApp): Promise<true> {
+  return waitFor("the app's page to have the focus", async () => {
+    for (const window of await visibleWindowsOf(app.child.pid!)) {
+      await activate(window);
+      if (await app.page.evaluate(() => document.hasFocus())) return true;
     }
-  };
+    return false;
+  });
+}
+
+/** The newest read marker of the history channel in the person's channel inbox, as the service keeps it. */
+async function historyLastRead(service: LocalService, token: string): Promise<string | undefined> {
+  const res = await fetch(`${service.apiUrl}/api/v1/servers/${DEMO_SERVER_ID}/messaging/channel-inbox/sync`, {
+    method: 'POST',
+    headers: { Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' },
+    body: '{}',
+  });
+  const { deltas } = (await res.json()) as { deltas: Array<{ channel_id: string; state?: { last_read_message_id?: string } }> };
+  return deltas.filter((delta) => delta.channel_id === DEMO_CHANNELS.history).at(-1)?.state?.last_read_message_id;
+}
+
+/** Pastes a freshly drawn PNG into the editor, as a screenshot from the clipboard comes in. */
+async function pastePicture(page: Page): Promise<void> {
+  await editorOf(page).evaluate(async (editor) => {
+    const canvas = document.createElement('canvas');
+    canvas.width = 120;
+    canvas.height = 80;
+    const context = canvas.getContext('2d')!;
+    context.fillStyle = '#d9480f';
+    context.fillRect(0, 0, 120, 80);
+    context.fillStyle = '#1c7ed6';
+    context.fillRect(30, 20, 60, 40);
+    const blob = await new Promise<Blob>((done) => canvas.toBlob((made) => done(made!), 'image/png'));
+    const data = new DataTransfer();
+    data.items.add(new File([blob], 'screenshot.png', { type: 'image/png' }));
+    editor.focus();
+    editor.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  });
+}
+
+describe('two people in a channel', () => {
+  let service: LocalService;
+  let bobBus: PrivateDesktopBus;
+  let alice: RunningApp;
+  let bob: RunningApp;
+  let aliceToken: string;
+  const bobHome = mkdtempSync(join(tmpdir(), 'vorn-feed-bob-'));
+  const launchBob = () => launchApp({ ...serviceAddresses(service), env: { ...bobBus.env, XDG_DATA_HOME: bobHome } });
+  // Ids of what Alice sent in this run, newest last.
+  const sent: string[] = [];
 
   beforeAll(async () => {
     service = await startLocalService({ log: () => undefined });
+    bobBus = await startPrivateDesktopBus();
     aliceToken = await apiSessionToken(service, 'alice@vorn.example');
-    app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl, env: { XDG_DATA_HOME: dataHome } });
-    // The keyring's one entry is shared with other runs of the app.
-    await invokeForValue(app.page, 'logout').catch(() => undefined);
-    await app.page.reload();
-    await waitForSignInPage(app.page);
+    alice = await launchSignedOut(service);
+    bob = await launchSignedOut(service, { env: { ...bobBus.env, XDG_DATA_HOME: bobHome } });
   });
-  afterEach((context: TestContext) => reportOutputOnFailure(context, app));
+  afterEach((context: TestContext) => {
+    reportOutputOnFailure(context, alice);
+    reportOutputOnFailure(context, bob);
+  });
   afterAll(async () => {
-    if (app) await invokeForValue(app.page, 'logout').catch(() => undefined);
-    await app?.stop();
+    await signOutAndStop(alice);
+    await signOutAndStop(bob);
+    await bobBus?.stop();
     await service?.close();
   });
 
   test('Bob opens the history channel at his first unread message under the unread divider', async () => {
-    await signIn(app.page, 'bob@vorn.example', DEFAULT_SEED_PASSWORD);
-    await waitForSignedInArea(app.page);
-    await app.page.locator('.ChannelList').getByRole('link', { name: /^history/ }).click();
-    await expect.poll(() => app.page.evaluate(() => location.pathname)).toBe(`/${DEMO_SERVER_ID}/${DEMO_CHANNELS.history}`);
-    const divider = feed().getByTestId('unread-divider');
+    await signInSeeded(bob.page, 'bob@vorn.example');
+    await openHistory(bob.page);
+    const divider = feed(bob.page).getByTestId('unread-divider');
     await divider.waitFor();
     expect(await divider.textContent()).toBe('Новые сообщения');
-    await expect.poll(() => inView(`[data-message-id="${FIRST_UNREAD}"]`)).toBe(true);
-    await expect.poll(() => inView('[data-testid="unread-divider"]')).toBe(true);
-    await screenshot('unread');
+    await expect.poll(() => inView(bob.page, `[data-message-id="${FIRST_UNREAD}"]`)).toBe(true);
+    await expect.poll(() => inView(bob.page, '[data-testid="unread-divider"]')).toBe(true);
+    await screenshots(bob.page, 'unread');
   });
 
   test('scrolling up pages older messages down to the start of the history', async () => {
     const oldest = '[data-message-id="900000000000000001"]';
-    for (let step = 0; step < 200 && !(await inView(oldest)); step++) {
-      await scroller().hover();
-      await app.page.mouse.wheel(0, -2_000);
-      await app.page.evaluate(() => new Promise((frame) => requestAnimationFrame(frame)));
+    for (let step = 0; step < 200 && !(await inView(bob.page, oldest)); step++) {
+      await scroller(bob.page).hover();
+      await bob.page.mouse.wheel(0, -2_000);
+      await nextFrame(bob.page);
     }
     // The list's header stands above the oldest message once no older page is left.
-    await expect.poll(() => inView('.FeedEdge-historyEnd')).toBe(true);
-    expect(await feed().locator('.FeedEdge-historyEnd').textContent()).toBe('Начало истории сообщений');
-    await screenshot('history-start');
-  });
-
-  test('a message Alice sends appears live at the end of the feed', async () => {
-    // Down to the newest messages first, paging newer ones in.
-    for (let step = 0; step < 200; step++) {
-      await scroller().hover();
-      await app.page.mouse.wheel(0, 4_000);
-      const end = await scroller().evaluate((element) => element.scrollHeight - element.scrollTop - element.clientHeight < 4);
-      await app.page.evaluate(() => new Promise((frame) => requestAnimationFrame(frame)));
-      if (end && (await feed().locator('[data-message-id="900000000000000320"]').count()) > 0) break;
-    }
-    await feed().locator('[data-message-id="900000000000000320"]').waitFor();
-    const res = await fetch(`${service.apiUrl}${HISTORY_MESSAGES}`, {
-      method: 'POST',
-      headers: { Authorization: `Bearer ${aliceToken}`, 'Content-Type': 'application/json' },
-      body: JSON.stringify({ content: 'Привет из ленты, Боб', nonce: 'feed-e2e-1' }),
-    });
-    expect(res.status).toBe(200);
-    const { message_id: id } = await res.json();
-    const sent = feed().locator(`[data-message-id="${id}"]`);
-    await sent.waitFor();
-    expect(await sent.textContent()).toContain('Привет из ленты, Боб');
-    await expect.poll(() => inView(`[data-message-id="${id}"]`)).toBe(true);
-    await screenshot('live');
+    await expect.poll(() => inView(bob.page, '.FeedEdge-historyEnd')).toBe(true);
+    expect(await feed(bob.page).locator('.FeedEdge-historyEnd').textContent()).toBe('Начало истории сообщений');
+    await screenshots(bob.page, 'history-start');
   });
 
   test('Bob writes two lines and sends them with Enter; the service has the message', async () => {
-    const editor = app.page.getByRole('textbox', { name: 'Введите сообщение' });
+    await scrollToNewest(bob.page, NEWEST_SEEDED);
+    const editor = editorOf(bob.page);
     await editor.click();
-    await app.page.keyboard.type('Первая строка');
-    await app.page.keyboard.press('Shift+Enter');
-    await app.page.keyboard.type('и вторая');
-    await app.page.keyboard.press('Enter');
+    await bob.page.keyboard.type('Первая строка');
+    await bob.page.keyboard.press('Shift+Enter');
+    await bob.page.keyboard.type('и вторая');
+    await bob.page.keyboard.press('Enter');
     await expect.poll(() => editor.textContent()).toBe('');
-    const res = await fetch(`${service.apiUrl}${HISTORY_MESSAGES}?limit=1`, { headers: { Authorization: `Bearer ${aliceToken}` } });
-    const [newest] = (await res.json()).messages;
+    const newest = await newestMessage(service, aliceToken);
     expect(newest.content).toBe('Первая строка\nи вторая');
-    const sent = feed().locator(`[data-message-id="${newest.id}"]`);
-    await sent.waitFor();
-    expect(await sent.innerText()).toBe('Первая строка\nи вторая');
-    await expect.poll(() => inView(`[data-message-id="${newest.id}"]`)).toBe(true);
-    await screenshot('sent');
+    const own = message(bob.page, newest.id);
+    await own.waitFor();
+    expect(await own.locator('.PostText').innerText()).toBe('Первая строка\nи вторая');
+    await expect.poll(() => inView(bob.page, `[data-message-id="${newest.id}"]`)).toBe(true);
+    await screenshots(bob.page, 'sent');
   });
 
   test('an emoji chosen in the picker goes in at the caret and is sent with the text', async () => {
-    const editor = app.page.getByRole('textbox', { name: 'Введите сообщение' });
+    const editor = editorOf(bob.page);
     await editor.click();
-    await app.page.keyboard.type('Ура');
-    await app.page.getByRole('button', { name: 'Emoji picker' }).click();
-    const choice = app.page.locator('button[data-emoji]:not([data-variants])').first();
+    await bob.page.keyboard.type('Ура');
+    await bob.page.getByRole('button', { name: 'Emoji picker' }).click();
+    const choice = bob.page.locator('button[data-emoji]:not([data-variants])').first();
     await choice.waitFor();
     await choice.click();
-    await expect.poll(() => app.page.locator('button[data-emoji]').count()).toBe(0);
+    await expect.poll(() => bob.page.locator('button[data-emoji]').count()).toBe(0);
     expect((await editor.textContent())?.startsWith('Ура ')).toBe(true);
     await editor.press('Enter');
     await expect.poll(() => editor.textContent()).toBe('');
-    const res = await fetch(`${service.apiUrl}${HISTORY_MESSAGES}?limit=1`, { headers: { Authorization: `Bearer ${aliceToken}` } });
-    const [newest] = (await res.json()).messages;
-    expect(newest.content).toMatch(/^Ура \S/u);
+    expect((await newestMessage(service, aliceToken)).content).toMatch(/^Ура \S/u);
+  });
+
+  test('Alice mentions Bob from the popup, with a link and an emoji; Bob sees it rendered live', async () => {
+    await signInSeeded(alice.page, 'alice@vorn.example');
+    await openHistory(alice.page);
+    const editor = editorOf(alice.page);
+    await editor.click();
+    await alice.page.keyboard.type('Смотри, @Bo');
+    const popup = alice.page.getByRole('listbox', { name: 'Упоминание' });
+    await popup.waitFor();
+    expect(await popup.locator('[data-active="true"]').textContent()).toContain('Bob');
+    await alice.page.keyboard.press('Enter');
+    await popup.waitFor({ state: 'detached' });
+    expect(await editor.locator(`[data-mention-id="${BOB_ID}"]`).textContent()).toBe('@Bob');
+    await alice.page.keyboard.type('вот vorn.example/docs 🎉');
+    await alice.page.keyboard.press('Enter');
+    await expect.poll(() => editor.textContent()).toBe('');
+
+    const newest = await newestMessage(service, aliceToken);
+    expect(newest.content).toBe(`Смотри, <@${BOB_ID}> вот [vorn.example/docs](https://vorn.example/docs) 🎉`);
+    sent.push(newest.id);
+    const arrived = message(bob.page, newest.id);
+    await arrived.waitFor();
+    expect(await arrived.getAttribute('data-mentions-me')).toBe('true');
+    expect(await arrived.locator('.PostText-mention').textContent()).toBe('@Bob');
+    expect(await arrived.locator('a').getAttribute('href')).toBe('https://vorn.example/docs');
+    expect(await arrived.innerText()).toContain('🎉');
+    await expect.poll(() => inView(bob.page, `[data-message-id="${newest.id}"]`)).toBe(true);
+    await screenshots(bob.page, 'mention');
+  });
+
+  test("Alice pastes a picture and sends it from the dialog; it shows in Bob's feed", async () => {
+    await pastePicture(alice.page);
+    const dialog = alice.page.getByRole('dialog').filter({ hasText: 'Отправить изображение' });
+    await dialog.waitFor();
+    await dialog.getByRole('textbox').click();
+    await alice.page.keyboard.type('Схема');
+    await dialog.getByRole('button', { name: 'Отправить' }).click();
+    await dialog.waitFor({ state: 'detached' });
+
+    const newest = await newestMessage(service, aliceToken);
+    expect(newest.content).toBe('Схема');
+    sent.push(newest.id);
+    const picture = message(bob.page, newest.id).locator('.AttachmentImage[data-status="ready"] img');
+    await picture.waitFor();
+    await expect.poll(() => picture.evaluate((image: HTMLImageElement) => image.complete && image.naturalWidth)).toBe(120);
+    await screenshots(bob.page, 'picture');
+  });
+
+  test("Alice edits her message in place and then deletes it; Bob's window follows", async () => {
+    const [mentionId] = sent;
+    const own = message(alice.page, mentionId);
+    await own.hover();
+    await own.getByRole('button', { name: 'Редактировать' }).click();
+    const editor = editorOf(alice.page);
+    await alice.page.getByTestId('edit-banner').waitFor();
+    await expect.poll(() => editor.textContent()).toContain('@Bob');
+    // Escape leaves the edit with nothing changed; the edit then starts again.
+    await editor.press('Escape');
+    await alice.page.getByTestId('edit-banner').waitFor({ state: 'detached' });
+    expect(await editor.textContent()).toBe('');
+    await own.hover();
+    await own.getByRole('button', { name: 'Редактировать' }).click();
+    await expect.poll(() => editor.textContent()).toContain('@Bob');
+    await editor.press('End');
+    await alice.page.keyboard.type(' (обновлено)');
+    await alice.page.keyboard.press('Enter');
+    await alice.page.getByTestId('edit-banner').waitFor({ state: 'detached' });
+    await expect.poll(() => message(bob.page, mentionId).innerText()).toContain('(обновлено)');
+    expect(await message(bob.page, mentionId).locator('.PostText-mention').textContent()).toBe('@Bob');
+    expect(await message(bob.page, mentionId).locator('.MessageTime').textContent()).toMatch(/^ред\. \d\d:\d\d$/);
+
+    await own.hover();
+    await own.getByRole('button', { name: 'Удалить' }).click();
+    const confirmDialog = alice.page.getByRole('dialog').filter({ hasText: 'Удалить сообщение?' });
+    await confirmDialog.getByRole('button', { name: 'Удалить' }).click();
+    await message(bob.page, mentionId).waitFor({ state: 'detached' });
+    await message(alice.page, mentionId).waitFor({ state: 'detached' });
+  });
+
+  test("Bob's read marker survives his restart: the channel opens at its end without the divider", async () => {
+    // Read markers are sent only while the window is in front and the feed is at its end.
+    await focusWindowOf(bob);
+    await scrollToNewest(bob.page, sent[sent.length - 1]);
+    const bobToken = await apiSessionToken(service, 'bob@vorn.example');
+    await expect.poll(() => historyLastRead(service, bobToken)).toBe(sent[sent.length - 1]);
+
+    await bob.stop();
+    bob = await launchBob();
+    await waitForSignedInArea(bob.page);
+    await expect.poll(() => bob.page.evaluate(() => location.pathname)).toBe(`/${DEMO_SERVER_ID}/${DEMO_CHANNELS.history}`);
+    await message(bob.page, sent[sent.length - 1]).waitFor();
+    await expect.poll(() => inView(bob.page, `[data-message-id="${sent[sent.length - 1]}"]`)).toBe(true);
+    expect(await feed(bob.page).getByTestId('unread-divider').count()).toBe(0);
   });
 });

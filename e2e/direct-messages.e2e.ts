@@ -222,6 +222,8 @@ describe('direct messages between two people', () => {
     await bob.page.getByRole('dialog').filter({ hasText: 'Заблокировать пользователя?' }).getByRole('button', { name: 'Заблокировать' }).click();
     await panel.getByRole('button', { name: 'Разблокировать' }).waitFor();
     expect(await conversationRow(bob, 'Alice').getAttribute('data-blocked')).toBe('true');
+    // Bob's own composer in the conversation is closed, with the reason as its placeholder.
+    await bob.page.getByRole('textbox', { name: 'Вы не можете отправить сообщение в этот диалог' }).waitFor();
 
     const refusals: string[] = [];
     alice.page.on('console', (message) => {
@@ -231,6 +233,7 @@ describe('direct messages between two people', () => {
     // Refused: the text stays in Alice's composer for another try, and Bob's feed never shows it.
     await waitFor('the refused send', () => refusals.length > 0);
     expect(await composer(alice).textContent()).toBe('Ты меня слышишь?');
+    await alice.page.getByRole('status').filter({ hasText: 'К сожалению, пользователь ограничил отправку сообщений' }).waitFor();
     const { messages } = await api(bobToken, 'GET', `/api/v1/channels/${ALICE_AND_BOB}/messages?limit=1`);
     expect(messages[0].content).not.toBe('Ты меня слышишь?');
     expect(await bob.page.getByTestId('channel-feed').textContent()).not.toContain('Ты меня слышишь?');

@@ -3,13 +3,12 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
 import { DEMO_CHANNEL_PASSWORD, DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
-import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { apiSessionToken } from './support/apiSession';
-import { signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
+import { waitForSignedInArea } from './support/accountFlow';
 import { reportOutputOnFailure } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
-import { invokeForValue } from './support/pageBridge';
+import { launchSignedOut, serviceAddresses, signInSeeded, signOutAndStop } from './support/seededSignIn';
 
 // Bob in the app, Alice over the REST API, one local-service between them.
 const BOB_ID = '1000000000000000002';
@@ -29,7 +28,7 @@ describe('servers and channels', () => {
   let app: RunningApp;
   let aliceToken: string;
   const dataHome = mkdtempSync(join(tmpdir(), 'vorn-servers-'));
-  const launch = () => launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl, env: { XDG_DATA_HOME: dataHome } });
+  const launch = () => launchApp({ ...serviceAddresses(service), env: { XDG_DATA_HOME: dataHome } });
   const path = () => app.page.evaluate(() => location.pathname);
   const channelLink = (name: RegExp) => app.page.locator('.ChannelList').getByRole('link', { name });
   const asAlice = async (method: string, apiPath: string, body?: unknown) => {
@@ -44,22 +43,16 @@ describe('servers and channels', () => {
   beforeAll(async () => {
     service = await startLocalService({ log: () => undefined });
     aliceToken = await apiSessionToken(service, 'alice@vorn.example');
-    app = await launch();
-    // The keyring's one entry is shared with other runs of the app.
-    await invokeForValue(app.page, 'logout').catch(() => undefined);
-    await app.page.reload();
-    await waitForSignInPage(app.page);
+    app = await launchSignedOut(service, { env: { XDG_DATA_HOME: dataHome } });
   });
   afterEach((context: TestContext) => reportOutputOnFailure(context, app));
   afterAll(async () => {
-    if (app) await invokeForValue(app.page, 'logout').catch(() => undefined);
-    await app?.stop();
+    await signOutAndStop(app);
     await service?.close();
   });
 
   test('Bob signs in, sees his server in the rail and lands on its first channel', async () => {
-    await signIn(app.page, 'bob@vorn.example', DEFAULT_SEED_PASSWORD);
-    await waitForSignedInArea(app.page);
+    await signInSeeded(app.page, 'bob@vorn.example');
     await app.page.getByRole('link', { name: 'Vorn' }).waitFor();
     await expect.poll(path).toBe(`/${DEMO_SERVER_ID}/${DEMO_CHANNELS.general}`);
     await app.page.screenshot({ path: 'artifacts/e2e/servers-landing.png' });

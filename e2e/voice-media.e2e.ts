@@ -6,7 +6,8 @@ import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoComm
 import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { launchApp, type RunningApp } from './support/launchApp';
-import { fakeMicrophoneFlags, mediaTestsRunHere, speechWav } from './support/mediaNamespace';
+import { fakeMicrophoneFlags, speechWav } from './support/mediaNamespace';
+import { mediaTestsRunHere } from './support/mediaTestFile';
 import { loadProbe, probeCaller } from './support/pageProbe';
 import { waitFor } from './support/waitFor';
 import type * as VoiceMediaProbe from './voiceMediaProbe';

@@ -53,6 +53,14 @@ export async function register(page: Page, service: LocalService, account: Accou
   await enterCode(page, await mailedCode(service, account.email, 'verification'));
 }
 
+/** Right after `register`: through the sound check, keeping its settings, and past the first server. */
+export async function finishRegistration(page: Page): Promise<void> {
+  await page.getByTestId('sound-check').waitFor({ state: 'visible' });
+  await page.getByRole('button', { name: 'Далее' }).click();
+  await page.getByRole('heading', { name: 'Вход на сервер' }).waitFor({ state: 'visible' });
+  await page.getByRole('button', { name: 'Пропустить' }).click();
+}
+
 export async function signIn(page: Page, email: string, password: string): Promise<void> {
   await field(page, 'email').fill(email);
   await field(page, 'password').fill(password);

@@ -1,7 +1,6 @@
 import { execFileSync, spawn } from 'node:child_process';
 import { readlinkSync } from 'node:fs';
 import { resolve } from 'node:path';
-import { expect, test } from 'vitest';
 
 // Chromium 102 gathers no ICE candidates in a namespace that has only loopback: media tests give
 // their namespace a veth pair with addresses and a default route, all inside that namespace, so
@@ -57,20 +56,6 @@ export function runInOwnNamespace(file: string): Promise<{ code: number | null; 
   child.stdout.on('data', (chunk: Buffer) => (output += chunk.toString()));
   child.stderr.on('data', (chunk: Buffer) => (output += chunk.toString()));
   return new Promise((done) => child.on('exit', (code) => done({ code, output })));
-}
-
-/**
- * Whether a media test file runs its tests here: in a namespace of its own, after readying it.
- * In the machine's namespace it answers false and registers one test that runs the file again
- * in a namespace of its own.
- */
-export function mediaTestsRunHere(file: string, title: string): boolean {
-  if (prepareMediaNetwork()) return true;
-  test(`${title}, in a network namespace of its own`, async () => {
-    const { code, output } = await runInOwnNamespace(file);
-    expect(code, output).toBe(0);
-  }, 600_000);
-  return false;
 }
 
 /** The command line of a fake microphone that plays the file: for QTWEBENGINE_CHROMIUM_FLAGS. */

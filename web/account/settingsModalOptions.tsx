@@ -7,11 +7,10 @@ import { NotificationSettingsTab } from './NotificationSettingsTab';
 import { currentProfileHeading } from './ProfileTabHeading';
 import { ProfileSettings } from './ProfileSettings';
 import { SettingsSidebarFooter } from './SettingsSidebarFooter';
+import { MicrophoneSettings } from '../voice/settings/MicrophoneSettings';
+import { SpeakerSettings } from '../voice/settings/SpeakerSettings';
 
-/**
- * The tabs of the general settings, in order. The microphone and speaker tabs take their place
- * after "interface" once the voice settings exist.
- */
+/** The tabs of the general settings, in order. */
 export function settingsTabs(): ModalTab[] {
   return [
     {
@@ -22,6 +21,8 @@ export function settingsTabs(): ModalTab[] {
       content: <ProfileSettings />,
     },
     { id: 'interface', label: 'Интерфейс', icon: <Icon name="appearance" size="sm" />, content: <InterfaceSettings /> },
+    { id: 'microphone', label: 'Микрофон', icon: <Icon name="mic" size="sm" />, content: <MicrophoneSettings /> },
+    { id: 'speaker', label: 'Динамик', icon: <Icon name="speaker" size="sm" />, content: <SpeakerSettings /> },
     {
       id: 'notifications',
       label: 'Уведомления',

@@ -1,33 +1,53 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { VirtuosoHandle } from 'react-virtuoso';
-import { syncChannelDispatchSubscription, useMessageListStore, useMessagesStore, useWindowActive, type Post } from '../data';
+import {
+  syncChannelDispatchSubscription,
+  useMessageListStore,
+  useMessagesStore,
+  useWindowActive,
+} from '../data';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { i18n } from '../shell/i18n/i18n';
-import { Spinner } from '../ui';
+import { Spinner, Toast } from '../ui';
 import { loadChannelMessages, loadNewerMessages, loadOlderMessages, nextFirstItemIndex, type FirstItemMemory } from './feedPaging';
 import { Composer } from './Composer';
-import { MessageFeedList, type FeedListContext } from './MessageFeedList';
+import { useMentionNameResolver } from './mentionCandidates';
+import { MessageFeedList, type FeedListContext, type FeedRowContext, type UserClick } from './MessageFeedList';
 import { useAutoMarkRead, useFirstUnread } from './readMarkers';
+import { useFeedFileDrop } from './useFeedFileDrop';
 import { useFeedGroups } from './useFeedGroups';
+import { useHeldPosts } from './useHeldPosts';
+import { openUserPopover } from '../users/openUserPopover';
 import './channelPage.css';
 
-/** The held posts of the open channel, oldest first. */
-function useHeldPosts(): Post[] {
-  const byId = useMessagesStore((state) => state.byId);
-  const ids = useMessagesStore((state) => state.ids);
-  return useMemo(() => [...ids].map((id) => byId.get(id)).filter((post): post is Post => !!post), [byId, ids]);
+export interface ChannelPageProps {
+  /** "0" for a direct conversation. */
+  serverId: string;
+  channelId: string;
+  /** What a click on a user's name, avatar or mention opens; the user popover unless given. */
+  onUserClick?: UserClick;
 }
 
-/** The message feed of a channel: opens at the first unread message, pages both ways, follows new messages. */
-export function ChannelPage({ serverId, channelId }: { serverId: string; channelId: string }) {
+/**
+ * The message feed of a channel or a direct conversation with its composer: opens at the first
+ * unread message, pages both ways, follows new messages, takes a dropped picture.
+ */
+export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover }: ChannelPageProps) {
   const { t } = useTranslation(undefined, { i18n });
   const activeChannelId = useMessagesStore((state) => state.activeChannelId);
   const windowEpoch = useMessagesStore((state) => state.windowEpoch);
   const hasMoreAfter = useMessagesStore((state) => state.hasMoreAfter);
   const scrollToBottomToken = useMessagesStore((state) => state.scrollToBottomToken);
   const { isInitialLoading, isLoadingMore, isLoadingMoreAfter, hasMore, loadedChannelId } = useMessageListStore();
-  const myUserId = useSessionStore((state) => (state.me ? String(state.me.id) : null));
+  const me = useSessionStore((state) => state.me);
+  const myUserId = me ? String(me.id) : null;
+  const resolveMentionName = useMentionNameResolver(serverId, channelId, me);
+  const row = useMemo<FeedRowContext>(
+    () => ({ myUserId, channelId, serverId, resolveMentionName, onUserClick }),
+    [myUserId, channelId, serverId, resolveMentionName, onUserClick],
+  );
+  const drop = useFeedFileDrop();
   const windowActive = useWindowActive();
   const posts = useHeldPosts();
   const list = useRef<VirtuosoHandle>(null);
@@ -89,7 +109,16 @@ export function ChannelPage({ serverId, channelId }: { serverId: string; channel
 
   return (
     <>
-    <div className="ChannelFeed" data-testid="channel-feed" onWheelCapture={arm} onPointerDownCapture={arm} onTouchMoveCapture={arm} onKeyDownCapture={arm}>
+    <div
+      className="ChannelFeed"
+      data-testid="channel-feed"
+      onWheelCapture={arm}
+      onPointerDownCapture={arm}
+      onTouchMoveCapture={arm}
+      onKeyDownCapture={arm}
+      {...drop.handlers}
+    >
+      {drop.over ? <div className="ChannelFeed-dropOverlay">{t('composer.dropHere')}</div> : null}
       {loading ? (
         <div className="ChannelFeed-loader">
           <Spinner size={32} />
@@ -104,7 +133,7 @@ export function ChannelPage({ serverId, channelId }: { serverId: string; channel
           firstItemIndex={firstItem.current.index}
           firstUnreadPostId={firstUnreadPostId}
           firstUnreadGroupIndex={firstUnreadGroupIndex}
-          myUserId={myUserId}
+          row={row}
           context={context}
           onStartReached={onStartReached}
           onEndReached={onEndReached}
@@ -114,6 +143,7 @@ export function ChannelPage({ serverId, channelId }: { serverId: string; channel
       )}
     </div>
     <Composer serverId={serverId} channelId={channelId} />
+    <Toast open={drop.notice !== null} message={drop.notice} variant="neutral" onClose={drop.dismissNotice} />
     </>
   );
 }

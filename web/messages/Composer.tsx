@@ -1,121 +1,218 @@
-import { useRef, useState, type FormEvent, type KeyboardEvent } from 'react';
-import { pendingPostFromSendResult, useMessagesStore } from '../data';
+import { useCallback, useEffect, useRef, useState, type ChangeEvent, type FormEvent, type KeyboardEvent } from 'react';
+import { useTranslation } from 'react-i18next';
+import { ApiError, ApiErrorCode, pendingPostFromSendResult, useMessagesStore, type Attachment, type EditingPost } from '../data';
 import { useSessionStore } from '../data/session/useSessionStore';
-import { EmojiPicker } from '../emoji';
-import { composerHtmlToMessageContent, extractMentions, insertEmojiAtCaret, insertLineBreakAtCaret, isEditorEmpty } from '../messaging';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
-import { IconButton, Popover } from '../ui';
-import { sendMessage } from './messageApi';
+import {
+  composerHtmlToMessageContent,
+  DEFAULT_MENTION_NAME,
+  extractMentions,
+  messageContentToComposerHtml,
+  placeCaretAtEnd,
+  type MentionSet,
+} from '../messaging';
+import { i18n } from '../shell/i18n/i18n';
+import { IconButton, Toast } from '../ui';
+import { AttachmentSendDialog } from './AttachmentSendDialog';
+import { refusedConversationText, useBlockedByMe } from './conversationBlock';
+import { EditorEmojiButton } from './EditorEmojiButton';
+import { EditBanner } from './EditBanner';
+import { ALLOWED_IMAGE_TYPES } from './imagePreparation';
+import { useMentionNameResolver } from './mentionCandidates';
+import { MentionSuggestions } from './MentionSuggestions';
+import { editMessage, sendMessage } from './messageApi';
+import { MessageEditor } from './MessageEditor';
+import { pickImageFile } from './pickImageFile';
+import { sameMentionSet } from './sameMentionSet';
+import { useMentionAutocomplete } from './useMentionAutocomplete';
 
-/** The message field under the feed: Enter sends, Shift, Ctrl or Meta with Enter starts a new line. */
+// Each picture gets a dialog of its own, even the same file chosen again.
+const dialogKeys = new WeakMap<File, number>();
+let dialogCount = 0;
+function dialogKey(file: File): number {
+  if (!dialogKeys.has(file)) dialogKeys.set(file, ++dialogCount);
+  return dialogKeys.get(file)!;
+}
+
+/**
+ * The message field under the feed: Enter sends, Shift, Ctrl or Meta with Enter starts a new line;
+ * "@" offers people to mention; a pasted, dropped or chosen picture opens the send dialog; a
+ * message put into edit mode from the feed is edited here in place.
+ */
 export function Composer({ serverId, channelId }: { serverId: string; channelId: string }) {
+  const { t } = useTranslation(undefined, { i18n });
   const editor = useRef<HTMLDivElement>(null);
-  const [empty, setEmpty] = useState(true);
-  const sending = useRef(false);
-  const [pickerOpen, setPickerOpen] = useState(false);
-  const recentEmojis = useUserSettingsStore((state) => state.settings.ui.recentEmojis);
-  // Where the caret stood when the editor lost focus to the emoji button.
-  const savedCaret = useRef<Range | null>(null);
+  const fileInput = useRef<HTMLInputElement>(null);
+  const me = useSessionStore((state) => state.me);
+  const selfId = me ? String(me.id) : null;
+  const editingPost = useMessagesStore((state) => (state.editingPost?.channelId === channelId ? state.editingPost : null));
+  const pendingFile = useMessagesStore((state) => state.pendingAttachmentFile);
+  const blocked = useBlockedByMe(channelId);
+  const editing = editingPost !== null;
+  const mentions = useMentionAutocomplete({ boxRef: editor, serverId, channelId, selfId, disabled: editing });
+  const resolveName = useMentionNameResolver(serverId, channelId, me);
+  const [toast, setToast] = useState<string | null>(null);
+  const closeToast = useCallback(() => setToast(null), []);
+  // The mentions of the message as it was opened for editing: an edit may not change them.
+  const initialMentions = useRef<MentionSet | null>(null);
 
-  const rememberCaret = () => {
-    const selection = window.getSelection();
-    const range = selection && selection.rangeCount > 0 ? selection.getRangeAt(0) : null;
-    savedCaret.current = range && editor.current?.contains(range.startContainer) ? range.cloneRange() : null;
+  const empty = () => {
+    if (editor.current) editor.current.textContent = '';
   };
 
-  const insertEmoji = (emoji: string) => {
+  useEffect(() => {
     const element = editor.current;
-    if (!element) return;
+    if (!editingPost || !element) return;
+    element.innerHTML = messageContentToComposerHtml(editingPost.content, {
+      mentionEveryone: editingPost.mentionEveryone,
+      mentionName: (id) => {
+        const user = editingPost.mentions.find((mention) => String(mention.id) === id);
+        return user ? user.displayName || user.username || resolveName(id) || DEFAULT_MENTION_NAME : undefined;
+      },
+    });
+    initialMentions.current = extractMentions(element.innerHTML);
     element.focus();
-    const selection = window.getSelection();
-    if (savedCaret.current && selection) {
-      selection.removeAllRanges();
-      selection.addRange(savedCaret.current);
-    } else if (selection) {
-      selection.selectAllChildren(element);
-      selection.collapseToEnd();
-    }
-    insertEmojiAtCaret(element, emoji);
-    rememberCaret();
-    useUserSettingsStore.getState().pushRecentEmoji(emoji);
-    setPickerOpen(false);
+    placeCaretAtEnd(element);
+    // Only a different message refills the editor; names resolved later do not.
+  }, [editingPost?.id]);
+
+  const cancelEdit = () => {
+    useMessagesStore.getState().setEditingPost(null);
+    empty();
   };
 
-  const clearWhenEmpty = () => {
-    const element = editor.current;
-    if (!element) return;
-    if (isEditorEmpty(element)) element.textContent = '';
-    setEmpty(element.textContent === '');
+  const submitEdit = async (post: EditingPost, content: string, current: MentionSet) => {
+    if (content === '' && !post.attachment) return;
+    if (initialMentions.current && !sameMentionSet(initialMentions.current, current)) {
+      setToast(t('composer.mentionsLocked'));
+      return;
+    }
+    try {
+      await editMessage(post.serverId, post.channelId, post.id, content);
+      if (useMessagesStore.getState().editingPost?.id === post.id) useMessagesStore.getState().setEditingPost(null);
+      empty();
+    } catch (error) {
+      console.error('edit_message failed', error);
+    }
   };
 
   const submit = async (event?: FormEvent) => {
     event?.preventDefault();
     const element = editor.current;
-    const me = useSessionStore.getState().me;
-    if (!element || !me || sending.current) return;
+    if (!element || blocked) return;
     const html = element.innerHTML;
     const content = composerHtmlToMessageContent(html);
-    if (content.trim() === '') return;
-    const mentions = extractMentions(html);
-    sending.current = true;
+    const mentionSet = extractMentions(html);
+    if (editingPost) return submitEdit(editingPost, content, mentionSet);
+    if (content === '' || !me) return;
+    if (mentionSet.everyone && !mentions.canMentionEveryone) {
+      setToast(t('composer.everyoneNotAllowed'));
+      return;
+    }
     try {
-      const result = await sendMessage(serverId, channelId, content, undefined, mentions);
-      const post = pendingPostFromSendResult(channelId, content, result, me, undefined, [], mentions.everyone);
+      const result = await sendMessage(serverId, channelId, content, undefined, mentionSet);
+      const post = pendingPostFromSendResult(channelId, content, result, me, undefined, mentions.resolveUsers(mentionSet.userIds), mentionSet.everyone);
       const store = useMessagesStore.getState();
       store.addChannelPost(channelId, post);
       store.requestScrollToBottom();
-      element.textContent = '';
-      setEmpty(true);
+      empty();
     } catch (error) {
       // The text stays for another try.
       console.error('send_message failed', error);
-    } finally {
-      sending.current = false;
+      if (error instanceof ApiError && error.code === ApiErrorCode.PERMISSION_DENIED) {
+        const refused = refusedConversationText(t, channelId);
+        if (refused) setToast(refused);
+      }
     }
   };
 
-  const onKeyDown = (event: KeyboardEvent<HTMLDivElement>) => {
-    if (event.key !== 'Enter' || event.nativeEvent.isComposing) return;
-    event.preventDefault();
-    if (event.shiftKey || event.ctrlKey || event.metaKey) {
-      insertLineBreakAtCaret();
-      event.currentTarget.dispatchEvent(new Event('input', { bubbles: true }));
-    } else {
-      void submit();
-    }
+  const sendAttachment = async (file: File, content: string, attachment: Attachment, mentionSet: MentionSet) => {
+    if (!me) return;
+    const result = await sendMessage(serverId, channelId, content, attachment.id, mentionSet);
+    const store = useMessagesStore.getState();
+    store.addChannelPost(
+      channelId,
+      pendingPostFromSendResult(channelId, content, result, me, attachment, mentions.resolveUsers(mentionSet.userIds), mentionSet.everyone),
+    );
+    // An answer that comes after this dialog was replaced by a newer picture leaves the newer one open.
+    if (store.pendingAttachmentFile === file) store.setPendingAttachmentFile(null);
+    store.requestScrollToBottom();
   };
+
+  const onKey = (event: KeyboardEvent<HTMLDivElement>) => {
+    if (event.key !== 'Escape' || !editingPost) return false;
+    event.preventDefault();
+    cancelEdit();
+    return true;
+  };
+
+  const onFiles = (data: DataTransfer) => {
+    if (editing) return false;
+    const { file, hasOtherFile } = pickImageFile(data);
+    if (file) useMessagesStore.getState().setPendingAttachmentFile(file);
+    else if (hasOtherFile) setToast(t('composer.filesNotSupported'));
+    return !!file || hasOtherFile;
+  };
+
+  const onFileChosen = (event: ChangeEvent<HTMLInputElement>) => {
+    const file = event.target.files?.[0];
+    if (file) useMessagesStore.getState().setPendingAttachmentFile(file);
+    // Choosing the same file again fires once more.
+    event.target.value = '';
+  };
+
+  const placeholder = blocked
+    ? t('userBlock.blockedByMe')
+    : editingPost?.attachment && editingPost.content.trim() === ''
+      ? t('composer.captionPlaceholder')
+      : t('composer.placeholder');
 
   return (
-    <form className="Composer" onSubmit={(event) => void submit(event)}>
-      <div
-        ref={editor}
-        className="Composer-editor"
-        role="textbox"
-        aria-multiline="true"
-        aria-label="Введите сообщение"
-        data-placeholder="Введите сообщение"
-        data-empty={empty || undefined}
-        contentEditable
-        suppressContentEditableWarning
-        spellCheck={false}
-        onKeyDown={onKeyDown}
-        onInput={clearWhenEmpty}
-        onBlur={() => {
-          rememberCaret();
-          clearWhenEmpty();
-        }}
-      />
-      <div className="Composer-actions">
-        <Popover
-          open={pickerOpen}
-          onOpenChange={setPickerOpen}
-          placement="top-end"
-          trigger={(props) => <IconButton iconName="smile" aria-label="Emoji picker" type="button" {...props} />}
-        >
-          <EmojiPicker onSelect={insertEmoji} recent={recentEmojis} />
-        </Popover>
-        <IconButton iconName="send" aria-label="Отправить" type="submit" />
-      </div>
-    </form>
+    <>
+      <form className="Composer" onSubmit={(event) => void submit(event)} data-editing={editing || undefined}>
+        {blocked ? <div className="Composer-blocked">{t('userBlock.blockedByMe')}</div> : null}
+        {editingPost ? <EditBanner post={editingPost} onCancel={cancelEdit} /> : null}
+        <div className="Composer-row">
+          <input ref={fileInput} type="file" hidden accept={ALLOWED_IMAGE_TYPES.join(',')} onChange={onFileChosen} />
+          <IconButton
+            iconName="attach"
+            type="button"
+            aria-label={t('composer.attach')}
+            title={blocked ? t('userBlock.blockedByMe') : editing ? t('composer.attachWhileEditing') : t('composer.attach')}
+            disabled={editing || blocked}
+            onClick={() => fileInput.current?.click()}
+          />
+          <MessageEditor
+            editorRef={editor}
+            className="Composer-editor"
+            placeholder={placeholder}
+            editable={!blocked}
+            mentions={mentions}
+            onSubmit={() => void submit()}
+            onKey={onKey}
+            onFiles={onFiles}
+          />
+          <div className="Composer-actions">
+            <EditorEmojiButton editorRef={editor} disabled={blocked} />
+            {editing ? (
+              <IconButton iconName="checkbox" isControl aria-label={t('composer.saveEdit')} type="submit" />
+            ) : (
+              <IconButton iconName="send" aria-label={t('composer.send')} type="submit" disabled={blocked} />
+            )}
+          </div>
+        </div>
+      </form>
+      <MentionSuggestions controller={mentions} />
+      {pendingFile && channelId ? (
+        <AttachmentSendDialog
+          key={dialogKey(pendingFile)}
+          file={pendingFile}
+          channelId={channelId}
+          serverId={serverId}
+          onCancel={() => useMessagesStore.getState().setPendingAttachmentFile(null)}
+          onSend={(content, attachment, mentionSet) => sendAttachment(pendingFile, content, attachment, mentionSet)}
+        />
+      ) : null}
+      <Toast open={toast !== null} message={toast} variant="neutral" onClose={closeToast} />
+    </>
   );
 }

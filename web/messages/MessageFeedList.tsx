@@ -1,11 +1,14 @@
-import { forwardRef } from 'react';
+import { forwardRef, memo } from 'react';
 import { useTranslation } from 'react-i18next';
 import { Virtuoso, type VirtuosoHandle } from 'react-virtuoso';
-import { formatDayLabel, todayKey, yesterdayKey, type Post } from '../data';
+import { decimalToBigInt, formatDayLabel, todayKey, useMessagesStore, yesterdayKey, type Post, type PopoverFallbackUser } from '../data';
 import { i18n } from '../shell/i18n/i18n';
 import { Avatar, Spinner } from '../ui';
-import { PostContent } from './PostContent';
+import { confirmDeleteMessage } from './confirmDeleteMessage';
+import { MessageItem } from './MessageItem';
+import type { MentionNameResolver } from './PostContent';
 import type { PostGroup } from './postGrouping';
+import { postMentionsMe } from './postMentionsMe';
 
 export const AT_BOTTOM_THRESHOLD = 200;
 
@@ -48,46 +51,110 @@ function UnreadDivider() {
   );
 }
 
-const timeOf = (post: Post) =>
-  new Intl.DateTimeFormat(i18n.language, { hour: '2-digit', minute: '2-digit', hour12: false }).format(new Date(post.timestamp));
 
-function FeedGroupRow({ group, myUserId, firstUnreadPostId }: { group: PostGroup; myUserId: string | null; firstUnreadPostId: string | null }) {
+/** Opens whatever shows a user (the user popover) for a clicked name, avatar or mention. */
+export type UserClick = (userId: string, anchor: HTMLElement, fallback?: PopoverFallbackUser) => void;
+
+/** The feed's own identities of the row: who reads, where, and how names and clicks resolve. */
+export interface FeedRowContext {
+  myUserId: string | null;
+  channelId: string;
+  /** "0" outside a server. */
+  serverId: string;
+  resolveMentionName: MentionNameResolver;
+  onUserClick?: UserClick;
+}
+
+function startEdit(post: Post, serverId: string): void {
+  useMessagesStore.getState().setEditingPost({
+    id: post.id,
+    channelId: post.channel_id,
+    serverId,
+    content: post.content,
+    attachment: post.attachment,
+    mentions: post.mentions,
+    mentionEveryone: post.mention_everyone,
+  });
+}
+
+interface FeedGroupRowProps {
+  group: PostGroup;
+  firstUnreadPostId: string | null;
+  row: FeedRowContext;
+}
+
+/** Regrouping makes new group objects: a row whose group still holds the very same posts is drawn again only when its place changes. */
+function sameRow(a: FeedGroupRowProps, b: FeedGroupRowProps): boolean {
+  const x = a.group;
+  const y = b.group;
+  return (
+    a.row === b.row &&
+    a.firstUnreadPostId === b.firstUnreadPostId &&
+    x.id === y.id &&
+    x.dayKey === y.dayKey &&
+    x.showDateDivider === y.showDateDivider &&
+    x.posts.length === y.posts.length &&
+    x.posts.every((post, index) => post === y.posts[index])
+  );
+}
+
+const FeedGroupRow = memo(function FeedGroupRow({ group, firstUnreadPostId, row }: FeedGroupRowProps) {
+  const { myUserId, channelId, serverId, resolveMentionName, onUserClick } = row;
   const author = group.posts[0].author;
   const self = !!author && String(author.id) === myUserId;
   const isFirstUnread = group.id === firstUnreadPostId;
   const name = author ? author.displayName || author.username : '';
+  const authorClick =
+    author && onUserClick
+      ? (event: React.MouseEvent<HTMLElement>) =>
+          onUserClick(String(author.id), event.currentTarget, { id: String(author.id), username: author.username, avatar: author.avatar, displayName: author.displayName })
+      : undefined;
+  const onMentionClick = onUserClick ? (userId: string, anchor: HTMLElement) => onUserClick(userId, anchor) : undefined;
   return (
     <div className="FeedGroupRow">
       {group.showDateDivider ? <DateDivider dayKey={group.dayKey} /> : null}
       {isFirstUnread ? <UnreadDivider /> : null}
       <div className="MessageGroup" data-self={self || undefined} data-group-id={group.id}>
-        <div className="MessageGroup-avatar">
+        <div className="MessageGroup-avatar" onClick={authorClick} data-clickable={authorClick ? true : undefined}>
           <Avatar id={author?.id} file={author?.avatar} name={name} size={36} />
         </div>
         <div className="MessageGroup-body">
           <div className="MessageGroup-head">
-            <span className="MessageGroup-author">{name}</span>
-            <time className="MessageGroup-time" dateTime={group.posts[0].timestamp}>
-              {timeOf(group.posts[0])}
-            </time>
+            {authorClick ? (
+              <button type="button" className="MessageGroup-author" onClick={authorClick}>
+                {name}
+              </button>
+            ) : (
+              <span className="MessageGroup-author">{name}</span>
+            )}
           </div>
-          {group.posts.map((post) => (
-            <div key={post.id} className="MessageItem" data-message-id={post.id}>
-              <PostContent post={post} />
-            </div>
-          ))}
+          {group.posts.map((post) => {
+            // Only what the service has numbered can be edited or deleted.
+            const own = self && decimalToBigInt(post.id) !== null;
+            return (
+              <MessageItem
+                key={post.id}
+                post={post}
+                mentionsMe={postMentionsMe(post, myUserId)}
+                resolveMentionName={resolveMentionName}
+                onMentionClick={onMentionClick}
+                onEdit={own ? (edited) => startEdit(edited, serverId) : undefined}
+                onDelete={own ? (postId) => void confirmDeleteMessage(serverId, channelId, postId) : undefined}
+              />
+            );
+          })}
         </div>
       </div>
     </div>
   );
-}
+}, sameRow);
 
 export interface MessageFeedListProps {
   groups: PostGroup[];
   firstItemIndex: number;
   firstUnreadPostId: string | null;
   firstUnreadGroupIndex: number;
-  myUserId: string | null;
+  row: FeedRowContext;
   context: FeedListContext;
   onStartReached: () => void;
   onEndReached: () => void;
@@ -97,7 +164,7 @@ export interface MessageFeedListProps {
 
 /** The virtual list of post groups; it opens at the first unread group, else at the end. */
 export const MessageFeedList = forwardRef<VirtuosoHandle, MessageFeedListProps>(function MessageFeedList(
-  { groups, firstItemIndex, firstUnreadPostId, firstUnreadGroupIndex, myUserId, context, onStartReached, onEndReached, onAtBottomChange, onAtTopChange },
+  { groups, firstItemIndex, firstUnreadPostId, firstUnreadGroupIndex, row, context, onStartReached, onEndReached, onAtBottomChange, onAtTopChange },
   ref,
 ) {
   return (
@@ -121,7 +188,7 @@ export const MessageFeedList = forwardRef<VirtuosoHandle, MessageFeedListProps>(
       atBottomStateChange={onAtBottomChange}
       atTopStateChange={onAtTopChange}
       components={{ Header: FeedListHeader, Footer: FeedListFooter }}
-      itemContent={(_index, group) => <FeedGroupRow group={group} myUserId={myUserId} firstUnreadPostId={firstUnreadPostId} />}
+      itemContent={(_index, group) => <FeedGroupRow group={group} firstUnreadPostId={firstUnreadPostId} row={row} />}
     />
   );
 });

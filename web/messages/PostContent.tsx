@@ -1,23 +1,23 @@
-import { useEffect, useState } from 'react';
-import { useMembersStore, useUsersStore, type Post, type User } from '../data';
+import type { MouseEvent } from 'react';
+import type { Post } from '../data';
 import { AnimatedEmoji } from '../emoji';
-import { parseMessageContent, postBubbleKind, shortenLinkLabel } from '../messaging';
-import { getCachedAttachmentUrl, loadAttachmentUrl } from './attachmentCache';
+import { countStandaloneEmojis, DEFAULT_MENTION_NAME, parseMessageContent, postBubbleKind, shortenLinkLabel } from '../messaging';
+import { AttachmentImage } from './AttachmentImage';
 
-const STICKER_SIZE = 64;
-const MAX_IMAGE_SIDE = 320;
+const STICKER_FONT_SIZES: Readonly<Record<number, number>> = { 1: 64, 2: 56, 3: 48 };
 
-/** The display name of a mentioned user: from the post's own mention list, else from the known users and members. */
-function mentionName(post: Post, userId: string): string {
-  const user: User | undefined =
-    post.mentions.find((mention) => String(mention.id) === userId) ??
-    useUsersStore.getState().getById(userId) ??
-    useMembersStore.getState().getById(userId)?.user;
-  return user ? user.displayName || user.username : userId;
+export type MentionNameResolver = (userId: string) => string | undefined;
+export type MentionClick = (userId: string, anchor: HTMLElement) => void;
+
+interface TextContentProps {
+  post: Post;
+  resolveMentionName?: MentionNameResolver;
+  onMentionClick?: MentionClick;
 }
 
-function TextContent({ post }: { post: Post }) {
+function TextContent({ post, resolveMentionName, onMentionClick }: TextContentProps) {
   const segments = parseMessageContent(post.content, { mentionEveryone: post.mention_everyone });
+  const mentioned = new Map(post.mentions.map((user) => [String(user.id), user.displayName || user.username || '']));
   return (
     <div className="PostText">
       {segments.map((segment, index) => {
@@ -30,12 +30,22 @@ function TextContent({ post }: { post: Post }) {
                 {shortenLinkLabel(segment.label)}
               </a>
             );
-          case 'mention':
+          case 'mention': {
+            // A mention the service did not accept for this message stays as it was written.
+            if (!mentioned.has(segment.userId)) return <span key={index}>{`<@${segment.userId}>`}</span>;
+            const name = mentioned.get(segment.userId) || resolveMentionName?.(segment.userId) || DEFAULT_MENTION_NAME;
             return (
-              <span key={index} className="PostText-mention">
-                @{mentionName(post, segment.userId)}
+              <span
+                key={index}
+                className="PostText-mention"
+                data-mention-id={segment.userId}
+                role={onMentionClick ? 'button' : undefined}
+                onClick={onMentionClick ? (event: MouseEvent<HTMLElement>) => onMentionClick(segment.userId, event.currentTarget) : undefined}
+              >
+                @{name}
               </span>
             );
+          }
           case 'mention-everyone':
             return (
               <span key={index} className="PostText-mention">
@@ -48,58 +58,30 @@ function TextContent({ post }: { post: Post }) {
   );
 }
 
-/** The picture of an image post, sized from its recorded dimensions before it has loaded. */
-function ImageContent({ post }: { post: Post }) {
-  const attachment = post.attachment!;
-  const attachmentId = String(attachment.id);
-  const [url, setUrl] = useState(() => getCachedAttachmentUrl(attachmentId));
-  const [failed, setFailed] = useState(false);
-  useEffect(() => {
-    if (url) return;
-    let live = true;
-    loadAttachmentUrl(post.channel_id, post.id, attachmentId).then(
-      (loaded) => live && setUrl(loaded),
-      () => live && setFailed(true),
-    );
-    return () => {
-      live = false;
-    };
-  }, [url, post.channel_id, post.id, attachmentId]);
-  const scale = Math.min(1, MAX_IMAGE_SIDE / Math.max(attachment.width || 1, attachment.height || 1));
-  const width = Math.round((attachment.width || MAX_IMAGE_SIDE) * scale);
-  const height = Math.round((attachment.height || MAX_IMAGE_SIDE) * scale);
-  return (
-    <div className="PostImage" style={{ width, height }} data-failed={failed || undefined}>
-      {url ? <img src={url} alt="" width={width} height={height} /> : null}
-    </div>
-  );
-}
-
 /** One post's body by its kind: text, sticker, picture, or picture with a caption. */
-export function PostContent({ post }: { post: Post }) {
+export function PostContent({ post, resolveMentionName, onMentionClick }: TextContentProps) {
   const kind = postBubbleKind(post);
   if (kind === 'sticker') {
+    const content = post.content.trim();
+    const count = countStandaloneEmojis(content);
+    // One emoji alone plays its animation once as it comes into view; two or three are large text.
     return (
-      <div className="PostSticker" aria-label={post.content}>
-        {[...new Intl.Segmenter(undefined, { granularity: 'grapheme' }).segment(post.content.trim())]
-          .filter((piece) => piece.segment.trim() !== '')
-          .map((piece, index) => (
-            <AnimatedEmoji key={index} emoji={piece.segment} size={STICKER_SIZE} play="viewport" />
-          ))}
+      <div className="PostSticker" aria-label={content} style={{ fontSize: STICKER_FONT_SIZES[count] ?? 48 }}>
+        {count === 1 ? <AnimatedEmoji emoji={content} size={64} play="viewport" loop={false} replayOnClick /> : content}
       </div>
     );
   }
   if (kind === 'image' || kind === 'image-caption') {
     return (
       <div className="PostBubble PostBubble-image">
-        <ImageContent post={post} />
-        {kind === 'image-caption' ? <TextContent post={post} /> : null}
+        <AttachmentImage channelId={post.channel_id} messageId={post.id} attachment={post.attachment!} />
+        {kind === 'image-caption' ? <TextContent post={post} resolveMentionName={resolveMentionName} onMentionClick={onMentionClick} /> : null}
       </div>
     );
   }
   return (
     <div className="PostBubble">
-      <TextContent post={post} />
+      <TextContent post={post} resolveMentionName={resolveMentionName} onMentionClick={onMentionClick} />
     </div>
   );
 }

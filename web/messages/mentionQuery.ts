@@ -82,3 +82,35 @@ export function mentionQueryAtCaret(editor: HTMLElement): string | null {
   const text = leaf.textContent ?? '';
   return leaf.nodeType === Node.TEXT_NODE && WHITESPACE.test(text[text.length - 1] ?? '') ? query : null;
 }
+
+/** Replaces the "@" and the query before the caret by the chip, a no-break space after it. */
+export function insertMentionAtCaret(editor: HTMLElement, queryLength: number, chipHtml: string): void {
+  const selection = editor.ownerDocument.getSelection();
+  if (!selection || selection.rangeCount === 0 || !selection.isCollapsed) return;
+  const caret = selection.getRangeAt(0);
+  const { startContainer: node, startOffset } = caret;
+  if (!editor.contains(node) || node.nodeType !== Node.TEXT_NODE || startOffset - queryLength - 1 < 0) return;
+  const range = editor.ownerDocument.createRange();
+  range.setStart(node, startOffset - queryLength - 1);
+  range.setEnd(node, startOffset);
+  range.deleteContents();
+  const fragment = range.createContextualFragment(`${chipHtml}\u00a0`);
+  const last = fragment.lastChild;
+  range.insertNode(fragment);
+  if (last) {
+    const after = editor.ownerDocument.createRange();
+    after.setStartAfter(last);
+    after.collapse(true);
+    selection.removeAllRanges();
+    selection.addRange(after);
+  }
+  editor.focus();
+  editor.dispatchEvent(new Event('input', { bubbles: true }));
+}
+
+/** The caret's rectangle in window coordinates; the editor's own on an empty line. */
+export function caretRect(editor: HTMLElement): DOMRect {
+  const selection = editor.ownerDocument.getSelection();
+  const rect = selection && selection.rangeCount > 0 ? selection.getRangeAt(0).getBoundingClientRect() : undefined;
+  return rect && (rect.width !== 0 || rect.height !== 0) ? rect : editor.getBoundingClientRect();
+}

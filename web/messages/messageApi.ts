@@ -39,3 +39,19 @@ export async function sendMessage(
   })) as Record<string, unknown> | null;
   return { messageId: text(reply?.message_id), acceptedAt: text(reply?.accepted_at) || '0' };
 }
+
+const messagePath = (channelId: string, messageId: string) =>
+  `/api/v1/channels/${encodeURIComponent(channelId)}/messages/${encodeURIComponent(messageId)}`;
+
+/** New text for a sent message; its mentions and attachment stay as they were. */
+export async function editMessage(serverId: string, channelId: string, messageId: string, content: string): Promise<void> {
+  await apiRequest({
+    method: 'PATCH',
+    path: messagePath(channelId, messageId),
+    body: JSON.stringify({ server_id: serverId, channel_id: channelId, message_id: messageId, content }),
+  });
+}
+
+export async function deleteMessage(serverId: string, channelId: string, messageId: string): Promise<void> {
+  await apiRequest({ method: 'DELETE', path: `${messagePath(channelId, messageId)}?${new URLSearchParams({ server_id: serverId })}` });
+}

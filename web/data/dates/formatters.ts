@@ -6,6 +6,7 @@ const DAY_KINDS = {
   'day-long': { day: 'numeric', month: 'long', year: 'numeric' },
   'full-date': { day: 'numeric', month: 'long', year: 'numeric' },
   'full-time': { hour: '2-digit', minute: '2-digit', second: '2-digit', hourCycle: 'h23' },
+  clock: { hour: '2-digit', minute: '2-digit', hourCycle: 'h23' },
 } satisfies Record<string, Intl.DateTimeFormatOptions>;
 
 const MONTH_KINDS = {

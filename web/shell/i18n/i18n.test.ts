@@ -25,9 +25,9 @@ const TAG = /<\/?(\w+)>/g;
 const marks = (text: string) => [...text.matchAll(PLACEHOLDER), ...text.matchAll(TAG)].map((m) => m[0]).sort();
 
 describe('translation resources', () => {
-  it('hold the same 393 keys in 35 groups in both languages', () => {
-    expect(textKeysOf(ru)).toHaveLength(393);
-    expect(Object.keys(ru)).toHaveLength(35);
+  it('hold the same 418 keys in 38 groups in both languages', () => {
+    expect(textKeysOf(ru)).toHaveLength(418);
+    expect(Object.keys(ru)).toHaveLength(38);
     expect(textKeysOf(en)).toEqual(textKeysOf(ru));
   });
 

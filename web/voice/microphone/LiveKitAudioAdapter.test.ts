@@ -13,8 +13,6 @@ import { VoiceErrorToast } from './VoiceErrorToast';
 // the SDK's own microphone: exactly the path whose gating these tests prove.
 
 const detector = vi.hoisted(() => {
-  // The worklet libraries extend AudioWorkletNode when loaded.
-  (globalThis as { AudioWorkletNode?: unknown }).AudioWorkletNode ??= class {};
   (globalThis as { MediaStream?: unknown }).MediaStream ??= class {};
   return { onSpeech: null as ((speaking: boolean) => void) | null, fail: false };
 });

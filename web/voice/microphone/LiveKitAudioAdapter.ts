@@ -324,6 +324,11 @@ export class LiveKitAudioAdapter {
   private async createProcessedTrack(): Promise<MediaStreamTrack> {
     this.cleanupAudioProcessing();
     const capture = await this.acquireCaptureStream();
+    if (!this.room) {
+      // Detached while the microphone opened: nothing may outlive the attachment.
+      capture.getTracks().forEach((track) => track.stop());
+      throw new Error('[LiveKitAudioAdapter] detached');
+    }
     this.originalStream = capture;
     this.watchMicTrack(capture);
     const context = this.ensureAudioContext();

@@ -1,7 +1,6 @@
 // Noise suppression of the microphone: RNNoise in an audio worklet, with a readiness probe
 // that tells when the processor really produces output, and a dry/wet cross-fade that
 // switches to the cleaned signal without a click.
-import { loadRnnoise } from '@sapphi-red/web-noise-suppressor';
 import { RNNOISE_WASM, RNNOISE_WORKLET_SOURCE } from '../../assets/rnnoise';
 import type { NoiseSuppressionMode } from '../../shell/settings/userSettingsSchema';
 import { ensureWorkletModule, scriptUrl, VOICE_SAMPLE_RATE } from './audioContext';
@@ -63,7 +62,8 @@ let wasmBytes: Promise<ArrayBuffer> | null = null;
 /** The RNNoise module's bytes, fetched once (SIMD build where the engine validates it); a failure is forgotten. */
 export function loadRnnoiseWasm(): Promise<ArrayBuffer> {
   if (!wasmBytes) {
-    const loading = loadRnnoise(RNNOISE_WASM);
+    // Loaded when first needed: the library extends AudioWorkletNode as it loads.
+    const loading = import('@sapphi-red/web-noise-suppressor').then(({ loadRnnoise }) => loadRnnoise(RNNOISE_WASM));
     wasmBytes = loading;
     loading.catch(() => {
       if (wasmBytes === loading) wasmBytes = null;

@@ -1,6 +1,6 @@
 // The Silero voice-activity detector, run by ONNX Runtime from the embedded files: it listens
 // to its own clone of the capture in the pipeline's audio context and reports speech.
-import { MicVAD } from '@ricky0123/vad-web';
+import type { MicVAD } from '@ricky0123/vad-web';
 import { ORT_GLUE_SOURCE, VAD_ASSETS, VAD_WORKLET_SOURCE } from '../../assets/vad';
 import { scriptUrl } from '../noise/audioContext';
 import { VAD_REDEMPTION_MS, vadThresholds } from './vadGate';
@@ -96,6 +96,8 @@ export interface VadDetectorOptions {
 }
 
 export async function createVadDetector({ context, stream, scripts, threshold, onSpeech }: VadDetectorOptions): Promise<MicVAD> {
+  // Loaded when first needed, with ONNX Runtime behind it.
+  const { MicVAD } = await import('@ricky0123/vad-web');
   const detector = await MicVAD.new({
     model: 'legacy',
     baseAssetPath: VAD_ASSETS.basePath,

@@ -3,11 +3,6 @@ import type { MicVAD } from '@ricky0123/vad-web';
 import { destroyVadDetector, serializeVadFrames } from './vadDetector';
 import { vadDelaySeconds, vadGateActive, vadSensitivityPercent, vadThresholds } from './vadGate';
 
-// jsdom has no Web Audio; the worklet libraries extend AudioWorkletNode when loaded (hoisted above the imports).
-vi.hoisted(() => {
-  (globalThis as { AudioWorkletNode?: unknown }).AudioWorkletNode ??= class {};
-});
-
 describe('voice-activity gate rules', () => {
   test.each([
     [0.6, 0.6, 0.45],

@@ -1,0 +1,62 @@
+import { useState } from 'react';
+import type { Attachment } from '../data';
+import { ImageViewer, Spinner } from '../ui';
+import { useAttachmentUrl } from './useAttachmentUrl';
+
+export const ATTACHMENT_PREVIEW_MAX_WIDTH = 380;
+export const ATTACHMENT_PREVIEW_MAX_HEIGHT = 420;
+
+const usable = (value: number | undefined): value is number => typeof value === 'number' && Number.isFinite(value) && value > 0;
+
+/** The frame a picture is shown in: fitted into the box, never enlarged; a picture of unknown size gets a 4:3 frame. */
+export function fitAttachmentSize(width: number | undefined, height: number | undefined, maxWidth: number, maxHeight: number) {
+  if (!usable(width) || !usable(height)) return { width: maxWidth, height: Math.round(maxWidth * 0.75) };
+  const scale = Math.min(1, maxWidth / width, maxHeight / height);
+  return { width: Math.round(width * scale), height: Math.round(height * scale) };
+}
+
+export interface AttachmentImageProps {
+  channelId: string;
+  messageId: string;
+  attachment: Attachment;
+  maxWidth?: number;
+  maxHeight?: number;
+  interactive?: boolean;
+  className?: string;
+}
+
+/** A message's picture: a spinner while it loads, a retry after a failure, the full-size viewer on a click. */
+export function AttachmentImage({
+  channelId,
+  messageId,
+  attachment,
+  maxWidth = ATTACHMENT_PREVIEW_MAX_WIDTH,
+  maxHeight = ATTACHMENT_PREVIEW_MAX_HEIGHT,
+  interactive = true,
+  className,
+}: AttachmentImageProps) {
+  const { url, status, retry } = useAttachmentUrl(channelId, messageId, attachment.id ? String(attachment.id) : undefined);
+  const [viewing, setViewing] = useState(false);
+  const size = fitAttachmentSize(attachment.width, attachment.height, maxWidth, maxHeight);
+  const onClick = () => {
+    if (!interactive) return;
+    if (status === 'ready') setViewing(true);
+    else if (status === 'error') retry();
+  };
+  return (
+    <>
+      <button
+        type="button"
+        className={['AttachmentImage', className].filter(Boolean).join(' ')}
+        style={size}
+        data-status={status}
+        aria-label={status === 'ready' ? 'Открыть изображение' : 'Повторить загрузку'}
+        tabIndex={interactive ? undefined : -1}
+        onClick={onClick}
+      >
+        {status === 'ready' ? <img src={url} alt="" /> : status === 'loading' ? <Spinner size={24} /> : <span>Не удалось загрузить изображение</span>}
+      </button>
+      {interactive ? <ImageViewer open={viewing} src={url} onClose={() => setViewing(false)} /> : null}
+    </>
+  );
+}
