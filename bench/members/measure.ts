@@ -28,7 +28,8 @@ const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floo
 const loadTimes: number[] = [];
 const updateTimes: number[] = [];
 for (let run = 0; run < RUNS; run++) {
-  useMembersStore.setState({ activeServerId: 's', loadedServerId: null, byId: {}, ids: [] });
+  useMembersStore.getState().clear();
+  useMembersStore.setState({ activeServerId: 's', loadedServerId: null });
   let start = performance.now();
   const members = entries.map(toServerMember);
   useMembersStore.getState().replaceMembersOf('s', members);

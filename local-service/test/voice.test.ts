@@ -21,13 +21,13 @@ describe('voice: join tokens, presence and moderation', { timeout: 60_000 }, () 
 
   const joinToken = (session: string, body: unknown) => call('POST', api('/api/v1/rtc/join-token'), { token: session, body });
 
-  /** Bob's realtime client on the server's voice-presence channel; answers what it receives. */
-  async function bobWatchesPresence(session: string): Promise<PublicationContext[]> {
+  /** A realtime client on one channel (the server's voice presence unless told); answers what it receives. */
+  async function bobWatchesPresence(session: string, channel = PRESENCE): Promise<PublicationContext[]> {
     const token = async (path: string) => (await call('GET', api(path), { token: session })).json.token as string;
     const client = new Centrifuge(env.service.realtimeUrl, { websocket: WebSocket, getToken: () => token('/api/v1/rtc/connection-token') });
     closers.push(() => client.disconnect());
     const received: PublicationContext[] = [];
-    const sub = client.newSubscription(PRESENCE, { getToken: () => token(`/api/v1/rtc/subscription-token?channel=${PRESENCE}`) });
+    const sub = client.newSubscription(channel, { getToken: () => token(`/api/v1/rtc/subscription-token?channel=${channel}`) });
     sub.on('publication', (ctx) => received.push(ctx));
     const subscribed = new Promise((resolve) => sub.once('subscribed', resolve));
     sub.subscribe();
@@ -92,7 +92,7 @@ describe('voice: join tokens, presence and moderation', { timeout: 60_000 }, () 
     expect((await call('GET', api(`/api/v1/servers/${DEMO_SERVER_ID}/voice-presence`), { token: bob })).json.channels).toEqual([]);
   });
 
-  test('a server mute takes the publish right in the room; moving is answered as unimplemented', async () => {
+  test('a server mute takes the publish right in the room', async () => {
     const [alice, bob] = [await login(ALICE.email, ALICE.password), await login(BOB.email, BOB.password)];
     const bobMedia = await joinMedia(bob, { channel_id: DEMO_CHANNELS.general });
     const mute = (session: string, userId: string, muted: boolean) =>
@@ -100,16 +100,37 @@ describe('voice: join tokens, presence and moderation', { timeout: 60_000 }, () 
 
     // A plain member may not mute the owner.
     expect((await mute(bob, ALICE_ID, true)).status).toBe(403);
+    const heard = await bobWatchesPresence(bob, `server_hint:${DEMO_SERVER_ID}`);
     expect((await mute(alice, BOB_ID, true)).status).toBe(200);
+    // The members learn it as a member change.
+    await expect.poll(() => heard.find((p) => p.data.server_member_updated)?.data.server_member_updated).toMatchObject({ user_id: BOB_ID, voice_muted: true });
     await bobMedia.until('publish right gone', () => bobMedia.received.some((m) => m.case === 'update' && m.value.participants.some((p) => p.identity === BOB_ID && p.permission?.canPublish === false)));
     // A new join keeps the mute.
     const again = await joinMedia(bob, { channel_id: DEMO_CHANNELS.general });
     expect(again.last('join')?.participant?.permission?.canPublish).toBe(false);
     expect((await mute(alice, BOB_ID, false)).status).toBe(200);
+  });
 
-    const move = await call('POST', api(`/api/v1/servers/${DEMO_SERVER_ID}/members/${BOB_ID}/voice/move`), { token: alice, body: { channel_id: DEMO_CHANNELS.lounge } });
-    expect(move.status).toBe(501);
-    expect(move.json.code).toBe(12);
+  test('a move goes to a channel or room within the mover\'s rank and moderator scope, for a member in a call', async () => {
+    const [alice, bob] = [await login(ALICE.email, ALICE.password), await login(BOB.email, BOB.password)];
+    const PAVEL_ID = '1000000000000000015';
+    const move = (session: string, userId: string, channelId: string) =>
+      call('POST', api(`/api/v1/servers/${DEMO_SERVER_ID}/members/${userId}/voice/move`), { token: session, body: { channel_id: channelId } });
+    await call('PATCH', api(`/api/v1/servers/${DEMO_SERVER_ID}/members/${BOB_ID}/role`), { token: alice, body: { role: 3 } });
+    await call('PATCH', api(`/api/v1/servers/${DEMO_SERVER_ID}/members/${BOB_ID}/moderator-scope`), { token: alice, body: { all_channels: false, channel_ids: [DEMO_CHANNELS.staff] } });
+
+    // Bob, a moderator of the staff channel: its room is in scope (Pavel is simply not in a call), general is not.
+    expect((await move(bob, PAVEL_ID, DEMO_CHANNELS.staffRoom)).json.code).toBe(9);
+    expect((await move(bob, PAVEL_ID, DEMO_CHANNELS.general)).json.code).toBe(7);
+    expect((await move(bob, ALICE_ID, DEMO_CHANNELS.staff)).json.code).toBe(7);
+    expect((await move(alice, PAVEL_ID, DEMO_CHANNELS.announcements)).json.code).toBe(3);
+
+    const bobMedia = await joinMedia(bob, { channel_id: DEMO_CHANNELS.general });
+    const moved = await move(alice, BOB_ID, DEMO_CHANNELS.lounge);
+    expect(moved.status).toBe(200);
+    await bobMedia.until('moved', () => bobMedia.last('roomMoved')?.room?.name === `${DEMO_SERVER_ID}:${DEMO_CHANNELS.lounge}`);
+    const snapshot = await call('GET', api(`/api/v1/servers/${DEMO_SERVER_ID}/voice-presence`), { token: alice });
+    expect(snapshot.json.channels).toEqual([{ channel_id: DEMO_CHANNELS.lounge, participants: [expect.objectContaining({ user_id: BOB_ID })] }]);
   });
 
   test('global voice needs its grant and a voice room the broadcaster speaks in', async () => {

@@ -108,7 +108,7 @@ export { useServerInboxStore, type ServerInboxEntry } from './stores/useServerIn
 export { useUsersStore } from './stores/useUsersStore';
 export { useMembershipsStore } from './stores/useMembershipsStore';
 export { useMessageListStore } from './stores/useMessageListStore';
-export { useMembersStore, type ServerMember } from './stores/useMembersStore';
+export { heldMembers, useMembersStore, type ServerMember } from './stores/useMembersStore';
 export { useJoinRequestCountsStore } from './stores/useJoinRequestCountsStore';
 export {
   compareServerEvents,

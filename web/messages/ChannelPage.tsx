@@ -5,7 +5,6 @@ import {
   syncChannelDispatchSubscription,
   useMessageListStore,
   useMessagesStore,
-  useUserPopoverStore,
   useWindowActive,
 } from '../data';
 import { useSessionStore } from '../data/session/useSessionStore';
@@ -19,11 +18,8 @@ import { useAutoMarkRead, useFirstUnread } from './readMarkers';
 import { useFeedFileDrop } from './useFeedFileDrop';
 import { useFeedGroups } from './useFeedGroups';
 import { useHeldPosts } from './useHeldPosts';
+import { openUserPopover } from '../users/openUserPopover';
 import './channelPage.css';
-
-/** The user popover for a clicked name, avatar or mention. */
-const openUserPopover: UserClick = (userId, anchor, fallbackUser) =>
-  useUserPopoverStore.getState().open({ userId, anchorRect: anchor.getBoundingClientRect(), fallbackUser });
 
 export interface ChannelPageProps {
   /** "0" for a direct conversation. */

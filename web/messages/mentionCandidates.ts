@@ -3,6 +3,7 @@ import {
   MemberRole,
   useChannelsStore,
   useDmChannelsStore,
+  heldMembers,
   useMembersStore,
   useVoicePresenceStore,
   voicePresenceKey,
@@ -47,7 +48,7 @@ export function useMentionCandidates(serverId: string | undefined, channelId: st
   const conversation = useDmChannelsStore((state) => (channelId ? state.byId[channelId] : undefined));
   return useMemo(() => {
     if (groupVoice) return (presence?.ids ?? []).map((id) => candidateOf(presence!.byId[id]));
-    if (membersLoaded) return memberIds.map((id) => candidateOf(membersById[id].user));
+    if (membersLoaded) return heldMembers({ byId: membersById, ids: memberIds }).map((member) => candidateOf(member.user));
     return (conversation?.recipients ?? []).map(candidateOf);
   }, [groupVoice, presence, membersLoaded, memberIds, membersById, conversation]);
 }
@@ -56,7 +57,7 @@ export function useMentionCandidates(serverId: string | undefined, channelId: st
 export function useCanMentionEveryone(serverId: string | undefined, selfId: string | null | undefined): boolean {
   return useMembersStore((state) => {
     if (!inServer(serverId) || state.loadedServerId !== serverId || !selfId) return false;
-    const role = state.byId[selfId]?.role;
+    const role = state.byId.get(selfId)?.role;
     return role !== undefined && ROLES_MENTIONING_EVERYONE.includes(role);
   });
 }

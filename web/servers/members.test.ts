@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { MemberRole } from '../data/permissions/memberRole';
 import { ServerMemberUpdatedEvent } from '../data/realtime/dispatchPayloads';
-import { useMembersStore } from '../data/stores/useMembersStore';
+import { heldMembers, useMembersStore } from '../data/stores/useMembersStore';
 import { fakeBridge } from '../shell/testing/fakeBridge';
 import { compareMembersByName, sortMembersByRole } from './memberOrder';
 import { listMembers, onServerMemberRemoved, onServerMemberUpdated, refreshMembers, toServerMember } from './members';
@@ -16,14 +16,15 @@ const update = (serverId: string, userId: string, fields: object = {}) =>
   ServerMemberUpdatedEvent.fromJSON({ server_id: serverId, user_id: userId, role: 'SERVER_ROLE_MODERATOR', tag: 'new', ...fields });
 const path = (serverId: string) => `/api/v1/servers/${serverId}/members`;
 const held = () => {
-  const { ids, byId, loadedServerId } = useMembersStore.getState();
-  return { server: loadedServerId, members: ids.map((id) => `${byId[id].user.displayName}:${byId[id].role}:${byId[id].tag}`) };
+  const state = useMembersStore.getState();
+  return { server: state.loadedServerId, members: heldMembers(state).map((member) => `${member.user.displayName}:${member.role}:${member.tag}`) };
 };
 
 let api: ReturnType<typeof holdApi>;
 beforeEach(() => {
   api = holdApi();
-  useMembersStore.setState({ activeServerId: 'A', loadedServerId: null, byId: {}, ids: [] });
+  useMembersStore.getState().clear();
+  useMembersStore.setState({ activeServerId: 'A', loadedServerId: null });
 });
 afterEach(() => fakeBridge.reset());
 

@@ -60,12 +60,19 @@ const activeLoads = new Map<number, { serverId: string; start: number }>();
 const journals = new Map<string, JournalEntry[]>();
 
 function replay(members: readonly ServerMember[], entries: readonly JournalEntry[]): ServerMember[] {
-  let list = [...members];
+  if (entries.length === 0) return [...members];
+  // Keyed by id, so replaying many events onto a long list stays linear.
+  const byId = new Map(members.map((member) => [member.id, member]));
   for (const entry of entries) {
-    if (entry.kind === 'removed') list = list.filter((member) => member.id !== entry.userId);
-    else list = list.map((member) => (member.id === String(entry.event.userId) ? mergeMemberUpdate(member, entry.event) : member));
+    if (entry.kind === 'removed') byId.delete(entry.userId);
+    else {
+      const userId = String(entry.event.userId);
+      const member = byId.get(userId);
+      if (member) byId.set(userId, mergeMemberUpdate(member, entry.event));
+    }
   }
-  return list;
+  // The reply's order; a Map keeps each id where it was first set.
+  return [...byId.values()];
 }
 
 function finishLoad(number: number, serverId: string): void {
@@ -107,7 +114,9 @@ export const refreshMembers = (serverId: string): Promise<ServerMember[]> => sta
 
 function journal(serverId: string, change: JournalChange): void {
   if (![...activeLoads.values()].some((load) => load.serverId === serverId)) return;
-  journals.set(serverId, [...(journals.get(serverId) ?? []), { ...change, position: ++journalCounter }]);
+  const entries = journals.get(serverId) ?? [];
+  entries.push({ ...change, position: ++journalCounter });
+  journals.set(serverId, entries);
 }
 
 export function onServerMemberUpdated(event: ServerMemberUpdatedEvent): void {
@@ -123,3 +132,6 @@ export function onServerMemberRemoved(serverId: string, userId: string): void {
   const store = useMembersStore.getState();
   if (store.loadedServerId === serverId) store.remove(userId);
 }
+
+/** Whether the open server's member is muted in voice for everyone. */
+export const useMemberVoiceMuted = (userId: string): boolean => useMembersStore((state) => state.byId.get(userId)?.voiceMuted === true);

@@ -13,7 +13,8 @@ import { Icon } from '../ui/icons/Icon';
 import { participantDisplayName, useIsSpeaking, useMicPublished, useParticipantAvatar, useParticipantNames, useSelfDeafened } from './participantHooks';
 import { isRelayParticipant } from './relayParticipants';
 import { useLocalSpeaking } from './useLocalSpeaking';
-import { openParticipantPopover, useMemberVoiceMuted, VoiceParticipantListItem, VoiceParticipantRow } from './VoiceParticipantRow';
+import { useMemberVoiceMuted } from '../servers/members';
+import { openParticipantPopover, VoiceParticipantListItem, VoiceParticipantRow } from './VoiceParticipantRow';
 import { parseVoiceRoomName } from './voiceRoomName';
 import './voicePanels.css';
 

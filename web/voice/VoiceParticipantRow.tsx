@@ -1,5 +1,5 @@
 import type { MouseEvent, ReactNode } from 'react';
-import { useMembersStore } from '../data/stores/useMembersStore';
+import { useMemberVoiceMuted } from '../servers/members';
 import { useUserPopoverStore } from '../data/stores/useUserPopoverStore';
 import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
 import { Avatar } from '../ui/avatar/Avatar';
@@ -77,8 +77,6 @@ export function VoiceParticipantRow({ user, isSpeaking = false, isMicrophoneEnab
 export function openParticipantPopover(user: VoiceRowUser, element: HTMLElement): void {
   useUserPopoverStore.getState().open({ userId: user.id, anchorRect: element.getBoundingClientRect(), fallbackUser: user });
 }
-
-export const useMemberVoiceMuted = (userId: string): boolean => useMembersStore((state) => state.byId[userId]?.voiceMuted === true);
 
 interface VoiceParticipantListItemProps {
   user: VoiceRowUser;

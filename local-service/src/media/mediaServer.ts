@@ -100,6 +100,20 @@ export class MediaServer {
     return true;
   }
 
+  /** Moves the identity's connection from one room into another; answers whether it was there. */
+  move(fromRoom: string, identity: string, toRoom: string, token: string): boolean {
+    const session = [...this.sessions].find((candidate) => candidate.room.name === fromRoom && candidate.participant.identity === identity && candidate.inRoom);
+    if (!session || fromRoom === toRoom) return false;
+    const from = session.room;
+    const to = this.roomNamed(toRoom, true);
+    const earlier = to.byIdentity(identity);
+    if (earlier?.link) earlier.link.close(leaveMessage(DisconnectReason.DUPLICATE_IDENTITY));
+    else if (earlier) to.leave(earlier);
+    session.moveTo(to, token);
+    this.dropIfEmpty(from);
+    return true;
+  }
+
   /** Gives or takes the right to publish of the identity in every room whose name passes the filter. */
   setPublishing(identity: string, inRoom: (roomName: string) => boolean, allowed: boolean): void {
     for (const session of this.sessions) {

@@ -4,7 +4,9 @@ import {
   LeaveRequest,
   LeaveRequest_Action,
   Pong,
+  ParticipantInfo_State,
   ReconnectResponse,
+  RoomMovedResponse,
   RequestResponse,
   RequestResponse_Reason,
   Room as RoomInfo,
@@ -44,6 +46,18 @@ export const leaveMessage = (reason: DisconnectReason, canReconnect = false): Si
   value: new LeaveRequest({ canReconnect, reason, action: canReconnect ? LeaveRequest_Action.RECONNECT : LeaveRequest_Action.DISCONNECT }),
 });
 
+const roomInfo = (room: MediaRoom, numParticipants: number) =>
+  new RoomInfo({
+    sid: room.sid,
+    name: room.name,
+    creationTime: BigInt(Math.floor(room.createdAt / 1000)),
+    creationTimeMs: BigInt(room.createdAt),
+    enabledCodecs: [new Codec({ mime: 'audio/opus' })],
+    numParticipants,
+    emptyTimeout: 300,
+    departureTimeout: 20,
+  });
+
 const serverInfo = () => new ServerInfo({ edition: ServerInfo_Edition.Standard, version: '1.9.0', protocol: PROTOCOL_VERSION, nodeId: 'local-service' });
 
 /**
@@ -60,14 +74,17 @@ export class SignalSession implements ParticipantLink {
   private silenceTimer: NodeJS.Timeout | undefined;
   private graceTimer: NodeJS.Timeout | undefined;
   private ended = false;
+  /** The room the participant is in; a move changes it. */
+  room: MediaRoom;
 
   constructor(
     ws: WebSocket,
-    readonly room: MediaRoom,
+    room: MediaRoom,
     makeParticipant: (link: ParticipantLink) => RoomParticipant,
     private readonly log: (line: string) => void,
     private readonly removed: (session: SignalSession) => void,
   ) {
+    this.room = room;
     this.participant = makeParticipant(this);
     const send = (message: SignalMessage) => this.send(message);
     this.uplink = new Uplink(send);
@@ -78,16 +95,7 @@ export class SignalSession implements ParticipantLink {
     this.send({
       case: 'join',
       value: new JoinResponse({
-        room: new RoomInfo({
-          sid: room.sid,
-          name: room.name,
-          creationTime: BigInt(Math.floor(room.createdAt / 1000)),
-          creationTimeMs: BigInt(room.createdAt),
-          enabledCodecs: [new Codec({ mime: 'audio/opus' })],
-          numParticipants: room.participants.size + 1,
-          emptyTimeout: 300,
-          departureTimeout: 20,
-        }),
+        room: roomInfo(room, room.participants.size + 1),
         participant: this.participant.info(),
         otherParticipants: room.othersOf(this.participant),
         serverVersion: '1.9.0',
@@ -110,6 +118,36 @@ export class SignalSession implements ParticipantLink {
     this.attach(ws);
     this.send({ case: 'reconnect', value: new ReconnectResponse({ iceServers: [], serverInfo: serverInfo() }) });
     this.log(`media: ${this.participant.identity} resumed in ${this.room.name}`);
+  }
+
+  /**
+   * Takes the participant, connection and tracks as they are, out of its room into another: the
+   * old room hears it leave, the new one hears it join, and its client is told the new room
+   * with a token for it (as a server-side move does), so no new connection is made.
+   */
+  moveTo(room: MediaRoom, token: string): void {
+    const from = this.room;
+    for (const other of from.participants.values()) {
+      if (other !== this.participant) for (const trackSid of other.tracks.keys()) this.downlink.remove(trackSid);
+    }
+    from.leave(this.participant);
+    this.participant.state = ParticipantInfo_State.ACTIVE;
+    this.participant.changed();
+    this.room = room;
+    this.send({
+      case: 'roomMoved',
+      value: new RoomMovedResponse({
+        room: roomInfo(room, room.participants.size + 1),
+        token,
+        participant: this.participant.info(),
+        otherParticipants: room.othersOf(this.participant),
+      }),
+    });
+    room.admit(this.participant);
+    for (const track of this.participant.tracks.values()) {
+      for (const other of room.participants.values()) if (other !== this.participant && other.canSubscribe) other.link?.subscribe(track);
+    }
+    this.log(`media: ${this.participant.identity} moved from ${from.name} to ${room.name}`);
   }
 
   get inRoom(): boolean {

@@ -131,13 +131,18 @@ export function voiceRoutes(ctx: VoiceContext): PathRoutes {
     ),
   );
 
-  // Moving someone between rooms needs the client to rejoin elsewhere, which this media server
-  // does not ask of it: the client hides the move once told so.
   routes.add(
     'POST',
     '/api/v1/servers/{serverId}/members/{userId}/voice/move',
-    withUser(ctx, (user, _req, { serverId }) =>
-      forMember(community, serverId, user, () => apiError(501, GrpcCode.UNIMPLEMENTED, 'moving voice participants is not supported by this voice server')),
+    withUser(ctx, (user, req, { serverId, userId }) =>
+      forMember(community, serverId, user, () => {
+        const channelId = id(jsonObjectBody(req), 'channel_id');
+        const moved = ctx.users.get(userId);
+        const tokenFor = (room: string) =>
+          ctx.mediaTokens.issue({ identity: userId, name: moved?.displayName || moved?.username || userId, room, canPublish: true, canSubscribe: true }).token;
+        const refusal = voice.moveMember(user, serverId, userId, channelId, tokenFor);
+        return refusal ? refused(refusal) : jsonReply(200, {});
+      }),
     ),
   );
 

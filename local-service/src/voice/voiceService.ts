@@ -1,4 +1,5 @@
-import type { ChannelRecord, Community, ServerRole } from '../api/community';
+import type { ChannelRecord, Community, MemberRecord, ServerRole } from '../api/community';
+import { CommunityNews } from '../community/communityNews';
 import type { User, UserDirectory } from '../api/users';
 import type { Clock } from '../clock';
 import { newSnowflake } from '../ids';
@@ -29,6 +30,8 @@ interface VoiceMember {
   canUseGlobalVoice?: boolean;
   canUseGroupVoice?: boolean;
   voiceMuted?: boolean;
+  moderatorScopeAllChannels?: boolean;
+  moderatorScopeChannelIds?: string[];
 }
 
 const RANK: Record<ServerRole, number> = { SERVER_ROLE_OWNER: 3, SERVER_ROLE_ADMIN: 2, SERVER_ROLE_MODERATOR: 1, SERVER_ROLE_USER: 0 };
@@ -53,13 +56,16 @@ export class VoiceService implements MediaPolicy {
   private readonly sessions = new Map<string, GlobalVoiceSession & { stopRelays: Array<() => void> }>();
   media: MediaServer | undefined;
   mediaUrl = '';
+  private readonly news: CommunityNews;
 
   constructor(
     private readonly community: Community,
     private readonly users: UserDirectory,
     private readonly realtime: RealtimeHub,
     private readonly clock: Clock,
-  ) {}
+  ) {
+    this.news = new CommunityNews(realtime);
+  }
 
   /** The channel a user may join the voice room of, or why not. */
   voiceChannel(user: User, channelId: string): ChannelRecord | VoiceRefusal {
@@ -151,15 +157,42 @@ export class VoiceService implements MediaPolicy {
 
   /** Sets a member's server mute, which takes away (or gives back) the right to publish in its rooms. */
   setVoiceMuted(actor: User, serverId: string, userId: string, muted: boolean): VoiceRefusal | undefined {
-    const target = this.member(serverId, userId);
-    const mine = this.member(serverId, actor.id);
-    if (!mine) return { code: 'PERMISSION_DENIED', message: 'not a member of this server' };
-    if (!target) return { code: 'NOT_FOUND', message: 'member not found' };
-    if (RANK[mine.role] < RANK.SERVER_ROLE_MODERATOR || RANK[mine.role] <= RANK[target.role]) {
-      return { code: 'PERMISSION_DENIED', message: 'not allowed to mute this member' };
-    }
-    target.voiceMuted = muted;
+    const pair = this.moderating(actor, serverId, userId, 'mute');
+    if ('code' in pair) return pair;
+    pair.target.voiceMuted = muted;
     this.media?.setPublishing(userId, (room) => parseVoiceRoomName(room)?.serverId === serverId, !muted);
+    // The members (and the muted one) learn it as any member change.
+    this.news.memberUpdated(serverId, userId, pair.target as MemberRecord);
+    return undefined;
+  }
+
+  /**
+   * Moves a member's voice call to another channel or room of the server. A moderator moves only
+   * members ranked below it, and a moderator with a channel scope only into its channels (a room
+   * counts as its parent).
+   */
+  moveMember(actor: User, serverId: string, userId: string, channelId: string, tokenFor: (room: string) => string): VoiceRefusal | undefined {
+    const pair = this.moderating(actor, serverId, userId, 'move');
+    if ('code' in pair) return pair;
+    const { mine } = pair;
+    const place = this.community.channels.get(channelId);
+    if (!place || place.serverId !== serverId) return { code: 'NOT_FOUND', message: 'channel not found' };
+    if (place.type !== 'CHANNEL' && place.type !== 'ROOM') return { code: 'INVALID_ARGUMENT', message: 'a voice call can only be moved to a channel or a room' };
+    const scopeId = place.type === 'ROOM' ? place.parentId : place.id;
+    if (mine.role === 'SERVER_ROLE_MODERATOR' && !mine.moderatorScopeAllChannels && !mine.moderatorScopeChannelIds?.includes(scopeId)) {
+      return { code: 'PERMISSION_DENIED', message: 'the channel is outside your moderation scope' };
+    }
+    const toRoom = voiceRoomName(serverId, channelId);
+    const fromRoom = [...this.present].find(([room, present]) => {
+      const parsed = parseVoiceRoomName(room);
+      const channel = parsed && this.community.channels.get(parsed.channelId);
+      return parsed?.serverId === serverId && channel?.type !== 'GROUP_VOICE' && present.has(userId);
+    })?.[0];
+    if (!fromRoom) return { code: 'FAILED_PRECONDITION', message: 'the member is not in a voice call on this server' };
+    if (fromRoom === toRoom) return undefined;
+    // The call keeps its flags in the new room.
+    this.reported.set(`${toRoom}|${userId}`, this.present.get(fromRoom)!.get(userId)!);
+    if (!this.media?.move(fromRoom, userId, toRoom, tokenFor(toRoom))) return { code: 'FAILED_PRECONDITION', message: 'the member is not in a voice call on this server' };
     return undefined;
   }
 
@@ -222,6 +255,18 @@ export class VoiceService implements MediaPolicy {
         end_reason: 'GLOBAL_VOICE_END_REASON_STOPPED',
       },
     });
+  }
+
+  /** The actor and the target when the actor is a moderator or above and ranks above the target. */
+  private moderating(actor: User, serverId: string, userId: string, action: string): { mine: VoiceMember; target: VoiceMember } | VoiceRefusal {
+    const target = this.member(serverId, userId);
+    const mine = this.member(serverId, actor.id);
+    if (!mine) return { code: 'PERMISSION_DENIED', message: 'not a member of this server' };
+    if (!target) return { code: 'NOT_FOUND', message: 'member not found' };
+    if (RANK[mine.role] < RANK.SERVER_ROLE_MODERATOR || RANK[mine.role] <= RANK[target.role]) {
+      return { code: 'PERMISSION_DENIED', message: `not allowed to ${action} this member` };
+    }
+    return { mine, target };
   }
 
   private member(serverId: string, userId: string): VoiceMember | undefined {

@@ -18,7 +18,7 @@ const BOB_ID = '1000000000000000002';
 const GENERAL = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.general}`;
 const LOUNGE = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.lounge}`;
 
-describe('global voice and removal from a server', { timeout: 60_000 }, () => {
+describe('global voice, moves and removal from a server', { timeout: 60_000 }, () => {
   const clock = new Clock();
   const community = new Community(clock);
   const realtime = new RealtimeHub(clock, realtimeSettings(), 60_000);
@@ -83,5 +83,43 @@ describe('global voice and removal from a server', { timeout: 60_000 }, () => {
     }
     expect([...voice.media!.participants(GENERAL), ...voice.media!.participants(LOUNGE)].map((p) => p.identity)).not.toContain(BOB_ID);
     await Promise.all([inGeneral.close(), inLounge.close()]);
+  });
+
+  const tokenFor = (room: string) => tokens.issue({ identity: BOB_ID, name: 'Bob', room, canPublish: true, canSubscribe: true }).token;
+
+  test('takes the call with its track into the new room: its client is told, the others there hear it, presence follows', async () => {
+    const alice = await join(ALICE.id, LOUNGE);
+    const bob = await join(BOB_ID, GENERAL);
+    const { track } = await bob.publishMicrophone();
+
+    expect(voice.moveMember(ALICE, DEMO_SERVER_ID, BOB_ID, DEMO_CHANNELS.lounge, tokenFor)).toBeUndefined();
+
+    const moved = await bob.until('roomMoved', () => bob.last('roomMoved'));
+    expect(moved.room?.name).toBe(LOUNGE);
+    expect(tokens.verify(moved.token)).toMatchObject({ identity: BOB_ID, room: LOUNGE });
+    expect(moved.otherParticipants.map((p) => p.identity)).toEqual([ALICE.id]);
+    expect(voice.media!.participants(GENERAL)).toEqual([]);
+    expect(voice.media!.participants(LOUNGE).map((p) => p.identity).sort()).toEqual([ALICE.id, BOB_ID]);
+
+    const bobThere = await alice.until('Bob in the lounge', () =>
+      alice.received.flatMap((m) => (m.case === 'update' ? m.value.participants : [])).find((p) => p.identity === BOB_ID && p.tracks.length > 0),
+    );
+    const streamId = `${bobThere.sid}|${bobThere.tracks[0].sid}`;
+    const steady = setInterval(() => track.writeRtp(audioPacket(5151)), 20);
+    await alice.until('Bob heard in the lounge', () => (alice.heard.get(streamId)?.length ?? 0) > 0, 40_000).finally(() => clearInterval(steady));
+
+    const presence = published.map((data) => Object.keys(data as object).find((key) => key.startsWith('voice_participant_')));
+    expect(presence.slice(-2)).toEqual(['voice_participant_left', 'voice_participant_joined']);
+    expect((published.at(-1) as Record<string, unknown>).voice_participant_joined).toMatchObject({ channel_id: DEMO_CHANNELS.lounge, participant: { user_id: BOB_ID } });
+    await Promise.all([alice.close(), bob.close()]);
+  });
+
+  test('refuses a member who is not in a call, a place without a call, and a rank that is not above', async () => {
+    await expect.poll(() => voice.snapshot(DEMO_SERVER_ID)).toEqual([]);
+    expect(voice.moveMember(ALICE, DEMO_SERVER_ID, BOB_ID, DEMO_CHANNELS.lounge, tokenFor)).toMatchObject({ code: 'FAILED_PRECONDITION' });
+    expect(voice.moveMember(ALICE, DEMO_SERVER_ID, BOB_ID, DEMO_CHANNELS.announcements, tokenFor)).toMatchObject({ code: 'INVALID_ARGUMENT' });
+    expect(voice.moveMember(ALICE, DEMO_SERVER_ID, BOB_ID, DEMO_CHANNELS.forgeGeneral, tokenFor)).toMatchObject({ code: 'NOT_FOUND' });
+    const bob = { id: BOB_ID, username: 'bob' } as User;
+    expect(voice.moveMember(bob, DEMO_SERVER_ID, ALICE.id, DEMO_CHANNELS.general, tokenFor)).toMatchObject({ code: 'PERMISSION_DENIED' });
   });
 });

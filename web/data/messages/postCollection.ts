@@ -33,6 +33,18 @@ export class RecordMap<T> {
     return RecordMap.EMPTY;
   }
 
+  /** The records of a map in one pass (a whole list, loaded at once, costs no copies). */
+  static of<T>(records: ReadonlyMap<string, T>): RecordMap<T> {
+    if (records.size === 0) return RecordMap.EMPTY;
+    const root = new Array<Array<Map<string, T> | undefined> | undefined>(FANOUT);
+    for (const [id, record] of records) {
+      const [top, inner] = slotsOf(id);
+      const level = (root[top] ??= new Array<Map<string, T> | undefined>(FANOUT));
+      (level[inner] ??= new Map()).set(id, record);
+    }
+    return new RecordMap(root, records.size);
+  }
+
   get(id: string): T | undefined {
     const [top, inner] = slotsOf(id);
     return this.root[top]?.[inner]?.get(id);

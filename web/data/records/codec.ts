@@ -136,9 +136,13 @@ export const textMap = (): Field<Record<string, string>> => ({
 });
 
 /** The member of a field: its camelCase key if that counts, else its snake_case key. */
+// Field names are few and fixed: each is converted once, not once per record read.
+const snakeKeys = new Map<string, string>();
+
 export function member(object: Record<string, unknown>, name: string, accepts: (value: unknown) => boolean = isPresent): unknown {
   if (accepts(object[name])) return object[name];
-  const snake = toSnakeKey(name);
+  let snake = snakeKeys.get(name);
+  if (snake === undefined) snakeKeys.set(name, (snake = toSnakeKey(name)));
   return snake !== name && accepts(object[snake]) ? object[snake] : undefined;
 }
 

@@ -4,7 +4,20 @@ import { useBlocksStore } from './useBlocksStore';
 import { useChannelsStore } from './useChannelsStore';
 import { useGlobalVoiceSessionsStore } from './useGlobalVoiceSessionsStore';
 import { useJoinRequestCountsStore } from './useJoinRequestCountsStore';
-import { useMembersStore } from './useMembersStore';
+import { heldMembers, useMembersStore } from './useMembersStore';
+
+const memberFixture = (id: string) => ({
+  id,
+  user: { id, username: id },
+  role: 4 as const,
+  canUseGlobalVoice: false,
+  canUseGroupVoice: false,
+  joinedAt: '',
+  tag: '',
+  moderatorScopeAllChannels: false,
+  moderatorScopeChannelIds: [],
+  voiceMuted: false,
+});
 import { useMembershipsStore } from './useMembershipsStore';
 import { useServerEventsStore, type ServerEventView } from './useServerEventsStore';
 import { useServerScreenRequestStore } from './useServerScreenRequestStore';
@@ -42,25 +55,35 @@ describe('useJoinRequestCountsStore', () => {
 
 describe('useMembersStore', () => {
   it('replaces the members and their server in one update', () => {
-    const member = (id: string, tag: string) => ({
-      id,
-      user: { id, username: id },
-      role: 4 as const,
-      canUseGlobalVoice: false,
-      canUseGroupVoice: false,
-      joinedAt: '',
-      tag,
-      moderatorScopeAllChannels: false,
-      moderatorScopeChannelIds: [],
-      voiceMuted: false,
-    });
+    const member = (id: string, tag: string) => ({ ...memberFixture(id), tag });
     useMembersStore.getState().addOrUpdate(member('old', ''));
     const listener = vi.fn();
     const unsubscribe = useMembersStore.subscribe(listener);
     useMembersStore.getState().replaceMembersOf('3', [member('1', 'a'), member('2', ''), member('1', 'b')]);
     unsubscribe();
     expect(listener).toHaveBeenCalledTimes(1);
-    expect(useMembersStore.getState()).toMatchObject({ ids: ['1', '2'], loadedServerId: '3', byId: { 1: { tag: 'b' } } });
+    const state = useMembersStore.getState();
+    expect(state.ids.toArray()).toEqual(['1', '2']);
+    expect(state.loadedServerId).toBe('3');
+    expect(state.getById('1')?.tag).toBe('b');
+    expect(state.getById('old')).toBeUndefined();
+  });
+
+  it('replaces a member where it stands, appends a new one, removes one, and leaves untouched records shared', () => {
+    const member = (id: string, tag = '') => ({ ...memberFixture(id), tag });
+    const many = Array.from({ length: 600 }, (_, i) => member(String(i)));
+    useMembersStore.getState().replaceMembersOf('3', many);
+    const before = useMembersStore.getState();
+    before.addOrUpdate(member('42', 'moderator'));
+    before.addOrUpdate(member('new'));
+    useMembersStore.getState().remove('0');
+    useMembersStore.getState().remove('absent');
+    const after = useMembersStore.getState();
+    expect(heldMembers(after).map((held) => held.id)).toEqual([...many.slice(1).map((held) => held.id), 'new']);
+    expect(after.getById('42')?.tag).toBe('moderator');
+    expect(before.byId.get('42')?.tag).toBe('');
+    expect(after.getById('7')).toBe(many[7]);
+    expect(after.ids.length).toBe(600);
   });
 });
 

@@ -17,7 +17,7 @@ interface BannedUserDialogProps {
 
 /** Who is banned, by whom and when, and the way to lift it. */
 export function BannedUserDialog({ ban, mayUnban, onClose, onRequestUnban }: BannedUserDialogProps) {
-  const author = useMembersStore((state) => (ban.bannedBy ? state.byId[ban.bannedBy] : undefined));
+  const author = useMembersStore((state) => (ban.bannedBy ? state.byId.get(ban.bannedBy) : undefined));
   const details = [author ? memberDisplayName(author) : '', formatShortDate(ban.bannedAt)].filter(Boolean).join(', ');
   return (
     <AdminDialogFrame

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
 import { useSessionStore } from '../../data/session/useSessionStore';
-import { useMembersStore } from '../../data/stores/useMembersStore';
+import { heldMembers, useMembersStore } from '../../data/stores/useMembersStore';
 import { useServersStore } from '../../data/stores/useServersStore';
 import { sortMembersByRole } from '../../servers/memberOrder';
 import { refreshMembers } from '../../servers/members';
@@ -31,6 +31,6 @@ export function useServerMembersAdmin(serverId: string) {
 
   useEffect(reload, [reload]);
 
-  const members = useMemo(() => sortMembersByRole(ids.map((id) => byId[id]!).filter(Boolean)), [ids, byId]);
+  const members = useMemo(() => sortMembersByRole(heldMembers({ byId, ids })), [ids, byId]);
   return { members, counts: countMembersByRole(members), myRole: findMyRole(members, myId), myId, permissions, loading, error, reload };
 }

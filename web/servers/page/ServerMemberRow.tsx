@@ -3,6 +3,7 @@ import { MemberRole } from '../../data/permissions/memberRole';
 import type { ServerMember } from '../../data/stores/useMembersStore';
 import { i18n } from '../../shell/i18n/i18n';
 import { Avatar } from '../../ui/avatar';
+import type { ContextMenuTriggerProps } from '../../ui/context-menu';
 import { TagChip } from '../../ui/rows';
 import { memberDisplayName, roleColor } from '../memberOrder';
 import './serverPage.css';
@@ -14,13 +15,23 @@ const ROLE_KEYS: Partial<Record<MemberRole, string>> = {
 };
 
 /** A member: avatar, name, and the tag (or the role's name for owners, admins and moderators). */
-export function ServerMemberRow({ member, onActivate }: { member: ServerMember; onActivate?: (row: HTMLElement) => void }) {
+export function ServerMemberRow({
+  member,
+  onActivate,
+  menuTrigger,
+}: {
+  member: ServerMember;
+  onActivate?: (row: HTMLElement) => void;
+  /** Makes the row the trigger of a context menu. */
+  menuTrigger?: ContextMenuTriggerProps;
+}) {
   const { t } = useTranslation(undefined, { i18n });
   const name = memberDisplayName(member);
   const roleKey = ROLE_KEYS[member.role];
   const chip = member.tag || (roleKey ? t(roleKey) : '');
   return (
     <div
+      {...menuTrigger}
       className="ServerMemberRow"
       role="button"
       tabIndex={0}

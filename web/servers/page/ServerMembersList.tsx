@@ -1,12 +1,13 @@
-import { useEffect, useState } from 'react';
+import { useEffect, useMemo, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { useMembersStore } from '../../data/stores/useMembersStore';
+import { heldMembers, useMembersStore } from '../../data/stores/useMembersStore';
 import { i18n } from '../../shell/i18n/i18n';
 import { Spinner } from '../../ui/loaders';
 import { StateMessage } from '../../ui/placeholders';
 import { SettingsRow } from '../../ui/rows';
 import { listMembers } from '../members';
 import { sortMembersByRole } from '../memberOrder';
+import { openUserPopover, ParticipantContextMenu } from '../../users';
 import { ServerMemberRow } from './ServerMemberRow';
 
 /** The members screen of the server panel. */
@@ -15,6 +16,7 @@ export function ServerMembersList({ serverId, onInvite }: { serverId: string; on
   const loaded = useMembersStore((state) => state.loadedServerId === serverId);
   const byId = useMembersStore((state) => state.byId);
   const ids = useMembersStore((state) => state.ids);
+  const members = useMemo(() => sortMembersByRole(heldMembers({ byId, ids })), [byId, ids]);
   const [failedFor, setFailedFor] = useState<string | null>(null);
 
   const load = () => {
@@ -40,8 +42,14 @@ export function ServerMembersList({ serverId, onInvite }: { serverId: string; on
   } else {
     content = (
       <div className="ServerMembersList-rows" aria-label={t('serverPanel.members')}>
-        {sortMembersByRole(ids.map((id) => byId[id])).map((member) => (
-          <ServerMemberRow key={member.id} member={member} />
+        {members.map((member) => (
+          <ParticipantContextMenu
+            key={member.id}
+            user={member.user}
+            serverId={serverId}
+            withMove={false}
+            trigger={(menuTrigger) => <ServerMemberRow member={member} menuTrigger={menuTrigger} onActivate={(row) => openUserPopover(member.id, row, member.user)} />}
+          />
         ))}
       </div>
     );

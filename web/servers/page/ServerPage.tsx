@@ -16,6 +16,7 @@ import { useLayersStore } from '../../ui/modal';
 import { ScreenHeader, ScreenStack } from '../../ui/panels';
 import { isChannelLocked } from '../channels';
 import { ChannelList, RoomList } from '../channelList/ChannelList';
+import { CollapseAllChannelsButton } from '../channelList/CollapseAllChannelsButton';
 import { NoChannelsZeroState } from '../channelList/NoChannelsZeroState';
 import { MemberCount } from '../display/MemberCount';
 import { openCreateChannel } from '../channelForms';
@@ -144,7 +145,7 @@ export function ServerPage() {
 
   return (
     <>
-      <LeftPanel header={<CurrentUserPanelHeader />}>
+      <LeftPanel header={<CurrentUserPanelHeader />} footer={<CollapseAllChannelsButton />}>
         <ChannelList
           buttonsSlot={
             <>

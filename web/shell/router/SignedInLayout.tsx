@@ -2,6 +2,7 @@ import { Outlet } from 'react-router';
 import { EmailVerificationModal } from '../../account/EmailVerificationModal';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { ServerRails, UnlockChannelDialogHost } from '../../servers';
+import { UserPopoverHost } from '../../users';
 import { ModalLayersHost, SettingsModalHost } from '../../ui/modal';
 import { useMobilePanelAttribute } from '../layout/useMobilePanelAttribute';
 import './SignedInLayout.css';
@@ -22,6 +23,7 @@ export function AppLayout() {
       <SettingsModalHost />
       <UnlockChannelDialogHost />
       <EmailVerificationGate />
+      <UserPopoverHost />
       <ServerRails />
       <div className="AppLayout-content" data-mobile-wrapper="">
         <Outlet />

@@ -1,0 +1,124 @@
+import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import type { Page } from 'playwright-core';
+import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
+import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
+import { startLocalService, type LocalService } from '../local-service/src/service';
+import { signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
+import { reportOutputOnFailure } from './support/appWindow';
+import { launchApp, type RunningApp } from './support/launchApp';
+import { invokeForValue } from './support/pageBridge';
+import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+
+// Alice (the owner of the demo server) and Bob in two instances of the app, each with its own
+// desktop services; one local-service between them.
+const BOB_ID = '1000000000000000002';
+const DMITRY_ID = '1000000000000000011';
+
+const memberRow = (page: Page, userId: string) => page.locator(`.ServerMemberRow[data-member-id="${userId}"]`);
+const card = (page: Page) => page.locator('.UserPopoverCard');
+
+/** The right panel's member screen of the open server. */
+async function openMembers(page: Page): Promise<void> {
+  await page.locator('.ChannelOutlet-name + .RightPanelToggle button').click();
+  await page.getByRole('button', { name: /Участники/ }).click();
+  await memberRow(page, BOB_ID).waitFor();
+}
+
+describe('the user popover and member moderation', () => {
+  let service: LocalService;
+  let bobBus: PrivateDesktopBus;
+  let alice: RunningApp;
+  let bob: RunningApp;
+
+  const start = async (env: Record<string, string>, email: string) => {
+    const app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl, env });
+    // The default bus's keyring may hold a session of another run.
+    await invokeForValue(app.page, 'logout').catch(() => undefined);
+    await app.page.reload();
+    await waitForSignInPage(app.page);
+    await signIn(app.page, email, DEFAULT_SEED_PASSWORD);
+    await waitForSignedInArea(app.page);
+    await app.page.waitForFunction((path) => location.pathname === path, `/${DEMO_SERVER_ID}/${DEMO_CHANNELS.general}`);
+    return app;
+  };
+
+  beforeAll(async () => {
+    service = await startLocalService({ log: () => undefined });
+    bobBus = await startPrivateDesktopBus();
+    alice = await start({}, 'alice@vorn.example');
+    bob = await start(bobBus.env, 'bob@vorn.example');
+  });
+  afterEach((context: TestContext) => {
+    reportOutputOnFailure(context, alice);
+    reportOutputOnFailure(context, bob);
+  });
+  afterAll(async () => {
+    for (const app of [alice, bob]) {
+      if (app) await invokeForValue(app.page, 'logout').catch(() => undefined);
+      await app?.stop();
+    }
+    await bobBus?.stop();
+    await service?.close();
+  });
+
+  test("clicking a member opens their card with name and handle; the owner's tag for Bob reaches Bob's window", async () => {
+    await openMembers(alice.page);
+    await memberRow(alice.page, DMITRY_ID).click();
+    await expect.poll(() => card(alice.page).getAttribute('data-user-id')).toBe(DMITRY_ID);
+    expect(await card(alice.page).textContent()).toContain('Дмитрий');
+    expect(await card(alice.page).textContent()).toContain('@dmitry');
+
+    await memberRow(alice.page, BOB_ID).click();
+    await expect.poll(() => card(alice.page).getAttribute('data-user-id')).toBe(BOB_ID);
+    await card(alice.page).getByRole('button', { name: 'добавить тег' }).click();
+    const input = card(alice.page).getByRole('textbox', { name: 'Тег участника' });
+    await input.fill('  Капитан  ');
+    await input.press('Enter');
+    await card(alice.page).locator('.TagChip', { hasText: 'Капитан' }).waitFor();
+    await alice.page.screenshot({ path: 'artifacts/e2e/user-popover.png' });
+
+    await openMembers(bob.page);
+    await expect.poll(() => memberRow(bob.page, BOB_ID).textContent()).toContain('Капитан');
+    // Bob's own card lets him change his tag; Alice's card does not let him change hers.
+    await memberRow(bob.page, BOB_ID).click();
+    await card(bob.page).locator('button.TagChip', { hasText: 'Капитан' }).waitFor();
+    await memberRow(bob.page, '1000000000000000001').click();
+    await expect.poll(() => card(bob.page).getAttribute('data-user-id')).toBe('1000000000000000001');
+    expect(await card(bob.page).getByRole('button', { name: 'добавить тег' }).count()).toBe(0);
+  });
+
+  test("going to another channel closes the card; the card's message button opens the conversation", async () => {
+    await alice.page.locator('.ChannelList').getByRole('link', { name: /^history/ }).click();
+    await card(alice.page).waitFor({ state: 'detached' });
+
+    await memberRow(alice.page, BOB_ID).click();
+    await card(alice.page).getByRole('button', { name: 'Написать сообщение' }).click();
+    await card(alice.page).waitFor({ state: 'detached' });
+    await alice.page.waitForFunction(() => location.pathname.startsWith('/direct/'));
+    await alice.page.goBack();
+    await alice.page.waitForFunction((path) => location.pathname === path, `/${DEMO_SERVER_ID}/${DEMO_CHANNELS.history}`);
+    // The server page starts again on its panel's first screen.
+    await alice.page.getByRole('button', { name: /Участники/ }).click();
+    await memberRow(alice.page, BOB_ID).waitFor();
+  });
+
+  test("the owner mutes Bob for everyone from the member menu; both windows follow", async () => {
+    await memberRow(alice.page, BOB_ID).click({ button: 'right' });
+    await alice.page.getByRole('menuitem', { name: 'Заглушить для всех' }).click();
+    await memberRow(alice.page, BOB_ID).click({ button: 'right' });
+    await alice.page.getByRole('menuitem', { name: 'Снять заглушение' }).waitFor();
+    await alice.page.keyboard.press('Escape');
+    await memberRow(bob.page, '1000000000000000001').click({ button: 'right' });
+    // Bob may try: the service refuses, and the refusal is shown.
+    await bob.page.getByRole('menuitem', { name: 'Заглушить для всех' }).click();
+    await bob.page.locator('.Toast', { hasText: 'not allowed to mute this member' }).waitFor();
+  });
+
+  test('collapse-all folds every channel and, with all folded, unfolds them', async () => {
+    const button = (name: string) => alice.page.getByRole('button', { name });
+    await button('Свернуть все каналы').click();
+    await button('Показать все каналы').waitFor();
+    await button('Показать все каналы').click();
+    await button('Свернуть все каналы').waitFor();
+  });
+});
