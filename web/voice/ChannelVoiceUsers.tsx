@@ -14,7 +14,8 @@ import { participantDisplayName, useIsSpeaking, useMicPublished, useParticipantA
 import { isRelayParticipant } from './relayParticipants';
 import { useLocalSpeaking } from './useLocalSpeaking';
 import { useMemberVoiceMuted } from '../servers/members';
-import { openParticipantPopover, VoiceParticipantListItem, VoiceParticipantRow } from './VoiceParticipantRow';
+import { openUserPopover } from '../users';
+import { VoiceParticipantListItem, VoiceParticipantRow } from './VoiceParticipantRow';
 import { parseVoiceRoomName } from './voiceRoomName';
 import './voicePanels.css';
 
@@ -85,12 +86,12 @@ export function LocalVoiceParticipant({ participant, microphoneEnabled, speakerE
       isMicrophoneEnabled={microphoneEnabled}
       isSpeakerEnabled={speakerEnabled}
       forceMuted={forceMuted}
-      onClick={(event) => openParticipantPopover(user, event.currentTarget)}
+      onClick={(event) => openUserPopover(user.id, event.currentTarget, user)}
     />
   );
 }
 
-function RemoteVoiceParticipant({ participant }: { participant: RemoteParticipant }) {
+function RemoteVoiceParticipant({ participant, serverId, channelId }: { participant: RemoteParticipant; serverId: string; channelId: string }) {
   const names = useParticipantNames(participant);
   const avatar = useParticipantAvatar(participant);
   const speaking = useIsSpeaking(participant);
@@ -99,6 +100,8 @@ function RemoteVoiceParticipant({ participant }: { participant: RemoteParticipan
   return (
     <VoiceParticipantListItem
       user={{ id: participant.identity, ...names, avatar }}
+      serverId={serverId}
+      channelId={channelId}
       isSpeaking={speaking}
       isMicrophoneEnabled={microphone}
       isSpeakerEnabled={!deafened}
@@ -106,7 +109,7 @@ function RemoteVoiceParticipant({ participant }: { participant: RemoteParticipan
   );
 }
 
-function InCallUsers({ channelId }: { channelId: string }) {
+function InCallUsers({ serverId, channelId }: { serverId: string; channelId: string }) {
   const { localParticipant } = useLocalParticipant();
   const remotes = useRemoteParticipants().filter((participant) => !isRelayParticipant(participant));
   const me = useSessionStore((s) => s.me);
@@ -118,7 +121,7 @@ function InCallUsers({ channelId }: { channelId: string }) {
     <VoiceSection channelId={channelId} inCall header={header}>
       <LocalVoiceParticipant participant={localParticipant} microphoneEnabled={microphoneEnabled} speakerEnabled={speakerEnabled} />
       {remotes.map((participant) => (
-        <RemoteVoiceParticipant key={participant.identity} participant={participant} />
+        <RemoteVoiceParticipant key={participant.identity} participant={participant} serverId={serverId} channelId={channelId} />
       ))}
     </VoiceSection>
   );
@@ -134,6 +137,8 @@ function PresentUsers({ serverId, channelId }: { serverId: string; channelId: st
         <VoiceParticipantListItem
           key={participant.id}
           user={{ id: participant.id, username: participant.username, displayName: participant.displayName, avatar: participant.avatar }}
+          serverId={serverId}
+          channelId={channelId}
           {...presenceVoiceFlags(participant)}
         />
       ))}
@@ -145,8 +150,9 @@ function PresentUsers({ serverId, channelId }: { serverId: string; channelId: st
 export function ChannelVoiceUsers({ channel }: { channel: ServerChannel }) {
   const { serverId: routeServerId = '' } = useParams();
   const { inCall } = useChannelCallState(channel.id);
-  if (inCall) return <InCallUsers channelId={channel.id} />;
-  return <PresentUsers serverId={channel.server_id ?? routeServerId} channelId={channel.id} />;
+  const serverId = channel.server_id ?? routeServerId;
+  if (inCall) return <InCallUsers serverId={serverId} channelId={channel.id} />;
+  return <PresentUsers serverId={serverId} channelId={channel.id} />;
 }
 
 /** The channel or room that holds the user's call in the main room; none outside a call. */

@@ -90,6 +90,7 @@ export function VoiceBroadcastBlock({ variant, title, participants, activeUserId
               key={participant.id}
               user={{ id: participant.id, username: participant.username, displayName: participant.displayName, avatar: participant.avatar }}
               isSpeaking={activeUserIds.includes(participant.id)}
+              variant="sound-only"
               {...presenceVoiceFlags(participant)}
             />
           ))}

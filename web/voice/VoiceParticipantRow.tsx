@@ -1,8 +1,9 @@
 import type { MouseEvent, ReactNode } from 'react';
 import { useMemberVoiceMuted } from '../servers/members';
-import { useUserPopoverStore } from '../data/stores/useUserPopoverStore';
 import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
 import { Avatar } from '../ui/avatar/Avatar';
+import type { ContextMenuTriggerProps } from '../ui/context-menu';
+import { openUserPopover, ParticipantContextMenu, type ParticipantContextMenuProps } from '../users';
 import { Icon } from '../ui/icons/Icon';
 import './voicePanels.css';
 
@@ -21,6 +22,8 @@ interface VoiceParticipantRowProps {
   locallyMuted?: boolean;
   forceMuted?: boolean;
   onClick?: (event: MouseEvent<HTMLElement>) => void;
+  /** Makes the row the trigger of a context menu. */
+  menuTrigger?: ContextMenuTriggerProps;
 }
 
 const MUTE_MARKS = {
@@ -40,7 +43,7 @@ function MuteMark({ forceMuted, locallyMuted, isMicrophoneEnabled }: Pick<VoiceP
 }
 
 /** One person in a voice call: picture, name (lit while speaking) and their mute marks. */
-export function VoiceParticipantRow({ user, isSpeaking = false, isMicrophoneEnabled, isSpeakerEnabled, locallyMuted, forceMuted, onClick }: VoiceParticipantRowProps) {
+export function VoiceParticipantRow({ user, isSpeaking = false, isMicrophoneEnabled, isSpeakerEnabled, locallyMuted, forceMuted, onClick, menuTrigger }: VoiceParticipantRowProps) {
   const name = user.displayName || user.username;
   const content: ReactNode = (
     <>
@@ -58,6 +61,7 @@ export function VoiceParticipantRow({ user, isSpeaking = false, isMicrophoneEnab
   );
   return (
     <li
+      {...menuTrigger}
       className="VoiceParticipantRow"
       data-identity={user.id}
       data-speaking={isSpeaking || undefined}
@@ -73,29 +77,33 @@ export function VoiceParticipantRow({ user, isSpeaking = false, isMicrophoneEnab
   );
 }
 
-/** Opens the user popover anchored at the clicked row. */
-export function openParticipantPopover(user: VoiceRowUser, element: HTMLElement): void {
-  useUserPopoverStore.getState().open({ userId: user.id, anchorRect: element.getBoundingClientRect(), fallbackUser: user });
-}
-
-interface VoiceParticipantListItemProps {
+interface VoiceParticipantListItemProps extends Pick<ParticipantContextMenuProps, 'serverId' | 'channelId' | 'variant'> {
   user: VoiceRowUser;
   isSpeaking?: boolean;
   isMicrophoneEnabled?: boolean;
   isSpeakerEnabled?: boolean;
 }
 
-/** A participant row with the listener's own mute and the server's mute of that person. */
-export function VoiceParticipantListItem({ user, ...flags }: VoiceParticipantListItemProps) {
+/** A participant row with the listener's own mute and the server's mute of that person; a click opens their card, a right click their menu. */
+export function VoiceParticipantListItem({ user, serverId, channelId, variant, ...flags }: VoiceParticipantListItemProps) {
   const locallyMuted = useUserSettingsStore((s) => s.settings.livekit.participantMuted[user.id] === true);
   const forceMuted = useMemberVoiceMuted(user.id);
   return (
-    <VoiceParticipantRow
+    <ParticipantContextMenu
       user={user}
-      {...flags}
-      locallyMuted={locallyMuted}
-      forceMuted={forceMuted}
-      onClick={(event) => openParticipantPopover(user, event.currentTarget)}
+      serverId={serverId}
+      channelId={channelId}
+      variant={variant}
+      trigger={(menuTrigger) => (
+        <VoiceParticipantRow
+          user={user}
+          {...flags}
+          locallyMuted={locallyMuted}
+          forceMuted={forceMuted}
+          menuTrigger={menuTrigger}
+          onClick={(event) => openUserPopover(user.id, event.currentTarget, user)}
+        />
+      )}
     />
   );
 }
