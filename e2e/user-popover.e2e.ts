@@ -67,6 +67,9 @@ describe('the user popover and member moderation', () => {
     await expect.poll(() => card(alice.page).getAttribute('data-user-id')).toBe(DMITRY_ID);
     expect(await card(alice.page).textContent()).toContain('Дмитрий');
     expect(await card(alice.page).textContent()).toContain('@dmitry');
+    // A member's card shows both voice grants, each saying whether it is granted.
+    await card(alice.page).getByRole('img', { name: /^Group Voice — (доступен|недоступен)$/ }).waitFor();
+    await card(alice.page).getByRole('img', { name: /^Global Voice — (доступен|недоступен)$/ }).waitFor();
 
     await memberRow(alice.page, BOB_ID).click();
     await expect.poll(() => card(alice.page).getAttribute('data-user-id')).toBe(BOB_ID);
@@ -104,6 +107,8 @@ describe('the user popover and member moderation', () => {
 
   test("the owner mutes Bob for everyone from the member menu; both windows follow", async () => {
     await memberRow(alice.page, BOB_ID).click({ button: 'right' });
+    // The menu holds Bob's volume for this listener beside the local mute.
+    await alice.page.locator('.MenuCustomItem').getByRole('slider', { name: 'Громкость участника' }).waitFor();
     await alice.page.getByRole('menuitem', { name: 'Заглушить для всех' }).click();
     await memberRow(alice.page, BOB_ID).click({ button: 'right' });
     await alice.page.getByRole('menuitem', { name: 'Снять заглушение' }).waitFor();

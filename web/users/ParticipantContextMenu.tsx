@@ -4,8 +4,9 @@ import { BanConfirmDialog } from '../serverSettings/bans/banConfirmations';
 import { useUserVoiceChannel } from '../servers/voicePresence';
 import { i18n } from '../shell/i18n/i18n';
 import { IconButton } from '../ui/buttons';
-import { ContextMenu, MenuItem, MenuLabel, Submenu, type ContextMenuTriggerProps } from '../ui/context-menu';
+import { ContextMenu, MenuCustomItem, MenuItem, MenuLabel, Submenu, type ContextMenuTriggerProps } from '../ui/context-menu';
 import { Toast } from '../ui/toast';
+import { ParticipantVolumeSlider } from '../voice/ParticipantVolumeSlider';
 import { useMoveTargets } from './useMoveTargets';
 import { useParticipantModeration } from './useParticipantModeration';
 import './users.css';
@@ -43,26 +44,31 @@ function MoveSubmenu({ serverId, userId, channelId, onMoveTo }: { serverId?: str
   );
 }
 
-/** The right-click menu of a person on a server: message, local mute, mute for everyone, move, ban. The server refuses what the viewer may not do. */
+/** The right-click menu of a person on a server: message, local mute and volume, mute for everyone, move, ban. The server refuses what the viewer may not do. */
 export function ParticipantContextMenu({ trigger, user, serverId, channelId, variant = 'full', withMove = true }: ParticipantContextMenuProps) {
   const { t } = useTranslation(undefined, { i18n });
   const moderation = useParticipantModeration(serverId, user);
 
-  const localMute = (
-    <MenuItem closeOnSelect={false} onClick={moderation.onToggleMute}>
-      {t(moderation.muted ? 'participantContextMenu.unmute' : 'participantContextMenu.mute')}
-    </MenuItem>
+  const localSound = (
+    <>
+      <MenuItem closeOnSelect={false} onClick={moderation.onToggleMute}>
+        {t(moderation.muted ? 'participantContextMenu.unmute' : 'participantContextMenu.mute')}
+      </MenuItem>
+      <MenuCustomItem>
+        <ParticipantVolumeSlider participantId={user.id} />
+      </MenuCustomItem>
+    </>
   );
 
   return (
     <>
       <ContextMenu trigger={trigger}>
         {variant === 'sound-only' ? (
-          localMute
+          localSound
         ) : (
           <>
             <MenuItem onClick={moderation.onSendMessage}>{t('participantContextMenu.sendMessage')}</MenuItem>
-            {localMute}
+            {localSound}
             <MenuItem danger onClick={moderation.onMuteForAll}>
               {t(moderation.forceMuted ? 'participantContextMenu.unmuteForAll' : 'participantContextMenu.muteForAll')}
             </MenuItem>

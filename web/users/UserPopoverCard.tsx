@@ -6,12 +6,25 @@ import { useSessionStore } from '../data/session/useSessionStore';
 import { useOpenDm } from '../direct/useOpenDm';
 import { Avatar } from '../ui/avatar';
 import { IconButton } from '../ui/buttons';
+import { Tooltip } from '../ui/tooltip';
+import { VoiceGrantBadge } from '../voice/VoiceBroadcastBlocks';
 import { MemberTagEditor } from './MemberTagEditor';
 import { canEditMemberTag, popoverName } from './popoverRules';
 import { UserHandle } from './UserHandle';
 import './users.css';
 
 const WRITE_MESSAGE = 'Написать сообщение';
+
+function GrantBadge({ variant, name, granted }: { variant: 'group' | 'global'; name: string; granted: boolean }) {
+  const text = `${name} — ${granted ? 'доступен' : 'недоступен'}`;
+  return (
+    <Tooltip content={text}>
+      <span aria-label={text} role="img">
+        <VoiceGrantBadge variant={variant} active={granted} size="lg" />
+      </span>
+    </Tooltip>
+  );
+}
 
 export interface UserPopoverCardProps {
   serverId: string | undefined;
@@ -20,7 +33,7 @@ export interface UserPopoverCardProps {
   onClose: () => void;
 }
 
-/** The small profile card of a user: picture, name, handle, and on a server the member's tag. */
+/** The small profile card of a user: picture, name, handle, and on a server the member's tag and voice grants. */
 export function UserPopoverCard({ serverId, userId, fallbackUser, onClose }: UserPopoverCardProps) {
   const myId = useSessionStore((state) => (state.me ? String(state.me.id) : undefined));
   const member = useMembersStore((state) => (serverId && state.loadedServerId === serverId ? state.byId.get(userId) : undefined));
@@ -57,6 +70,12 @@ export function UserPopoverCard({ serverId, userId, fallbackUser, onClose }: Use
             role={member?.role ?? MemberRole.Unspecified}
             canEdit={canEdit}
           />
+        </div>
+      )}
+      {member && (
+        <div className="UserPopoverCard-badges">
+          <GrantBadge variant="group" name="Group Voice" granted={member.canUseGroupVoice} />
+          <GrantBadge variant="global" name="Global Voice" granted={member.canUseGlobalVoice} />
         </div>
       )}
     </div>
