@@ -11,6 +11,7 @@ import { Tooltip } from '../../ui/tooltip';
 import { useInCallId } from '../../voice/ChannelVoiceUsers';
 import { ChannelType, isGroupVoiceChannel, isNotAnnouncement } from '../channels';
 import { ChannelLabel } from './ChannelLabel';
+import { InviteToCallButton } from './InviteToCallButton';
 import './channelList.css';
 
 type ChannelSlot = (channel: ServerChannel) => ReactNode;
@@ -43,11 +44,12 @@ function AttentionMark({ channel }: { channel: ServerChannel }) {
   );
 }
 
-/** The buttons shown over a hovered row; their clicks stay with them. */
-function RowButtons({ children }: { children: ReactNode }) {
+/** The invite and call buttons shown over a hovered row; their clicks stay with them. */
+function RowButtons({ channel, hovered, callButtonSlot }: { channel: ServerChannel; hovered: boolean; callButtonSlot?: CallButtonSlot }) {
   return (
     <span className="RowButtons" onClick={(event) => event.stopPropagation()}>
-      {children}
+      <InviteToCallButton visible={hovered} />
+      {callButtonSlot?.(channel, hovered)}
     </span>
   );
 }
@@ -73,7 +75,7 @@ export function ChannelListItem({ channel, children, callButtonSlot, to, inCall 
           <ChannelLabel channel={channel} active={inCall} />
           {hasAttention && <AttentionMark channel={channel} />}
         </NavLink>
-        {callButtonSlot && isNotAnnouncement(channel) && <RowButtons>{callButtonSlot(channel, hovered)}</RowButtons>}
+        {isNotAnnouncement(channel) && <RowButtons channel={channel} hovered={hovered} callButtonSlot={callButtonSlot} />}
       </div>
       {children && (
         <div className="ChannelListItem-under" data-guide={hasRooms || undefined}>
@@ -95,7 +97,7 @@ function RoomListItem({ room, callButtonSlot, inCall }: { room: ServerChannel; c
         </span>
         <span className="RoomListItem-name">{room.name}</span>
       </NavLink>
-      {callButtonSlot && <RowButtons>{callButtonSlot(room, hovered)}</RowButtons>}
+      <RowButtons channel={room} hovered={hovered} callButtonSlot={callButtonSlot} />
     </div>
   );
 }
