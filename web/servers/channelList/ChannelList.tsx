@@ -7,11 +7,13 @@ import { useChannelInboxStore } from '../../data/sync/useChannelInboxStore';
 import { i18n } from '../../shell/i18n/i18n';
 import { useIsMobile } from '../../shell/layout/useIsMobile';
 import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { ContextMenu, type ContextMenuTriggerProps } from '../../ui/context-menu';
 import { Tooltip } from '../../ui/tooltip';
 import { useInCallId } from '../../voice/ChannelVoiceUsers';
 import { ChannelType, isGroupVoiceChannel, isNotAnnouncement } from '../channels';
 import { ChannelLabel } from './ChannelLabel';
 import { InviteToCallButton } from './InviteToCallButton';
+import { ChannelMenuItems, RoomMenuItems } from './PlaceMenus';
 import './channelList.css';
 
 type ChannelSlot = (channel: ServerChannel) => ReactNode;
@@ -54,29 +56,40 @@ function RowButtons({ channel, hovered, callButtonSlot }: { channel: ServerChann
   );
 }
 
+/** A row's line; with menu content, a right click or the keyboard's menu key on it opens that menu. */
+function RowLine({ menu, onHover, children }: { menu?: ReactNode; onHover: (hovered: boolean) => void; children: ReactNode }) {
+  const line = (trigger?: ContextMenuTriggerProps) => (
+    <div {...trigger} className="ChannelListItem-line" onPointerEnter={() => onHover(true)} onPointerLeave={() => onHover(false)}>
+      {children}
+    </div>
+  );
+  return menu === undefined ? line() : <ContextMenu trigger={line}>{menu}</ContextMenu>;
+}
+
 interface ChannelListItemProps {
   channel: ServerChannel;
   children?: ChannelSlot;
   callButtonSlot?: CallButtonSlot;
   to?: string;
   inCall?: boolean;
+  contextMenuSlot?: ChannelSlot;
   hasAttention?: boolean;
 }
 
 /** A channel's row, a link to it, with what the page puts under it. */
-export function ChannelListItem({ channel, children, callButtonSlot, to, inCall = false, hasAttention = false }: ChannelListItemProps) {
+export function ChannelListItem({ channel, children, callButtonSlot, to, inCall = false, contextMenuSlot, hasAttention = false }: ChannelListItemProps) {
   const onClick = useRowClick();
   const [hovered, setHovered] = useState(false);
   const hasRooms = (channel.children?.length ?? 0) > 0;
   return (
     <li className="ChannelListItem">
-      <div className="ChannelListItem-line" onPointerEnter={() => setHovered(true)} onPointerLeave={() => setHovered(false)}>
+      <RowLine menu={contextMenuSlot?.(channel)} onHover={setHovered}>
         <NavLink to={to ?? channel.id} end className="ChannelListItem-row" onClick={onClick}>
           <ChannelLabel channel={channel} active={inCall} />
           {hasAttention && <AttentionMark channel={channel} />}
         </NavLink>
         {isNotAnnouncement(channel) && <RowButtons channel={channel} hovered={hovered} callButtonSlot={callButtonSlot} />}
-      </div>
+      </RowLine>
       {children && (
         <div className="ChannelListItem-under" data-guide={hasRooms || undefined}>
           {children(channel)}
@@ -90,7 +103,7 @@ function RoomListItem({ room, callButtonSlot, inCall }: { room: ServerChannel; c
   const onClick = useRowClick();
   const [hovered, setHovered] = useState(false);
   return (
-    <div className="ChannelListItem-line" onPointerEnter={() => setHovered(true)} onPointerLeave={() => setHovered(false)}>
+    <RowLine menu={<RoomMenuItems room={room} />} onHover={setHovered}>
       <NavLink to={`${room.parent_id}/${room.id}`} end className="RoomListItem" onClick={onClick}>
         <span className="RoomListItem-dot-box">
           <span className="RoomListItem-dot" data-in-call={inCall || undefined} />
@@ -98,7 +111,7 @@ function RoomListItem({ room, callButtonSlot, inCall }: { room: ServerChannel; c
         <span className="RoomListItem-name">{room.name}</span>
       </NavLink>
       <RowButtons channel={room} hovered={hovered} callButtonSlot={callButtonSlot} />
-    </div>
+    </RowLine>
   );
 }
 
@@ -132,6 +145,8 @@ interface ChannelListProps {
   children?: ChannelSlot;
 }
 
+const channelMenu: ChannelSlot = (channel) => <ChannelMenuItems channel={channel} />;
+
 /** The open server's channels in server order, without its group-voice channel. */
 export function ChannelList({ buttonsSlot, afterButtonsSlot, callButtonSlot, children }: ChannelListProps) {
   const { t } = useTranslation(undefined, { i18n });
@@ -154,6 +169,7 @@ export function ChannelList({ buttonsSlot, afterButtonsSlot, callButtonSlot, chi
               channel={channel}
               callButtonSlot={callButtonSlot}
               inCall={channel.id === inCallId}
+              contextMenuSlot={channelMenu}
               hasAttention={inbox[channel.id]?.hasUnreadMentions === true}
             >
               {children}
