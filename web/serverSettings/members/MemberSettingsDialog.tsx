@@ -7,6 +7,7 @@ import { Checkbox } from '../../ui/fields';
 import { Icon } from '../../ui/icons';
 import { Divider } from '../../ui/rows';
 import { Select } from '../../ui/select';
+import { MemberTagEditor } from '../../users';
 import { formatShortDate } from '../formatShortDate';
 import { AdminDialogFrame } from './AdminDialogFrame';
 import { memberDialogRights, ROLE_DESCRIPTIONS, ROLE_LABELS } from './memberAdminRules';
@@ -24,10 +25,11 @@ interface MemberSettingsDialogProps {
   onClose: () => void;
   onSaved: () => void;
   onRequestBan: (member: ServerMember) => void;
+  onTagError: (message: string) => void;
 }
 
-/** A member's role, moderator scope and voice grants, each control enabled by the viewer's rights. */
-export function MemberSettingsDialog({ serverId, member, myRole, myId, permissions, onClose, onSaved, onRequestBan }: MemberSettingsDialogProps) {
+/** A member's tag, role, moderator scope and voice grants, each control enabled by the viewer's rights. */
+export function MemberSettingsDialog({ serverId, member, myRole, myId, permissions, onClose, onSaved, onRequestBan, onTagError }: MemberSettingsDialogProps) {
   const rights = memberDialogRights(myRole, permissions, member, myId);
   const [chosen, setChosen] = useState<MemberChoices>({
     role: member.role,
@@ -79,6 +81,7 @@ export function MemberSettingsDialog({ serverId, member, myRole, myId, permissio
       user={member.user}
       name={name}
       subtitle={`на сервере с ${formatShortDate(member.joinedAt)}`}
+      extra={<MemberTagEditor serverId={serverId} userId={member.id} tag={member.tag} role={member.role} canEdit={rights.tag} onError={onTagError} />}
       control={
         <Select
           variant="accent"

@@ -144,6 +144,7 @@ export function MembersAndRolesPanel() {
             setSelectedId(null);
             setBanTarget(member);
           }}
+          onTagError={(message) => show('error', message)}
         />
       )}
       {selectedBan && (
