@@ -98,8 +98,9 @@ describe('voice: join tokens, presence and moderation', { timeout: 60_000 }, () 
     const mute = (session: string, userId: string, muted: boolean) =>
       call('PATCH', api(`/api/v1/servers/${DEMO_SERVER_ID}/members/${userId}/voice-muted`), { token: session, body: { muted } });
 
-    // A plain member may not mute the owner.
+    // A plain member may not mute the owner; a user id must be one.
     expect((await mute(bob, ALICE_ID, true)).status).toBe(403);
+    expect((await mute(alice, 'bob', true)).status).toBe(400);
     const heard = await bobWatchesPresence(bob, `server_hint:${DEMO_SERVER_ID}`);
     expect((await mute(alice, BOB_ID, true)).status).toBe(200);
     // The members learn it as a member change.

@@ -105,15 +105,6 @@ export function addMemberRoutes(routes: PathRoutes, ctx: CommunityContext): void
         return undefined;
       },
     },
-    'voice-muted': {
-      mayAct: onLowerRank(PERMISSION.ManageVoiceGrants),
-      apply: (member, body) => {
-        const muted = optionalFlag(body, 'muted');
-        if (muted === undefined) throw new BadRequest('muted must be true or false');
-        member.voiceMuted = muted;
-        return undefined;
-      },
-    },
   };
 
   for (const [name, change] of Object.entries(changes)) {

@@ -123,6 +123,7 @@ export function voiceRoutes(ctx: VoiceContext): PathRoutes {
     '/api/v1/servers/{serverId}/members/{userId}/voice-muted',
     withUser(ctx, (user, req, { serverId, userId }) =>
       forMember(community, serverId, user, () => {
+        if (!isDecimalId(userId)) throw new BadRequest('user id must be a decimal id');
         const body = jsonObjectBody(req);
         if (typeof body.muted !== 'boolean') throw new BadRequest('muted must be a boolean');
         const refusal = voice.setVoiceMuted(user, serverId, userId, body.muted);
