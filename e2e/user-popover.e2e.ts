@@ -70,6 +70,9 @@ describe('the user popover and member moderation', () => {
     // A member's card shows both voice grants, each saying whether it is granted.
     await card(alice.page).getByRole('img', { name: /^Group Voice — (доступен|недоступен)$/ }).waitFor();
     await card(alice.page).getByRole('img', { name: /^Global Voice — (доступен|недоступен)$/ }).waitFor();
+    // The card lies over the rows below it: Escape closes it.
+    await alice.page.keyboard.press('Escape');
+    await card(alice.page).waitFor({ state: 'detached' });
 
     await memberRow(alice.page, BOB_ID).click();
     await expect.poll(() => card(alice.page).getAttribute('data-user-id')).toBe(BOB_ID);
