@@ -98,6 +98,53 @@ describe('running a community', () => {
     await bob.page.locator('.ChannelOutlet-name', { hasText: 'тайная' }).waitFor();
   });
 
+  test("channel and room rows: the invite button on hover, and menus that create, rename and delete a room", async () => {
+    const page = alice.page;
+    const line = (name: RegExp) => channelLink(page, name).locator('xpath=..');
+    const menuItem = (name: string) => page.getByRole('menuitem', { name });
+
+    // An announcement channel has no invite button and no room to create.
+    const announcements = line(/^объявления-клуба/);
+    await announcements.hover();
+    expect(await announcements.getByRole('button', { name: 'Пригласить на звонок' }).count()).toBe(0);
+    await announcements.click({ button: 'right' });
+    await menuItem('Настройки канала').waitFor();
+    expect(await menuItem('Создать комнату').count()).toBe(0);
+    await page.keyboard.press('Escape');
+
+    const locked = line(/^тайная/);
+    await locked.hover();
+    const invite = locked.getByRole('button', { name: 'Пригласить на звонок' });
+    await expect.poll(() => invite.getAttribute('data-visible')).not.toBeNull();
+    await invite.click();
+    await page.locator('.Toast', { hasText: 'пригласить пользователя на звонок' }).waitFor();
+
+    await locked.click({ button: 'right' });
+    await menuItem('Создать комнату').click();
+    const create = dialog(page, 'Создать комнату');
+    await create.getByLabel('Название комнаты').fill('кулуары');
+    await create.getByRole('button', { name: 'Создать комнату' }).click();
+    await create.waitFor({ state: 'detached' });
+    const room = page.locator('.RoomList').getByRole('link', { name: 'кулуары' });
+    await room.waitFor();
+
+    // The keyboard's menu key opens the room's menu on the focused row.
+    await room.focus();
+    await page.keyboard.press('ContextMenu');
+    await menuItem('Настройки комнаты').click();
+    const settings = dialog(page, 'Настройки комнаты');
+    await settings.getByLabel('Название комнаты').fill('кулуары-2');
+    await settings.getByRole('button', { name: 'Сохранить' }).click();
+    await settings.waitFor({ state: 'detached' });
+    const renamed = page.locator('.RoomList').getByRole('link', { name: 'кулуары-2' });
+    await renamed.waitFor();
+
+    await renamed.click({ button: 'right' });
+    await menuItem('Удалить комнату').click();
+    await page.getByRole('dialog').getByRole('button', { name: 'Удалить', exact: true }).click();
+    await renamed.waitFor({ state: 'detached' });
+  });
+
   test('Alice adds an event: it shows on her events screen and in both server panels', async () => {
     const eventsRow = await openServerPanel(alice.page);
     await eventsRow.click();
@@ -132,6 +179,12 @@ describe('running a community', () => {
     const bobRow = page.getByRole('row').filter({ hasText: 'Bob' });
     await bobRow.click();
     const settings = dialog(page, 'Настройки участника');
+    // The tag is edited in the dialog's header and reaches the table at once.
+    await settings.getByRole('button', { name: 'добавить тег' }).click();
+    await settings.getByRole('textbox', { name: 'Тег участника' }).fill('Правая рука');
+    await settings.getByRole('textbox', { name: 'Тег участника' }).press('Enter');
+    await settings.locator('.TagChip', { hasText: 'Правая рука' }).waitFor();
+    await expect.poll(() => bobRow.textContent()).toContain('Правая рука');
     await settings.locator('.SelectFrame-trigger', { hasText: 'Пользователь' }).click();
     await page.getByRole('option', { name: /Модератор/ }).click();
     await settings.getByText('Область прав модератора').waitFor();
