@@ -128,6 +128,21 @@ if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app inst
       await screenshotsOfCall(bob, 'bob');
     });
 
+    test('Bob opens Alice’s card from her row, and mutes her for himself from her menu', async () => {
+      await rowOf(bob, ALICE).click();
+      await bob.page.locator(`.UserPopoverCard[data-user-id="${ALICE}"]`).waitFor();
+      await bob.page.keyboard.press('Escape');
+      await bob.page.locator('.UserPopoverCard').waitFor({ state: 'detached' });
+
+      await rowOf(bob, ALICE).click({ button: 'right' });
+      await bob.page.getByRole('slider', { name: 'Громкость участника' }).waitFor();
+      await bob.page.getByRole('menuitem', { name: 'Выключить звук' }).click();
+      await rowOf(bob, ALICE).locator('[data-kind="local"]').waitFor();
+      await bob.page.getByRole('menuitem', { name: 'Включить звук' }).click();
+      await rowOf(bob, ALICE).locator('[data-kind="local"]').waitFor({ state: 'detached' });
+      await bob.page.keyboard.press('Escape');
+    });
+
     test('Alice mutes: Bob sees her muted and hears silence', async () => {
       await alice.page.getByRole('button', { name: 'Выключить микрофон' }).click();
       await waitFor('Alice shown muted in Bob’s window', async () => (await rowOf(bob, ALICE).getAttribute('data-muted')) !== null);

@@ -3,6 +3,7 @@ import { MemoryRouter } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { useChannelsStore } from '../data/stores/useChannelsStore';
 import { changeLanguage } from '../shell/i18n/i18n';
+import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
 import { ParticipantContextMenu } from './ParticipantContextMenu';
 import { useVoiceMoveSupportStore } from './voiceMoveSupport';
 
@@ -51,8 +52,16 @@ describe('ParticipantContextMenu', () => {
     expect(items().map(([text]) => text)).toEqual(['Отправить сообщение', 'Выключить звук', 'Заглушить для всех', 'Забанить']);
   });
 
-  it('offers the local mute alone in a sound-only block', () => {
+  it('offers the local mute and the volume alone in a sound-only block', () => {
     openMenu({ serverId: undefined, variant: 'sound-only' });
     expect(items().map(([text]) => text)).toEqual(['Выключить звук']);
+    expect(screen.getByRole('slider', { name: 'Громкость участника' })).toBeTruthy();
+  });
+
+  it('sets the volume of this person alone from the slider', () => {
+    openMenu({});
+    fireEvent.change(screen.getByRole('slider', { name: 'Громкость участника' }), { target: { value: '0.25' } });
+    expect(useUserSettingsStore.getState().settings.livekit.participantVolumes).toEqual({ U: expect.any(Number) });
+    expect(useUserSettingsStore.getState().settings.livekit.participantVolumes.U).toBeLessThan(1);
   });
 });
