@@ -64,7 +64,7 @@ export function remoteAudioLevel(page: Page, identity: string, windowMs = 600): 
 export async function callButtonOf(page: Page, placeName: string): Promise<Locator> {
   const line = page.locator('.ChannelListItem-line', { has: page.getByRole('link', { name: placeName, exact: true }) });
   await line.hover();
-  return line.getByRole('button', { name: /звонок|звонка/ });
+  return line.getByRole('button', { name: /^(Войти в звонок|Выйти из звонка)$/ });
 }
 
 /** Records the sources of the audio elements that start playing from now on. */
