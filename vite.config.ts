@@ -1,3 +1,4 @@
+import { basename, dirname } from 'node:path';
 import { defineConfig, defaultClientConditions } from 'vite';
 import react from '@vitejs/plugin-react';
 import { bootWaves } from './scripts/vite/bootWaves';
@@ -10,6 +11,11 @@ import { emojiAnimations } from './scripts/vite/emojiAnimations';
 // the code imports under /assets/ with an 8-character content hash; the voice-activity
 // files under /vad/ with fixed names (copied from their packages); the emoji animations under
 // /emoji/lottie/ with fixed names (drawn from the Twemoji artwork at build time).
+function indexChunkName(moduleId: string): string {
+  const packageName = moduleId.match(/node_modules\/((?:@[^/]+\/)?[^/]+)/)?.[1];
+  return (packageName ?? basename(dirname(moduleId))).replace(/^@/, '').replace(/[^\w-]/g, '-');
+}
+
 export default defineConfig({
   root: 'web',
   base: '/',
@@ -32,7 +38,9 @@ export default defineConfig({
     rollupOptions: {
       output: {
         entryFileNames: 'assets/[name]-[hash].js',
-        chunkFileNames: 'assets/[name]-[hash].js',
+        // Only the application script is called index: a chunk that would be named after an
+        // index file takes its package's or folder's name.
+        chunkFileNames: (chunk) => `assets/${chunk.name === 'index' ? indexChunkName(chunk.moduleIds.at(-1) ?? '') : '[name]'}-[hash].js`,
         assetFileNames: 'assets/[name]-[hash][extname]',
       },
     },

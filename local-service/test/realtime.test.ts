@@ -265,6 +265,26 @@ describe('realtime gateway: pings and token refresh', () => {
   });
 });
 
+describe('realtime gateway: tokens that last longer than a timer can wait', () => {
+  const service = useLocalService({ lifespans: { realtimeTokenMs: 60 * 24 * 3600_000 } });
+  const { connectedAlice } = realtimeClients(service);
+
+  it('a connection with a 60-day token waits quietly instead of checking its expiry over and over', async () => {
+    const warnings: string[] = [];
+    const onWarning = (warning: Error) => warnings.push(warning.name);
+    process.on('warning', onWarning);
+    try {
+      const { client } = await connectedAlice();
+      // Node warns of a timeout beyond 2^31-1 ms when it is set, which the connect has done.
+      await new Promise((resolve) => setImmediate(resolve));
+      expect(client.state).toBe('connected');
+      expect(warnings).not.toContain('TimeoutOverflowWarning');
+    } finally {
+      process.off('warning', onWarning);
+    }
+  });
+});
+
 describe('realtime gateway: recovery of a channel subscription, with a history of 3 publications kept 60 s', () => {
   const service = useLocalService({ realtime: { historySize: 3, historyTtlSeconds: 60 } });
   const { aliceClient, subscriptionToken, testCall, publish } = realtimeClients(service);

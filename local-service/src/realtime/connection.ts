@@ -10,6 +10,8 @@ import type { RealtimeTokens } from './tokens';
 const STALE_AFTER_MS = 10_000;
 // How long past its expiry a connection or subscription that was not refreshed stays open.
 const EXPIRED_CLOSE_DELAY_MS = 25_000;
+// Node fires a longer timeout at once (after a warning); a far expiry is looked at again then.
+const LONGEST_TIMER_MS = 2 ** 31 - 1;
 // How long the client has to answer a ping.
 const PONG_TIMEOUT_MS = 8_000;
 const SERVER_VERSION = 'local-service';
@@ -259,7 +261,7 @@ export class GatewayConnection {
         return this.disconnect(Disconnects.subscriptionExpired);
       }
       this.watchExpiry();
-    }, Math.max(0, due));
+    }, Math.min(Math.max(0, due), LONGEST_TIMER_MS));
   }
 
   private reply(id: number, method: string, result: Record<string, unknown>): void {

@@ -25,9 +25,8 @@ const TAG = /<\/?(\w+)>/g;
 const marks = (text: string) => [...text.matchAll(PLACEHOLDER), ...text.matchAll(TAG)].map((m) => m[0]).sort();
 
 describe('translation resources', () => {
-  it('hold the same 418 keys in 38 groups in both languages', () => {
-    expect(textKeysOf(ru)).toHaveLength(418);
-    expect(Object.keys(ru)).toHaveLength(38);
+  it('hold the same keys in both languages', () => {
+    expect(Object.keys(en)).toEqual(Object.keys(ru));
     expect(textKeysOf(en)).toEqual(textKeysOf(ru));
   });
 

@@ -1,6 +1,6 @@
 import { fakeBridge } from '../testing/fakeBridge';
 import { createMemoryRouter } from 'react-router';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from 'vitest';
 import { provideRealtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
 import { forgetSignedInRealtime } from '../../data/realtime/signedInRealtime';
 import { forgetSessionAnswers, useSessionStore } from '../../data/session/useSessionStore';
@@ -39,6 +39,10 @@ const neighbours = {
   ensureServerEventsSeenMark: vi.fn(),
 };
 let session: 'active' | 'inactive' | 'none';
+
+// The server routes load the servers feature (and voice with it) on first use: compile it once
+// here, so that no test's own wait pays for the first import.
+beforeAll(() => import('../../servers'), 120_000);
 
 beforeEach(() => {
   store.install();
