@@ -10,6 +10,7 @@ import { launchApp, type RunningApp } from './support/launchApp';
 import { clickNotification, loggedNotifications, nextNotification } from './support/notifications';
 import { invokeForValue } from './support/pageBridge';
 import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+import { settledRect } from './support/settledRect';
 import { waitFor } from './support/waitFor';
 import { isViewable, minimize } from './support/x11';
 
@@ -188,6 +189,8 @@ describe('direct messages between two people', () => {
     const panel = bob.page.getByTestId('dm-profile-panel');
     const notificationsSwitch = panel.getByRole('switch', { name: 'Уведомления' });
     expect(await notificationsSwitch.isChecked()).toBe(true);
+    // The panel slides back from the gallery: click once it has arrived.
+    await settledRect(notificationsSwitch);
     await notificationsSwitch.click({ force: true });
     await waitFor('the muted setting saved', async () => {
       const { settings } = await api(bobToken, 'GET', '/api/v1/notifications/settings');
