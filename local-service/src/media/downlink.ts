@@ -58,7 +58,11 @@ export class Downlink {
     if (!forwarding) return;
     forwarding.stop();
     this.forwarding.delete(trackSid);
-    forwarding.transceiver.setDirection('inactive');
+    // Not 'inactive': werift writes an inactive section with port 0, which the browser takes as
+    // rejected and stops; when that section carried the bundle, the browser moves every other
+    // section to a new transport this server never sets up, and nothing it forwards arrives any
+    // more. A recvonly section keeps the bundle; the browser answers it inactive and ends the track.
+    forwarding.transceiver.setDirection('recvonly');
     void this.negotiate();
   }
 

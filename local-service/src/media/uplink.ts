@@ -24,8 +24,8 @@ export class Uplink {
   private closed = false;
 
   constructor(private readonly send: (message: SignalMessage) => void) {
-    // A client that unpublishes and publishes again reuses the media section: its packets go to
-    // the newest request placed in that section, looked up per packet.
+    // Packets go to the request placed in their section (by mid), looked up per packet. A browser
+    // that republishes gives the new track a new mid, even where it recycles a stopped m-line.
     this.pc.ontrack = ({ track, transceiver }) => {
       track.onReceiveRtp.subscribe((packet, extensions) => {
         const wanted = this.placed.get(transceiver.mid ?? '');

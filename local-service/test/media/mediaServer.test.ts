@@ -66,6 +66,29 @@ describe('media server signalling', { timeout: 60_000 }, () => {
     await Promise.all([alice.close(), bob.close()]);
   });
 
+  test('a track ended and a new one published: the new one is offered on the connection as it was, no section rejected', async () => {
+    const { alice, bob, aliceSid } = await pair(OTHER_ROOM);
+    const first = await alice.publishMicrophone();
+    await bob.until('subscriber connected', () => bob.subscriber.connectionState === 'connected');
+    env.server.setPublishing('alice', (room) => room === OTHER_ROOM, false);
+    await bob.until('first track gone', () => updatesOf(bob, 'alice').at(-1)?.tracks.length === 0);
+    env.server.setPublishing('alice', (room) => room === OTHER_ROOM, true);
+
+    const second = await alice.publishMicrophone();
+    expect(second.sid).not.toBe(first.sid);
+    const offers = () => bob.received.flatMap((m) => (m.case === 'offer' ? [m.value.sdp] : []));
+    await bob.until('the new track offered', () => offers().some((sdp) => sdp.includes(`a=msid:${aliceSid}|${second.sid} `)));
+    // The ended track's section stays open. A browser stops a rejected one (port 0) and, when it
+    // carried the bundle, moves the other sections to a transport the server never answers:
+    // nothing forwarded after that arrives.
+    expect(offers().length).toBeGreaterThanOrEqual(3);
+    for (const sdp of offers()) {
+      expect(sdp).not.toMatch(/^m=audio 0 /m);
+      expect(sdp).toMatch(/^a=group:BUNDLE 0( |\r?$)/m);
+    }
+    await Promise.all([alice.close(), bob.close()]);
+  });
+
   test('attributes change with an update to the others and a request response; pings are answered', async () => {
     const { alice, bob } = await pair();
     alice.setAttributes({ self_mute: '1', display_name: 'Alice' }, 7);
