@@ -51,7 +51,9 @@ describe('a renderer that dies', () => {
         .catch(() => undefined),
     );
     expect(state).toEqual({ reloaded: true, bridge: true });
-    expect(await invokeForValue(again, 'whoami')).toMatchObject({ active: true });
+    // The new document may still be replaced while the app starts in it: ask until one answers.
+    const session = await waitFor('whoami in the new page', () => invokeForValue(again, 'whoami').catch(() => undefined));
+    expect(session).toMatchObject({ active: true });
     expect(app().child.exitCode).toBeNull();
   });
 });
