@@ -8,6 +8,7 @@ import { reportOutputOnFailure } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { invokeForValue } from './support/pageBridge';
 import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+import { waitFor } from './support/waitFor';
 
 // Alice (the owner of the demo server) and Bob in two instances of the app, each with its own
 // desktop services; one local-service between them.
@@ -16,6 +17,8 @@ const DMITRY_ID = '1000000000000000011';
 
 const memberRow = (page: Page, userId: string) => page.locator(`.ServerMemberRow[data-member-id="${userId}"]`);
 const card = (page: Page) => page.locator('.UserPopoverCard');
+// Polled from here: the page's policy forbids the string evaluation that Playwright's waitForFunction polls with.
+const pathOf = (page: Page) => page.evaluate(() => location.pathname);
 
 /** The right panel's member screen of the open server. */
 async function openMembers(page: Page): Promise<void> {
@@ -38,7 +41,7 @@ describe('the user popover and member moderation', () => {
     await waitForSignInPage(app.page);
     await signIn(app.page, email, DEFAULT_SEED_PASSWORD);
     await waitForSignedInArea(app.page);
-    await app.page.waitForFunction((path) => location.pathname === path, `/${DEMO_SERVER_ID}/${DEMO_CHANNELS.general}`);
+    await waitFor('the first channel', async () => (await pathOf(app.page)) === `/${DEMO_SERVER_ID}/${DEMO_CHANNELS.general}`);
     return app;
   };
 
@@ -100,9 +103,9 @@ describe('the user popover and member moderation', () => {
     await memberRow(alice.page, BOB_ID).click();
     await card(alice.page).getByRole('button', { name: 'Написать сообщение' }).click();
     await card(alice.page).waitFor({ state: 'detached' });
-    await alice.page.waitForFunction(() => location.pathname.startsWith('/direct/'));
+    await expect.poll(() => pathOf(alice.page)).toMatch(/^\/direct\//);
     await alice.page.goBack();
-    await alice.page.waitForFunction((path) => location.pathname === path, `/${DEMO_SERVER_ID}/${DEMO_CHANNELS.history}`);
+    await expect.poll(() => pathOf(alice.page)).toBe(`/${DEMO_SERVER_ID}/${DEMO_CHANNELS.history}`);
     // The server page starts again on its panel's first screen.
     await alice.page.getByRole('button', { name: /Участники/ }).click();
     await memberRow(alice.page, BOB_ID).waitFor();
