@@ -6,7 +6,8 @@ import { toPost, useMessageListStore, useMessagesStore, type Post } from '../../
 import { handleDispatchPublication } from '../../web/data/realtime/handleDispatchEvent';
 import { mentionHtml } from '../../web/messaging';
 import { Composer } from '../../web/messages/Composer';
-import { MessageFeedList, type FeedListContext, type FeedRowContext } from '../../web/messages/MessageFeedList';
+import { MessageFeedList, type FeedListContext } from '../../web/messages/MessageFeedList';
+import type { FeedRowContext } from '../../web/messages/MessageGroup';
 import { groupPosts } from '../../web/messages/postGrouping';
 import { useHeldPosts } from '../../web/messages/useHeldPosts';
 import '../../web/styles/global.css';

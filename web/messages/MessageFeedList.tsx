@@ -1,14 +1,11 @@
 import { forwardRef, memo } from 'react';
 import { useTranslation } from 'react-i18next';
 import { Virtuoso, type VirtuosoHandle } from 'react-virtuoso';
-import { decimalToBigInt, formatDayLabel, todayKey, useMessagesStore, yesterdayKey, type Post, type PopoverFallbackUser } from '../data';
+import { formatDayLabel, todayKey, yesterdayKey } from '../data';
 import { i18n } from '../shell/i18n/i18n';
-import { Avatar, Spinner } from '../ui';
-import { confirmDeleteMessage } from './confirmDeleteMessage';
-import { MessageItem } from './MessageItem';
-import type { MentionNameResolver } from './PostContent';
+import { Spinner } from '../ui';
+import { MessageGroup, type FeedRowContext } from './MessageGroup';
 import type { PostGroup } from './postGrouping';
-import { postMentionsMe } from './postMentionsMe';
 
 export const AT_BOTTOM_THRESHOLD = 200;
 
@@ -52,31 +49,6 @@ function UnreadDivider() {
 }
 
 
-/** Opens whatever shows a user (the user popover) for a clicked name, avatar or mention. */
-export type UserClick = (userId: string, anchor: HTMLElement, fallback?: PopoverFallbackUser) => void;
-
-/** The feed's own identities of the row: who reads, where, and how names and clicks resolve. */
-export interface FeedRowContext {
-  myUserId: string | null;
-  channelId: string;
-  /** "0" outside a server. */
-  serverId: string;
-  resolveMentionName: MentionNameResolver;
-  onUserClick?: UserClick;
-}
-
-function startEdit(post: Post, serverId: string): void {
-  useMessagesStore.getState().setEditingPost({
-    id: post.id,
-    channelId: post.channel_id,
-    serverId,
-    content: post.content,
-    attachment: post.attachment,
-    mentions: post.mentions,
-    mentionEveryone: post.mention_everyone,
-  });
-}
-
 interface FeedGroupRowProps {
   group: PostGroup;
   firstUnreadPostId: string | null;
@@ -99,52 +71,12 @@ function sameRow(a: FeedGroupRowProps, b: FeedGroupRowProps): boolean {
 }
 
 const FeedGroupRow = memo(function FeedGroupRow({ group, firstUnreadPostId, row }: FeedGroupRowProps) {
-  const { myUserId, channelId, serverId, resolveMentionName, onUserClick } = row;
-  const author = group.posts[0].author;
-  const self = !!author && String(author.id) === myUserId;
   const isFirstUnread = group.id === firstUnreadPostId;
-  const name = author ? author.displayName || author.username : '';
-  const authorClick =
-    author && onUserClick
-      ? (event: React.MouseEvent<HTMLElement>) =>
-          onUserClick(String(author.id), event.currentTarget, { id: String(author.id), username: author.username, avatar: author.avatar, displayName: author.displayName })
-      : undefined;
-  const onMentionClick = onUserClick ? (userId: string, anchor: HTMLElement) => onUserClick(userId, anchor) : undefined;
   return (
     <div className="FeedGroupRow">
       {group.showDateDivider ? <DateDivider dayKey={group.dayKey} /> : null}
       {isFirstUnread ? <UnreadDivider /> : null}
-      <div className="MessageGroup" data-self={self || undefined} data-group-id={group.id}>
-        <div className="MessageGroup-avatar" onClick={authorClick} data-clickable={authorClick ? true : undefined}>
-          <Avatar id={author?.id} file={author?.avatar} name={name} size={36} />
-        </div>
-        <div className="MessageGroup-body">
-          <div className="MessageGroup-head">
-            {authorClick ? (
-              <button type="button" className="MessageGroup-author" onClick={authorClick}>
-                {name}
-              </button>
-            ) : (
-              <span className="MessageGroup-author">{name}</span>
-            )}
-          </div>
-          {group.posts.map((post) => {
-            // Only what the service has numbered can be edited or deleted.
-            const own = self && decimalToBigInt(post.id) !== null;
-            return (
-              <MessageItem
-                key={post.id}
-                post={post}
-                mentionsMe={postMentionsMe(post, myUserId)}
-                resolveMentionName={resolveMentionName}
-                onMentionClick={onMentionClick}
-                onEdit={own ? (edited) => startEdit(edited, serverId) : undefined}
-                onDelete={own ? (postId) => void confirmDeleteMessage(serverId, channelId, postId) : undefined}
-              />
-            );
-          })}
-        </div>
-      </div>
+      <MessageGroup group={group} row={row} />
     </div>
   );
 }, sameRow);
