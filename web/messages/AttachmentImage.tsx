@@ -2,6 +2,7 @@ import { useState } from 'react';
 import type { Attachment } from '../data';
 import { ImageViewer, Spinner } from '../ui';
 import { useAttachmentUrl } from './useAttachmentUrl';
+import './messageGroup.css';
 
 export const ATTACHMENT_PREVIEW_MAX_WIDTH = 380;
 export const ATTACHMENT_PREVIEW_MAX_HEIGHT = 420;

@@ -13,6 +13,7 @@ import { prepareImageAttachment } from './imagePreparation';
 import { MentionSuggestions } from './MentionSuggestions';
 import { MessageEditor } from './MessageEditor';
 import { useMentionAutocomplete } from './useMentionAutocomplete';
+import './composer.css';
 
 export interface AttachmentSendDialogProps {
   file: File;

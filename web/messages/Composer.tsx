@@ -24,6 +24,7 @@ import { MessageEditor } from './MessageEditor';
 import { pickImageFile } from './pickImageFile';
 import { sameMentionSet } from './sameMentionSet';
 import { useMentionAutocomplete } from './useMentionAutocomplete';
+import './composer.css';
 
 // Each picture gets a dialog of its own, even the same file chosen again.
 const dialogKeys = new WeakMap<File, number>();

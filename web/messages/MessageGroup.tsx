@@ -5,6 +5,7 @@ import { MessageItem } from './MessageItem';
 import type { MentionNameResolver } from './PostContent';
 import type { PostGroup } from './postGrouping';
 import { postMentionsMe } from './postMentionsMe';
+import './messageGroup.css';
 
 /** Opens whatever shows a user (the user popover) for a clicked name, avatar or mention. */
 export type UserClick = (userId: string, anchor: HTMLElement, fallback?: PopoverFallbackUser) => void;
