@@ -53,11 +53,11 @@ function ConnectedStatusBar({ className, leaveButtonSlot }: VoiceStatusBarProps)
   useEffect(() => {
     if (!found) return;
     useVoicePanelMetaStore.getState().setMeta((previous) => {
-      const next = { channelId: found.channelId, serverId: found.serverId, channelName: found.channelName, serverName: serverName ?? previous?.serverName ?? '' };
+      const next = { channelId: found.channelId, parentId: found.parentId, serverId: found.serverId, channelName: found.channelName, serverName: serverName ?? previous?.serverName ?? '' };
       const same = previous && Object.entries(next).every(([key, value]) => previous[key as keyof typeof next] === value);
       return same ? previous : next;
     });
-  }, [found?.channelId, found?.serverId, found?.channelName, serverName]);
+  }, [found?.channelId, found?.parentId, found?.serverId, found?.channelName, serverName]);
 
   const participants = [localParticipant, ...remotes].filter((participant) => participant.identity);
   const text = statusBarText(found, meta, serverName, callServerId, routeServerId, pathname, participants.length);

@@ -6,24 +6,29 @@ import type { VoicePanelMeta } from '../data/stores/useVoicePanelMetaStore';
 
 export interface CallPlaceFound {
   channelId: string;
+  /** The channel a room belongs to; none for a top-level channel. */
+  parentId?: string;
   serverId: string;
   channelName: string;
-  /** The channel's path below the server: "channel" or "parent/room". */
-  path: string;
+}
+
+/** The route of a call's place: server and channel, or server, parent channel and room. */
+export function callPlacePath(place: { serverId: string; channelId: string; parentId?: string }): string {
+  return place.parentId ? `/${place.serverId}/${place.parentId}/${place.channelId}` : `/${place.serverId}/${place.channelId}`;
 }
 
 /** The call's channel among the open server's channels, as a top-level channel or as a room of one. */
 export function findCallPlace(channels: readonly ServerChannel[], channelId: string): CallPlaceFound | undefined {
   for (const channel of channels) {
     if (channel.id === channelId) {
-      return channel.name && channel.server_id ? { channelId, serverId: channel.server_id, channelName: channel.name, path: channel.id } : undefined;
+      return channel.name && channel.server_id ? { channelId, serverId: channel.server_id, channelName: channel.name } : undefined;
     }
   }
   for (const channel of channels) {
     const room = channel.children?.find((child) => child.id === channelId);
     if (room) {
       if (!channel.server_id || !channel.name) return undefined;
-      return { channelId, serverId: channel.server_id, channelName: `${channel.name} (${room.name ?? ''})`, path: `${channel.id}/${room.id}` };
+      return { channelId, serverId: channel.server_id, parentId: channel.id, channelName: `${channel.name} (${room.name ?? ''})` };
     }
   }
   return undefined;
@@ -55,7 +60,8 @@ export function statusBarText(
   participantCount: number,
 ): StatusBarText {
   const channelLabel = found?.channelName ?? meta?.channelName ?? '';
-  const channelPath = found ? `/${found.serverId}/${found.path}` : meta ? `/${meta.serverId}/${meta.channelId}` : undefined;
+  const place = found ?? meta;
+  const channelPath = place ? callPlacePath(place) : undefined;
   const shownServerName = serverName ?? meta?.serverName;
   return {
     channelLabel,

@@ -3,6 +3,8 @@ import { create } from 'zustand';
 /** What the voice call panel shows about the call. */
 export interface VoicePanelMeta {
   channelId: string;
+  /** The channel a room belongs to; none for a top-level channel. */
+  parentId?: string;
   serverId: string;
   channelName: string;
   serverName: string;
