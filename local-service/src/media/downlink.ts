@@ -69,11 +69,15 @@ export class Downlink {
   /** The client's answer to the latest offer. */
   async answer(description: SessionDescription): Promise<void> {
     if (this.closed || description.id !== this.offerId) return;
-    await this.pc.setRemoteDescription({ type: 'answer', sdp: description.sdp });
-    this.offering = false;
-    if (this.again) {
-      this.again = false;
-      await this.negotiate();
+    try {
+      await this.pc.setRemoteDescription({ type: 'answer', sdp: description.sdp });
+    } finally {
+      // Taken or refused, this offer is over: a bad answer must not hold back every later one.
+      this.offering = false;
+      if (this.again) {
+        this.again = false;
+        await this.negotiate();
+      }
     }
   }
 
