@@ -11,6 +11,13 @@ import { emojiAnimations } from './scripts/vite/emojiAnimations';
 // the code imports under /assets/ with an 8-character content hash; the voice-activity
 // files under /vad/ with fixed names (copied from their packages); the emoji animations under
 // /emoji/lottie/ with fixed names (drawn from the Twemoji artwork at build time).
+// A chunk holding the media library or the realtime client takes its name: both load only after
+// the first frame, and the build's output (and a test reading it) shows where they went.
+const PACKAGE_CHUNK_NAMES: ReadonlyArray<[name: string, path: RegExp]> = [
+  ['livekit', /\/node_modules\/livekit-client\//],
+  ['centrifuge', /\/node_modules\/centrifuge\//],
+];
+
 function indexChunkName(moduleId: string): string {
   const packageName = moduleId.match(/node_modules\/((?:@[^/]+\/)?[^/]+)/)?.[1];
   return (packageName ?? basename(dirname(moduleId))).replace(/^@/, '').replace(/[^\w-]/g, '-');
@@ -40,7 +47,10 @@ export default defineConfig({
         entryFileNames: 'assets/[name]-[hash].js',
         // Only the application script is called index: a chunk that would be named after an
         // index file takes its package's or folder's name.
-        chunkFileNames: (chunk) => `assets/${chunk.name === 'index' ? indexChunkName(chunk.moduleIds.at(-1) ?? '') : '[name]'}-[hash].js`,
+        chunkFileNames: (chunk) => {
+          const packageName = PACKAGE_CHUNK_NAMES.find(([, path]) => chunk.moduleIds.some((id) => path.test(id)))?.[0];
+          return `assets/${packageName ?? (chunk.name === 'index' ? indexChunkName(chunk.moduleIds.at(-1) ?? '') : '[name]')}-[hash].js`;
+        },
         assetFileNames: 'assets/[name]-[hash][extname]',
       },
     },

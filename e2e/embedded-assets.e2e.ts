@@ -110,3 +110,21 @@ test('every kind of file the front end loads is in the table, and the copied one
   }, Object.keys(copies));
   expect(served).toEqual(copies);
 });
+
+/** The scripts a script imports at once (not through `import()`), by file name under /assets/. */
+function staticImports(script: string): string[] {
+  return [...script.matchAll(/\bimport\s*(?:[\w$]+|\{[^}]*\}|\*\s*as\s*[\w$]+)?\s*(?:from\s*)?"\.\/([\w.-]+\.js)"/g)].map(([, file]) => file!);
+}
+
+test('the page loads the media library and the realtime client only after its first script', () => {
+  const scripts = readdirSync(join(WEB_DIST, 'assets')).filter((file) => file.endsWith('.js'));
+  const named = (name: string) => scripts.filter((file) => HASHED(name, 'js').test(`/assets/${file}`));
+  // The build names the chunk holding each after it: none when the application script holds it.
+  expect(named('livekit')).toHaveLength(1);
+  expect(named('centrifuge')).toHaveLength(1);
+
+  const page = readFileSync(join(WEB_DIST, 'index.html'), 'utf8');
+  const loadedAtOnce = new Set([...page.matchAll(/\/assets\/([\w.-]+\.js)/g)].map(([, file]) => file!));
+  for (const file of loadedAtOnce) for (const imported of staticImports(readFileSync(join(WEB_DIST, 'assets', file), 'utf8'))) loadedAtOnce.add(imported);
+  expect([...loadedAtOnce]).toEqual(named('index'));
+});

@@ -1,15 +1,8 @@
 import { RoomContext } from '@livekit/components-react';
-import { Room } from 'livekit-client';
-import { useState, type ReactNode } from 'react';
-import { VoiceRoomContext } from '../shell/boot/voiceRoom';
-import { VOICE_ROOM_OPTIONS } from './roomOptions';
+import type { ReactNode } from 'react';
+import { mainVoiceRoom } from './mainVoiceRoom';
 
-/** Creates the page's one main voice room and hands it to the whole tree. */
-export function VoiceRoomProvider({ children }: { children: (room: Room) => ReactNode }) {
-  const [room] = useState(() => new Room(VOICE_ROOM_OPTIONS));
-  return (
-    <RoomContext.Provider value={room}>
-      <VoiceRoomContext.Provider value={room}>{children(room)}</VoiceRoomContext.Provider>
-    </RoomContext.Provider>
-  );
+/** Hands the main voice room to the voice components below as their room context. */
+export function VoiceRoomProvider({ children }: { children: ReactNode }) {
+  return <RoomContext.Provider value={mainVoiceRoom}>{children}</RoomContext.Provider>;
 }

@@ -1,10 +1,7 @@
+export { mainVoiceRoom } from './mainVoiceRoom';
 export { VoiceRoomProvider } from './VoiceRoomProvider';
-export { LiveKitAudioAdapterHost } from './microphone/LiveKitAudioAdapterHost';
-export { VoiceErrorToast } from './microphone/VoiceErrorToast';
-export { ParticipantAttributesSync } from './ParticipantAttributesSync';
-export { VoiceStatePublishers } from './VoiceStatePublishers';
-export { MainRoomAudioRenderer, GroupVoiceAudioHost } from './RemoteAudio';
-export { VoiceHotkeys } from './VoiceHotkeys';
+export { VoiceRoomHosts } from './VoiceRoomHosts';
+export { voiceRoomsToLeave } from './voiceRoomsToLeave';
 export { ConnectionQuality } from './ConnectionQuality';
 export { CallButton } from './CallButton';
 export { ComposerBar, VoiceControls } from './VoiceControls';

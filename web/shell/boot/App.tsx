@@ -1,15 +1,5 @@
 import { RouterProvider } from 'react-router/dom';
 import { ConfirmDialogHost } from '../../ui/modal';
-import {
-  GroupVoiceAudioHost,
-  LiveKitAudioAdapterHost,
-  MainRoomAudioRenderer,
-  ParticipantAttributesSync,
-  VoiceErrorToast,
-  VoiceHotkeys,
-  VoiceRoomProvider,
-  VoiceStatePublishers,
-} from '../../voice';
 import { ThemeSync } from '../theme/ThemeSync';
 import { TraySync } from '../tray/TraySync';
 import { UpdateDialog } from '../update/UpdateDialog';
@@ -17,31 +7,28 @@ import { WindowPanelSync } from '../window/WindowPanelSync';
 import { appRouter } from '../router/router';
 import { RoomEventBridge } from './RoomEventBridge';
 import { useBootOverlayExit } from './useBootOverlayExit';
+import { useVoiceChunk, useVoiceChunkAfterFirstFrame } from './voiceChunk';
+import { VoiceRoomContext } from './voiceRoom';
 
-/** The root: the voice room, the routed pages and everything that lives as long as the page. */
+/**
+ * The root: the routed pages and everything that lives as long as the page. The voice room
+ * and its always-mounted parts join once their chunk is in, without remounting the rest.
+ */
 export function App() {
   const router = appRouter();
   useBootOverlayExit(router);
+  useVoiceChunkAfterFirstFrame();
+  const voice = useVoiceChunk();
   return (
-    <VoiceRoomProvider>
-      {(room) => (
-        <>
-          <RouterProvider router={router} />
-          <ConfirmDialogHost />
-          <RoomEventBridge />
-          <ThemeSync />
-          <LiveKitAudioAdapterHost room={room} />
-          <ParticipantAttributesSync room={room} />
-          <VoiceStatePublishers room={room} />
-          <UpdateDialog />
-          <MainRoomAudioRenderer />
-          <VoiceErrorToast />
-          <GroupVoiceAudioHost />
-          <VoiceHotkeys />
-          <TraySync />
-          <WindowPanelSync />
-        </>
-      )}
-    </VoiceRoomProvider>
+    <VoiceRoomContext.Provider value={voice?.mainVoiceRoom ?? null}>
+      <RouterProvider router={router} />
+      <ConfirmDialogHost />
+      <RoomEventBridge />
+      <ThemeSync />
+      <UpdateDialog />
+      {voice && <voice.VoiceRoomHosts />}
+      <TraySync />
+      <WindowPanelSync />
+    </VoiceRoomContext.Provider>
   );
 }

@@ -3,6 +3,7 @@ import { EmailVerificationModal } from '../../account/EmailVerificationModal';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { ServerRails, UnlockChannelDialogHost } from '../../servers';
 import { UserPopoverHost } from '../../users';
+import { VoiceRoomProvider } from '../../voice';
 import { ModalLayersHost, SettingsModalHost } from '../../ui/modal';
 import { useMobilePanelAttribute } from '../layout/useMobilePanelAttribute';
 import './SignedInLayout.css';
@@ -14,20 +15,22 @@ function EmailVerificationGate() {
   return <EmailVerificationModal email={email} onSuccess={() => useSessionStore.getState().setEmailVerified(true)} />;
 }
 
-/** The frame of the signed-in area: the dialog hosts, the server rails, and the routed page. */
+/** The frame of the signed-in area: the main voice room's context, the dialog hosts, the server rails, and the routed page. */
 export function AppLayout() {
   useMobilePanelAttribute();
   return (
-    <div className="AppLayout">
-      <ModalLayersHost />
-      <SettingsModalHost />
-      <UnlockChannelDialogHost />
-      <EmailVerificationGate />
-      <UserPopoverHost />
-      <ServerRails />
-      <div className="AppLayout-content" data-mobile-wrapper="">
-        <Outlet />
+    <VoiceRoomProvider>
+      <div className="AppLayout">
+        <ModalLayersHost />
+        <SettingsModalHost />
+        <UnlockChannelDialogHost />
+        <EmailVerificationGate />
+        <UserPopoverHost />
+        <ServerRails />
+        <div className="AppLayout-content" data-mobile-wrapper="">
+          <Outlet />
+        </div>
       </div>
-    </div>
+    </VoiceRoomProvider>
   );
 }

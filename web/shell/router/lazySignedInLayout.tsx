@@ -1,12 +1,15 @@
 import { lazy, Suspense, type ComponentType } from 'react';
+import { loadVoiceChunk } from '../boot/voiceChunk';
 
 // The signed-in area's frame and everything it opens (settings, profile, image tools) is a
 // chunk of its own: a signed-out start never loads it. The application loader loads it beside
 // the server list, so the first signed-in page renders it at once, without a blank frame.
+// The frame is where calls start: it waits for the voice chunk, so the root holds the voice
+// room before any call button shows.
 let loadedLayout: ComponentType | null = null;
 
 const loadSignedInLayout = () =>
-  import('./SignedInLayout').then((module) => {
+  Promise.all([import('./SignedInLayout'), loadVoiceChunk()]).then(([module]) => {
     loadedLayout = module.AppLayout;
     return module;
   });
