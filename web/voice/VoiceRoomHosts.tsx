@@ -1,3 +1,4 @@
+import { ForgetCallPlaceOnLeave } from './ForgetCallPlaceOnLeave';
 import { LiveKitAudioAdapterHost } from './microphone/LiveKitAudioAdapterHost';
 import { VoiceErrorToast } from './microphone/VoiceErrorToast';
 import { mainVoiceRoom } from './mainVoiceRoom';
@@ -18,6 +19,7 @@ export function VoiceRoomHosts() {
       <VoiceErrorToast />
       <GroupVoiceAudioHost />
       <VoiceHotkeys />
+      <ForgetCallPlaceOnLeave />
     </VoiceRoomProvider>
   );
 }

@@ -18,18 +18,9 @@ interface VoiceStatusBarProps {
   leaveButtonSlot: (leave: { onClick: () => void; disabled: boolean }) => ReactNode;
 }
 
-/** Clears the remembered call names once the call ends. */
-function useForgetMetaOnDisconnect(state: ConnectionState) {
-  useEffect(() => {
-    if (state === ConnectionState.Disconnected) useVoicePanelMetaStore.getState().setMeta(null);
-  }, [state]);
-}
-
 /** The bar on top of the channel view during a call: where it is, who is in it, and the way out. */
 export function VoiceStatusBar({ className, leaveButtonSlot }: VoiceStatusBarProps) {
-  const room = useRoomContext();
-  const state = useConnectionState(room);
-  useForgetMetaOnDisconnect(state);
+  const state = useConnectionState(useRoomContext());
   if (state !== ConnectionState.Connected) return null;
   return <ConnectedStatusBar className={className} leaveButtonSlot={leaveButtonSlot} />;
 }
