@@ -25,7 +25,7 @@ export interface TwoPeopleOptions {
   /** Signs both in, Alice first; without it both wait on the sign-in page. */
   signedIn?: boolean;
   /** Runs in each window once it is signed in: a first screen to wait for, taps on the page. */
-  whenSignedIn?(app: RunningApp): Promise<void>;
+  whenSignedIn?(app: RunningApp): Promise<unknown>;
   /** The set-up's time limit, where it takes longer than a hook usually may. */
   timeout?: number;
 }
