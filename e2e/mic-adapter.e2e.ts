@@ -23,8 +23,6 @@ type Probe = typeof MicAdapterProbe;
 const WINDOW_MS = 250;
 /** Energy of a window that carried nothing (a closed gate, a released key, no microphone). */
 const SILENT = 1e-5;
-// As in voice-media.e2e.ts: Chromium's own media answer stands in for the shell's grant here.
-const MEDIA_PERMISSION_WITHOUT_PROMPT = '--use-fake-ui-for-media-stream';
 
 /** Speech, then noise, as a 48 kHz mono WAV. */
 function speechThenNoise(folder: string): string {
@@ -61,7 +59,7 @@ if (mediaTestsRunHere('e2e/mic-adapter.e2e.ts', 'microphone adapter')) {
     beforeAll(async () => {
       const wav = speechThenNoise(mkdtempSync(join(tmpdir(), 'vorn-mic-adapter-')));
       service = await startLocalService({ log: (line) => process.env.VORN_DEBUG_MEDIA && process.stderr.write(`${line}\n`) });
-      app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, mediaUrl: service.mediaUrl, env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(wav)} ${MEDIA_PERMISSION_WITHOUT_PROMPT}` } });
+      app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, mediaUrl: service.mediaUrl, env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(wav) } });
       if (process.env.VORN_DEBUG_MEDIA) app.page.on('console', (message) => process.stderr.write(`page: ${message.text()}\n`));
       await loadProbe(app.page, 'micAdapterProbe.ts', PROBE);
       // Noise suppression would take the noise away: the gate alone decides here.

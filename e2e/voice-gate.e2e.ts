@@ -10,15 +10,14 @@ import { waitFor } from './support/waitFor';
 import type * as MicTestProbe from './micTestProbe';
 import type * as VoiceGateProbe from './voiceGateProbe';
 
-// The microphone features on a fake microphone that loops speech and then silence. The Silero detector from the embedded files, on a fake microphone that loops speech and then
-// silence: it reports speech while the voice speaks and its end about 400 ms after the voice stops.
+// The Silero detector from the embedded files, on a fake microphone that loops speech and then
+// silence (the shell's own answer grants the microphone): it reports speech while the voice
+// speaks and its end about 400 ms after the voice stops.
 
 const PROBE = 'vornVoiceGateProbe';
 const MIC_TEST_PROBE = 'vornMicTestProbe';
 const SILENCE_SEC = 3;
 type Probe = typeof VoiceGateProbe;
-// The shell does not answer the page's microphone request yet: Chromium's prompt stand-in grants it.
-const GRANT_MICROPHONE = '--use-fake-ui-for-media-stream';
 
 /** Speech, then silence, as a 48 kHz mono WAV; answers it and the length of the speech. */
 function speechThenSilence(folder: string): { wav: string; speechSec: number } {
@@ -42,7 +41,7 @@ describe('microphone features in the real engine', () => {
   beforeAll(async () => {
     const made = speechThenSilence(mkdtempSync(join(tmpdir(), 'vorn-vad-')));
     speechSec = made.speechSec;
-    app = await launchApp({ env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(made.wav)} ${GRANT_MICROPHONE}` } });
+    app = await launchApp({ env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(made.wav) } });
     await loadProbe(app.page, 'voiceGateProbe.ts', PROBE);
     await loadProbe(app.page, 'micTestProbe.ts', MIC_TEST_PROBE);
   });
