@@ -1,4 +1,3 @@
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -6,6 +5,7 @@ import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { fakeMicrophoneFlags } from './support/mediaNamespace';
 import { loadProbe } from './support/pageProbe';
+import { speechThenSilence } from './support/speechWavs';
 import { waitFor } from './support/waitFor';
 import type * as MicTestProbe from './micTestProbe';
 import type * as VoiceGateProbe from './voiceGateProbe';
@@ -19,19 +19,6 @@ const MIC_TEST_PROBE = 'vornMicTestProbe';
 const SILENCE_SEC = 3;
 type Probe = typeof VoiceGateProbe;
 
-/** Speech, then silence, as a 48 kHz mono WAV; answers it and the length of the speech. */
-function speechThenSilence(folder: string): { wav: string; speechSec: number } {
-  const raw = join(folder, 'raw.wav');
-  const speech = join(folder, 'speech.wav');
-  const wav = join(folder, 'speech-silence.wav');
-  execFileSync('espeak-ng', ['-v', 'ru', '-s', '150', '-w', raw, 'Проверка связи раз два три четыре']);
-  // Trim the synthesiser's own leading and trailing silence so the speech fills its part.
-  execFileSync('sox', [raw, '-r', '48000', '-c', '1', '-b', '16', speech, 'silence', '1', '0.01', '1%', 'reverse', 'silence', '1', '0.01', '1%', 'reverse']);
-  execFileSync('sox', [speech, wav, 'pad', '0', String(SILENCE_SEC)]);
-  const speechSec = Number(execFileSync('soxi', ['-D', speech]).toString());
-  return { wav, speechSec };
-}
-
 describe('microphone features in the real engine', () => {
   let app: RunningApp;
   let speechSec: number;
@@ -39,7 +26,7 @@ describe('microphone features in the real engine', () => {
     app.page.evaluate(([probe, call]) => (window as any)[probe][call](), [PROBE, name] as const);
 
   beforeAll(async () => {
-    const made = speechThenSilence(mkdtempSync(join(tmpdir(), 'vorn-vad-')));
+    const made = speechThenSilence(mkdtempSync(join(tmpdir(), 'vorn-vad-')), SILENCE_SEC);
     speechSec = made.speechSec;
     app = await launchApp({ env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(made.wav) } });
     await loadProbe(app.page, 'voiceGateProbe.ts', PROBE);

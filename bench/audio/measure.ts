@@ -45,7 +45,7 @@ function cpuTicks(pids: number[]): number {
 }
 
 const wav = speechWav(mkdtempSync(join(tmpdir(), 'vorn-audio-bench-')), 'Раз, два, три. Проверка связи. Меня слышно?');
-const app = await launchApp({ env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(wav)} --use-fake-ui-for-media-stream` } });
+const app = await launchApp({ env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(wav) } });
 try {
   await loadProbe(app.page, '../bench/audio/audioBenchProbe.ts', PROBE);
   const call = <T>(method: string, ...args: unknown[]): Promise<T> =>
