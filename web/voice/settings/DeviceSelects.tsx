@@ -1,7 +1,7 @@
 import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import { Select } from '../../ui/select/Select';
 import { deviceOptions } from './deviceOptions';
-import { i18n } from '../../shell/i18n/i18n';
 
 interface MicrophoneDeviceSelectProps {
   inputDeviceId: string;

@@ -1,7 +1,7 @@
 import { useTranslation } from 'react-i18next';
 import { SOUND_URLS } from '../../assets/sounds';
-import { Button } from '../../ui/buttons/Button';
 import { i18n } from '../../shell/i18n/i18n';
+import { Button } from '../../ui/buttons/Button';
 
 interface JoinSoundTestButtonProps {
   enabled: boolean;

@@ -1,8 +1,8 @@
 import { useTranslation } from 'react-i18next';
-import type { MicrophoneActivationMode } from '../../shell/settings/userSettingsSchema';
-import { HotkeyField } from '../../ui/hotkey/HotkeyField';
-import { Select } from '../../ui/select/Select';
 import { i18n } from '../../shell/i18n/i18n';
+import type { MicrophoneActivationMode } from '../../shell/settings/userSettingsSchema';
+import { Select } from '../../ui/select/Select';
+import { KeyField } from './KeyField';
 
 interface MicActivationFieldProps {
   mode: MicrophoneActivationMode;
@@ -29,7 +29,7 @@ export function MicActivationField({ mode, pushToTalkKey, onChange, onPushToTalk
         onChange={(value) => onChange(value as MicrophoneActivationMode)}
       />
       {mode === 'push-to-talk' && (
-        <HotkeyField
+        <KeyField
           label={t('voiceSettings.pushToTalkKey')}
           description={t('voiceSettings.pushToTalkKeyDescription')}
           value={pushToTalkKey}

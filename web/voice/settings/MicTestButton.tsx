@@ -1,8 +1,8 @@
-import { useTranslation } from 'react-i18next';
 import { useEffect, useRef, useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import type { NoiseSuppressionMode } from '../../shell/settings/userSettingsSchema';
 import { startMicTest, type MicTestRecording, type MicTestSession } from './micTestSession';
-import { i18n } from '../../shell/i18n/i18n';
 
 export interface MicTestProps {
   inputDeviceId: string;

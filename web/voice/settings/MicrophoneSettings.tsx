@@ -1,5 +1,6 @@
-import { useTranslation } from 'react-i18next';
 import { useEffect } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
 import { LinkButton } from '../../ui/buttons/LinkButton';
 import { Divider } from '../../ui/rows/Divider';
@@ -13,7 +14,6 @@ import { VoiceSettingsPanel } from './VoiceSettingsPanel';
 import { AgcToggle, DtxToggle, EchoCancellationToggle, MicrophoneToggleRow } from './VoiceToggleRows';
 import { MicrophoneVolumeSlider } from './VolumeSliders';
 import './VoiceSettings.css';
-import { i18n } from '../../shell/i18n/i18n';
 
 const store = useUserSettingsStore.getState;
 

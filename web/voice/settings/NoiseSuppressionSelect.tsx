@@ -1,8 +1,8 @@
 import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import type { NoiseSuppressionStatus } from '../../shell/settings/useUserSettingsStore';
 import type { NoiseSuppressionMode } from '../../shell/settings/userSettingsSchema';
 import { Select } from '../../ui/select/Select';
-import { i18n } from '../../shell/i18n/i18n';
 
 interface NoiseSuppressionSelectProps {
   mode: NoiseSuppressionMode;

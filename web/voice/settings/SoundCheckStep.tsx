@@ -1,5 +1,6 @@
-import { useTranslation } from 'react-i18next';
 import { useEffect } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
 import { LinkButton } from '../../ui/buttons/LinkButton';
 import { Collapsible } from '../../ui/collapsible/Collapsible';
@@ -11,7 +12,6 @@ import { NoiseSuppressionSelect } from './NoiseSuppressionSelect';
 import { VadSettings } from './VadSettings';
 import { AgcToggle, DtxToggle, EchoCancellationToggle } from './VoiceToggleRows';
 import './VoiceSettings.css';
-import { i18n } from '../../shell/i18n/i18n';
 
 const store = useUserSettingsStore.getState;
 

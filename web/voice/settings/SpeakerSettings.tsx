@@ -1,5 +1,6 @@
-import { useTranslation } from 'react-i18next';
 import { useEffect } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
 import { LinkButton } from '../../ui/buttons/LinkButton';
 import { Divider } from '../../ui/rows/Divider';
@@ -7,7 +8,6 @@ import { SpeakerDeviceRow } from './DeviceRows';
 import { SpeakerToggleRow } from './VoiceToggleRows';
 import { SpeakerVolumeSlider } from './VolumeSliders';
 import './VoiceSettings.css';
-import { i18n } from '../../shell/i18n/i18n';
 
 const store = useUserSettingsStore.getState;
 

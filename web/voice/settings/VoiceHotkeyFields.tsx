@@ -1,9 +1,9 @@
-import { useTranslation } from 'react-i18next';
 import { useState } from 'react';
-import { HotkeyField } from '../../ui/hotkey/HotkeyField';
-import { Icon } from '../../ui/icons/Icon';
-import { voiceHotkeyAccepted, type VoiceHotkeyField } from './hotkeyCollision';
+import { useTranslation } from 'react-i18next';
 import { i18n } from '../../shell/i18n/i18n';
+import { Icon } from '../../ui/icons/Icon';
+import { KeyField } from './KeyField';
+import { voiceHotkeyAccepted, type VoiceHotkeyField } from './hotkeyCollision';
 
 interface VoiceHotkeyFieldsProps {
   globalVoiceHotkey: string;
@@ -37,7 +37,7 @@ export function VoiceHotkeyFields({ globalVoiceHotkey, groupVoiceHotkey, pushToT
   return (
     <div className="VoiceSettings-group">
       {fields.map(({ field, icon, name, value, save, description }) => (
-        <HotkeyField
+        <KeyField
           key={field}
           label={
             <span className="VoiceSettings-iconLabel">

@@ -1,12 +1,12 @@
-import { useTranslation } from 'react-i18next';
 import { useEffect, useRef, useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import { Button } from '../../ui/buttons/Button';
 import { playOnOutput } from '../microphone/outputDevice';
 import type { MicTestProps } from './MicTestButton';
 import { waveformBars, waveformLevel } from './micLevel';
 import { startMicRecording, type MicRecording } from './micTestSession';
 import { formatRecordingTime, playedBars } from './recordingTime';
-import { i18n } from '../../shell/i18n/i18n';
 
 type PanelState = 'idle' | 'recording' | 'recorded' | 'playing';
 

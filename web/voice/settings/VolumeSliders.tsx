@@ -1,7 +1,7 @@
-import { useTranslation } from 'react-i18next';
 // The microphone and sound volumes: values are rounded and kept in range before they are saved.
-import { RangeField } from '../../ui/fields/RangeField';
+import { useTranslation } from 'react-i18next';
 import { i18n } from '../../shell/i18n/i18n';
+import { RangeField } from '../../ui/fields/RangeField';
 
 interface VolumeSliderProps {
   volume: number;

@@ -129,7 +129,8 @@ describe('in English', () => {
       </>,
     );
     fireEvent.click(screen.getByText('Advanced settings'));
-    const texts = [container.textContent, ...[...container.querySelectorAll('[aria-label]')].map((node) => node.getAttribute('aria-label'))];
+    const attributes = ['aria-label', 'placeholder'].flatMap((name) => [...container.querySelectorAll(`[${name}]`)].map((node) => node.getAttribute(name)));
+    const texts = [container.textContent, ...attributes];
     expect(texts.filter((text) => CYRILLIC.test(text ?? ''))).toEqual([]);
     for (const label of ['Microphone activation', 'Activation key', 'Group Voice activation key', 'Reset participant volumes', 'Reset all microphone settings']) {
       expect(screen.getAllByText(label).length).toBeGreaterThan(0);

@@ -617,6 +617,8 @@ export const en: TranslationResources = {
     voiceHotkey: '{{name}} activation key',
     globalVoiceHotkeyDescription: 'Hold to speak to the whole server',
     groupVoiceHotkeyDescription: 'Hold to speak in the virtual group voice channel over the ordinary channels',
+    keyPrompt: 'Click and press a key',
+    keyListening: 'Press a key...',
     hotkeyInUse: 'This key is already in use. Choose another one.',
     vad: 'Voice activity detection (VAD)',
     vadOn: 'On — the microphone picks up only your voice',
