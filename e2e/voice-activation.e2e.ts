@@ -1,17 +1,14 @@
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
-import { startLocalService, type LocalService } from '../local-service/src/service';
+import { beforeAll, describe, expect, test } from 'vitest';
 import { openSettings } from './support/accountFlow';
-import { reportOutputOnFailure } from './support/appWindow';
 import { callButtonOf, inboundAudioBytes, remoteAudioLevel, tapPeerConnections } from './support/callMedia';
 import type { RunningApp } from './support/launchApp';
 import { fakeMicrophoneFlags } from './support/mediaNamespace';
 import { mediaTestsRunHere } from './support/mediaTestsRunHere';
-import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
-import { launchSignedOut, signInSeeded, signOutAndStop } from './support/seededSignIn';
-import { speechThenNoise, type SpeechWav } from './support/speechWavs';
+import { speechThenNoise } from './support/speechWavs';
+import { twoPeople } from './support/twoPeople';
 import { waitFor } from './support/waitFor';
 
 // When Alice's microphone reaches Bob, each in their own instance of the real app, in the
@@ -35,13 +32,19 @@ interface Level {
 
 if (mediaTestsRunHere('e2e/voice-activation.e2e.ts', 'when a voice is heard')) {
   describe('when Bob hears Alice', () => {
-    let service: LocalService;
-    let bobBus: PrivateDesktopBus;
-    let alice: RunningApp;
-    let bob: RunningApp;
-    let speech: SpeechWav;
-
-    const aliceLevel = () => remoteAudioLevel(bob.page, ALICE, WINDOW_MS);
+    const speech = speechThenNoise(mkdtempSync(join(tmpdir(), 'vorn-voice-activation-')), 3);
+    const people = twoPeople({
+      service: { log: (line) => process.env.VORN_DEBUG_MEDIA && process.stderr.write(`${line}\n`) },
+      env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(speech.wav) },
+      media: true,
+      signedIn: true,
+      whenSignedIn: (app) => app.page.locator('.ChannelList').getByRole('link', { name: 'lounge', exact: true }).waitFor(),
+      timeout: 120_000,
+    });
+    const alicePage = () => people.alice.page;
+    const bobPage = () => people.bob.page;
+    const aliceAudioAtBob = () => bobPage().locator(`[data-voice-audio] audio[data-identity="${ALICE}"]`);
+    const aliceLevel = () => remoteAudioLevel(bobPage(), ALICE, WINDOW_MS);
     /** Alice's level in Bob's window, window by window for `seconds`. */
     async function aliceLevels(seconds: number): Promise<Level[]> {
       const start = Date.now();
@@ -67,23 +70,23 @@ if (mediaTestsRunHere('e2e/voice-activation.e2e.ts', 'when a voice is heard')) {
 
     /** Opens Alice's microphone tab, changes what `change` changes there, and closes the dialog. */
     async function inAliceMicrophoneTab(change: () => Promise<void>): Promise<void> {
-      await openSettings(alice.page);
-      await alice.page.getByRole('tab', { name: 'Микрофон' }).click();
-      await alice.page.locator('#microphone-activation-mode').waitFor({ state: 'visible' });
+      await openSettings(alicePage());
+      await alicePage().getByRole('tab', { name: 'Микрофон' }).click();
+      await alicePage().locator('#microphone-activation-mode').waitFor({ state: 'visible' });
       await change();
-      await alice.page.getByRole('dialog').getByRole('button', { name: 'Закрыть' }).click();
-      await alice.page.getByRole('dialog').waitFor({ state: 'detached' });
+      await alicePage().getByRole('dialog').getByRole('button', { name: 'Закрыть' }).click();
+      await alicePage().getByRole('dialog').waitFor({ state: 'detached' });
     }
     async function choose(selectId: string, option: string): Promise<void> {
-      await alice.page.locator(`#${selectId}`).click();
-      await alice.page.locator(`#${selectId}-listbox [role="option"]`).filter({ hasText: option }).click();
-      await waitFor(`“${option}” chosen`, async () => (await alice.page.locator(`#${selectId}`).textContent())?.includes(option));
+      await alicePage().locator(`#${selectId}`).click();
+      await alicePage().locator(`#${selectId}-listbox [role="option"]`).filter({ hasText: option }).click();
+      await waitFor(`“${option}” chosen`, async () => (await alicePage().locator(`#${selectId}`).textContent())?.includes(option));
     }
     /** Turns the microphone switch from the keyboard, as its track hides the box itself. */
     async function switchMicrophone(on: boolean): Promise<void> {
-      const microphone = alice.page.getByRole('switch', { name: 'Микрофон', exact: true });
+      const microphone = alicePage().getByRole('switch', { name: 'Микрофон', exact: true });
       await microphone.focus();
-      await alice.page.keyboard.press('Space');
+      await alicePage().keyboard.press('Space');
       await waitFor(`the microphone switch ${on ? 'on' : 'off'}`, async () => (await microphone.isChecked()) === on);
     }
 
@@ -93,53 +96,32 @@ if (mediaTestsRunHere('e2e/voice-activation.e2e.ts', 'when a voice is heard')) {
     }
 
     beforeAll(async () => {
-      speech = speechThenNoise(mkdtempSync(join(tmpdir(), 'vorn-voice-activation-')), 3);
-      service = await startLocalService({ log: (line) => process.env.VORN_DEBUG_MEDIA && process.stderr.write(`${line}\n`) });
-      bobBus = await startPrivateDesktopBus();
-      const media = { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(speech.wav) };
-      alice = await launchSignedOut(service, { mediaUrl: service.mediaUrl, env: media });
-      bob = await launchSignedOut(service, { mediaUrl: service.mediaUrl, env: { ...bobBus.env, ...media } });
-      await signInSeeded(alice.page, 'alice@vorn.example');
-      await signInSeeded(bob.page, 'bob@vorn.example');
-      for (const app of [alice, bob]) await app.page.locator('.ChannelList').getByRole('link', { name: 'lounge', exact: true }).waitFor();
-      await tapPeerConnections(bob.page);
+      await tapPeerConnections(bobPage());
 
       // Push-to-talk from the start: her microphone is never open before the first test.
       await inAliceMicrophoneTab(async () => {
         await choose('microphone-noise-suppression', 'Выключено');
         await choose('microphone-activation-mode', 'По кнопке (PTT)');
-        const key = alice.page.getByLabel('Кнопка активации', { exact: true });
+        const key = alicePage().getByLabel('Кнопка активации', { exact: true });
         await key.click();
-        await alice.page.keyboard.press(PUSH_TO_TALK_KEY);
+        await alicePage().keyboard.press(PUSH_TO_TALK_KEY);
         await waitFor('the push-to-talk key chosen', async () => (await key.inputValue()) !== '');
       });
-      await joinLounge(alice);
-      await joinLounge(bob);
-      await waitFor('Alice’s audio in Bob’s window', async () => (await bob.page.locator(`[data-voice-audio] audio[data-identity="${ALICE}"]`).count()) > 0);
-    }, 180_000);
-
-    afterEach((context: TestContext) => {
-      reportOutputOnFailure(context, alice);
-      reportOutputOnFailure(context, bob);
-    });
-
-    afterAll(async () => {
-      await signOutAndStop(alice);
-      await signOutAndStop(bob);
-      await bobBus?.stop();
-      await service?.close();
-    });
+      await joinLounge(people.alice);
+      await joinLounge(people.bob);
+      await waitFor('Alice’s audio in Bob’s window', async () => (await aliceAudioAtBob().count()) > 0);
+    }, 60_000);
 
     test('push-to-talk: Bob hears Alice only while her key is held', async () => {
       // A whole loop of speech and noise with the key up: nothing.
       expect(await loudest(speech.loopSec)).toBeLessThan(SILENCE);
 
-      await alice.page.keyboard.down(PUSH_TO_TALK_KEY);
+      await alicePage().keyboard.down(PUSH_TO_TALK_KEY);
       await waitFor('Alice heard while her key is held', async () => (await aliceLevel()) > AUDIBLE);
       // Speech and noise alike pass while the key is down.
       expect(await quietest(speech.loopSec)).toBeGreaterThan(SILENCE);
 
-      await alice.page.keyboard.up(PUSH_TO_TALK_KEY);
+      await alicePage().keyboard.up(PUSH_TO_TALK_KEY);
       await waitFor('Alice silent once her key is up', async () => (await aliceLevel()) < SILENCE);
       expect(await loudest(speech.loopSec)).toBeLessThan(SILENCE);
     });
@@ -157,10 +139,10 @@ if (mediaTestsRunHere('e2e/voice-activation.e2e.ts', 'when a voice is heard')) {
 
     test('with the microphone setting off Bob gets nothing, and hears her again once it is on', async () => {
       await inAliceMicrophoneTab(() => switchMicrophone(false));
-      await waitFor('Alice’s audio gone from Bob’s window', async () => (await bob.page.locator(`[data-voice-audio] audio[data-identity="${ALICE}"]`).count()) === 0);
-      const before = await inboundAudioBytes(bob.page);
+      await waitFor('Alice’s audio gone from Bob’s window', async () => (await aliceAudioAtBob().count()) === 0);
+      const before = await inboundAudioBytes(bobPage());
       expect(await loudest(speech.loopSec)).toBe(0);
-      expect(await inboundAudioBytes(bob.page)).toBeLessThanOrEqual(before);
+      expect(await inboundAudioBytes(bobPage())).toBeLessThanOrEqual(before);
 
       await inAliceMicrophoneTab(() => switchMicrophone(true));
       await waitFor('Alice heard again', async () => (await aliceLevel()) > AUDIBLE);
