@@ -1,4 +1,3 @@
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -10,6 +9,7 @@ import { fakeMicrophoneFlags } from './support/mediaNamespace';
 import { mediaTestsRunHere } from './support/mediaTestsRunHere';
 import { loadProbe, probeCaller } from './support/pageProbe';
 import { voiceJoinToken } from './support/serviceCalls';
+import { speechThenNoise } from './support/speechWavs';
 import { waitFor } from './support/waitFor';
 import type * as MicAdapterProbe from './micAdapterProbe';
 
@@ -23,21 +23,6 @@ type Probe = typeof MicAdapterProbe;
 const WINDOW_MS = 250;
 /** Energy of a window that carried nothing (a closed gate, a released key, no microphone). */
 const SILENT = 1e-5;
-// As in voice-media.e2e.ts: Chromium's own media answer stands in for the shell's grant here.
-const MEDIA_PERMISSION_WITHOUT_PROMPT = '--use-fake-ui-for-media-stream';
-
-/** Speech, then noise, as a 48 kHz mono WAV. */
-function speechThenNoise(folder: string): string {
-  const raw = join(folder, 'raw.wav');
-  const speech = join(folder, 'speech.wav');
-  const noise = join(folder, 'noise.wav');
-  const wav = join(folder, 'speech-noise.wav');
-  execFileSync('espeak-ng', ['-v', 'ru', '-s', '150', '-w', raw, 'Проверка связи раз два три четыре']);
-  execFileSync('sox', [raw, '-r', '48000', '-c', '1', '-b', '16', speech, 'silence', '1', '0.01', '1%', 'reverse', 'silence', '1', '0.01', '1%', 'reverse']);
-  execFileSync('sox', ['-n', '-r', '48000', '-c', '1', '-b', '16', noise, 'synth', '3', 'pinknoise', 'vol', '0.3']);
-  execFileSync('sox', [speech, noise, wav]);
-  return wav;
-}
 
 if (mediaTestsRunHere('e2e/mic-adapter.e2e.ts', 'microphone adapter')) {
   let service: LocalService;
@@ -59,9 +44,9 @@ if (mediaTestsRunHere('e2e/mic-adapter.e2e.ts', 'microphone adapter')) {
 
   describe('the microphone adapter in a real room', () => {
     beforeAll(async () => {
-      const wav = speechThenNoise(mkdtempSync(join(tmpdir(), 'vorn-mic-adapter-')));
+      const { wav } = speechThenNoise(mkdtempSync(join(tmpdir(), 'vorn-mic-adapter-')), 3);
       service = await startLocalService({ log: (line) => process.env.VORN_DEBUG_MEDIA && process.stderr.write(`${line}\n`) });
-      app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, mediaUrl: service.mediaUrl, env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(wav)} ${MEDIA_PERMISSION_WITHOUT_PROMPT}` } });
+      app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, mediaUrl: service.mediaUrl, env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(wav) } });
       if (process.env.VORN_DEBUG_MEDIA) app.page.on('console', (message) => process.stderr.write(`page: ${message.text()}\n`));
       await loadProbe(app.page, 'micAdapterProbe.ts', PROBE);
       // Noise suppression would take the noise away: the gate alone decides here.

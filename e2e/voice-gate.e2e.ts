@@ -1,4 +1,3 @@
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -6,32 +5,19 @@ import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { fakeMicrophoneFlags } from './support/mediaNamespace';
 import { loadProbe } from './support/pageProbe';
+import { speechThenSilence } from './support/speechWavs';
 import { waitFor } from './support/waitFor';
 import type * as MicTestProbe from './micTestProbe';
 import type * as VoiceGateProbe from './voiceGateProbe';
 
-// The microphone features on a fake microphone that loops speech and then silence. The Silero detector from the embedded files, on a fake microphone that loops speech and then
-// silence: it reports speech while the voice speaks and its end about 400 ms after the voice stops.
+// The Silero detector from the embedded files, on a fake microphone that loops speech and then
+// silence (the shell's own answer grants the microphone): it reports speech while the voice
+// speaks and its end about 400 ms after the voice stops.
 
 const PROBE = 'vornVoiceGateProbe';
 const MIC_TEST_PROBE = 'vornMicTestProbe';
 const SILENCE_SEC = 3;
 type Probe = typeof VoiceGateProbe;
-// The shell does not answer the page's microphone request yet: Chromium's prompt stand-in grants it.
-const GRANT_MICROPHONE = '--use-fake-ui-for-media-stream';
-
-/** Speech, then silence, as a 48 kHz mono WAV; answers it and the length of the speech. */
-function speechThenSilence(folder: string): { wav: string; speechSec: number } {
-  const raw = join(folder, 'raw.wav');
-  const speech = join(folder, 'speech.wav');
-  const wav = join(folder, 'speech-silence.wav');
-  execFileSync('espeak-ng', ['-v', 'ru', '-s', '150', '-w', raw, 'Проверка связи раз два три четыре']);
-  // Trim the synthesiser's own leading and trailing silence so the speech fills its part.
-  execFileSync('sox', [raw, '-r', '48000', '-c', '1', '-b', '16', speech, 'silence', '1', '0.01', '1%', 'reverse', 'silence', '1', '0.01', '1%', 'reverse']);
-  execFileSync('sox', [speech, wav, 'pad', '0', String(SILENCE_SEC)]);
-  const speechSec = Number(execFileSync('soxi', ['-D', speech]).toString());
-  return { wav, speechSec };
-}
 
 describe('microphone features in the real engine', () => {
   let app: RunningApp;
@@ -40,9 +26,9 @@ describe('microphone features in the real engine', () => {
     app.page.evaluate(([probe, call]) => (window as any)[probe][call](), [PROBE, name] as const);
 
   beforeAll(async () => {
-    const made = speechThenSilence(mkdtempSync(join(tmpdir(), 'vorn-vad-')));
+    const made = speechThenSilence(mkdtempSync(join(tmpdir(), 'vorn-vad-')), SILENCE_SEC);
     speechSec = made.speechSec;
-    app = await launchApp({ env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(made.wav)} ${GRANT_MICROPHONE}` } });
+    app = await launchApp({ env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(made.wav) } });
     await loadProbe(app.page, 'voiceGateProbe.ts', PROBE);
     await loadProbe(app.page, 'micTestProbe.ts', MIC_TEST_PROBE);
   });

@@ -31,17 +31,17 @@ function standInRoom(): Room {
   } as unknown as Room;
 }
 
-/** Runs the pipeline with RNNoise and the detector on (or both off); answers the noise-suppression status. */
-export async function startPipeline(processing: boolean): Promise<string> {
+/** Runs the pipeline with RNNoise and the detector each on or off; answers the noise-suppression status. */
+export async function startPipeline({ rnnoise, vad }: { rnnoise: boolean; vad: boolean }): Promise<string> {
   stopPipeline();
   useUserSettingsStore.setState((state) => {
-    state.settings.livekit.microphoneNoiseSuppression = processing ? 'rnnoise' : 'off';
-    state.settings.livekit.microphoneVadEnabled = processing;
+    state.settings.livekit.microphoneNoiseSuppression = rnnoise ? 'rnnoise' : 'off';
+    state.settings.livekit.microphoneVadEnabled = vad;
   });
   adapter = new LiveKitAudioAdapter();
   adapter.attach(standInRoom());
   await adapter.whenMicSettled();
-  if (processing) {
+  if (rnnoise) {
     // Wait for the RNNoise node's readiness (the status the settings show).
     for (let i = 0; i < 200 && useUserSettingsStore.getState().noiseSuppressionStatus !== 'ready'; i += 1) {
       await new Promise((settled) => setTimeout(settled, 50));

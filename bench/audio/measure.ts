@@ -7,7 +7,7 @@ import { fakeMicrophoneFlags, speechWav } from '../../e2e/support/mediaNamespace
 import { loadProbe } from '../../e2e/support/pageProbe';
 
 // The microphone pipeline in the real engine: CPU of the application's processes while the
-// graph runs with RNNoise and the voice-activity detector on, and with both off, and the
+// graph runs with RNNoise and the voice-activity detector on, each alone, and both off, and the
 // latency the graph adds.
 //   tsx bench/audio/measure.ts   (inside scripts/desktop-session; VORN_EXECUTABLE names the app)
 
@@ -45,16 +45,16 @@ function cpuTicks(pids: number[]): number {
 }
 
 const wav = speechWav(mkdtempSync(join(tmpdir(), 'vorn-audio-bench-')), 'Раз, два, три. Проверка связи. Меня слышно?');
-const app = await launchApp({ env: { QTWEBENGINE_CHROMIUM_FLAGS: `${fakeMicrophoneFlags(wav)} --use-fake-ui-for-media-stream` } });
+const app = await launchApp({ env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(wav) } });
 try {
   await loadProbe(app.page, '../bench/audio/audioBenchProbe.ts', PROBE);
   const call = <T>(method: string, ...args: unknown[]): Promise<T> =>
     app.page.evaluate(([name, method, args]) => (window as any)[name][method](...args), [PROBE, method, args] as const);
 
   let status = '';
-  const cpuPercent = async (processing: boolean): Promise<number> => {
-    const reached = await call<string>('startPipeline', processing);
-    if (processing) status = reached;
+  const cpuPercent = async (rnnoise: boolean, vad: boolean): Promise<number> => {
+    const reached = await call<string>('startPipeline', { rnnoise, vad });
+    if (rnnoise) status = reached;
     const pids = processTree(app.child.pid!);
     const before = cpuTicks(pids);
     await new Promise((done) => setTimeout(done, SECONDS * 1000));
@@ -65,15 +65,19 @@ try {
 
   // Off before and after on: the application's own background work right after start-up
   // would otherwise be charged to whichever run came first.
-  const offBefore = await cpuPercent(false);
-  const on = await cpuPercent(true);
-  const off = (offBefore + (await cpuPercent(false))) / 2;
+  const offBefore = await cpuPercent(false, false);
+  const on = await cpuPercent(true, true);
+  const rnnoiseOnly = await cpuPercent(true, false);
+  const vadOnly = await cpuPercent(false, true);
+  const off = (offBefore + (await cpuPercent(false, false))) / 2;
   const latency = await call<{ delayMs: number; rnnoiseMs: number; totalMs: number }>('addedLatencyMs');
   const cost = on - off;
   console.log(`audio pipeline benchmark (real engine, ${SECONDS} s each)`);
   console.log(`application CPU, without RNNoise and VAD (mean of 2)  ${off.toFixed(2).padStart(7)} % of one core`);
   console.log(`application CPU, RNNoise + VAD on                   ${on.toFixed(2).padStart(7)} % of one core`);
   console.log(`pipeline cost                                       ${cost.toFixed(2).padStart(7)} %   target <= ${TARGET_CPU_PERCENT} %${cost > TARGET_CPU_PERCENT ? '   ABOVE TARGET' : ''}`);
+  console.log(`  of which RNNoise alone                            ${(rnnoiseOnly - off).toFixed(2).padStart(7)} %`);
+  console.log(`  of which the voice-activity detector alone         ${(vadOnly - off).toFixed(2).padStart(7)} %`);
   console.log(`noise suppression status while on                  ${status}`);
   console.log(`added latency: delay ${latency.delayMs.toFixed(1)} ms + RNNoise ${latency.rnnoiseMs.toFixed(1)} ms = ${latency.totalMs.toFixed(1)} ms`);
 } finally {

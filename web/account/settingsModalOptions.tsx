@@ -21,8 +21,8 @@ export function settingsTabs(): ModalTab[] {
       content: <ProfileSettings />,
     },
     { id: 'interface', label: 'Интерфейс', icon: <Icon name="appearance" size="sm" />, content: <InterfaceSettings /> },
-    { id: 'microphone', label: 'Микрофон', icon: <Icon name="mic" size="sm" />, content: <MicrophoneSettings /> },
-    { id: 'speaker', label: 'Динамик', icon: <Icon name="speaker" size="sm" />, content: <SpeakerSettings /> },
+    { id: 'microphone', label: t('voiceSettings.microphone'), icon: <Icon name="mic" size="sm" />, content: <MicrophoneSettings /> },
+    { id: 'speaker', label: t('voiceSettings.speaker'), icon: <Icon name="speaker" size="sm" />, content: <SpeakerSettings /> },
     {
       id: 'notifications',
       label: 'Уведомления',

@@ -1,3 +1,5 @@
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import { Select } from '../../ui/select/Select';
 import { deviceOptions } from './deviceOptions';
 
@@ -8,12 +10,13 @@ interface MicrophoneDeviceSelectProps {
 }
 
 export function MicrophoneDeviceSelect({ inputDeviceId, devices, onChange }: MicrophoneDeviceSelectProps) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <Select
       id="microphone-input-device"
-      label="Микрофон"
+      label={t('voiceSettings.microphone')}
       fullWidth
-      options={deviceOptions(devices, (n) => `Микрофон ${n}`)}
+      options={deviceOptions(devices, t('voiceSettings.defaultDevice'), (n) => t('voiceSettings.unlabelledMicrophone', { n }))}
       value={inputDeviceId || 'default'}
       onChange={(value) => onChange(String(value))}
     />
@@ -28,20 +31,21 @@ interface SpeakerDeviceSelectProps {
 }
 
 export function SpeakerDeviceSelect({ outputDeviceId, devices, sinkIdSupported, onChange }: SpeakerDeviceSelectProps) {
+  const { t } = useTranslation(undefined, { i18n });
   if (!sinkIdSupported) {
     return (
       <div className="VoiceSettings-unsupported">
-        <span className="VoiceSettings-title">Выбор устройства вывода</span>
-        <span className="VoiceSettings-note">Выбор устройства вывода не поддерживается в этом браузере</span>
+        <span className="VoiceSettings-title">{t('voiceSettings.outputChoice')}</span>
+        <span className="VoiceSettings-note">{t('voiceSettings.outputChoiceUnsupported')}</span>
       </div>
     );
   }
   return (
     <Select
       id="speaker-output-device"
-      label="Динамик"
+      label={t('voiceSettings.speaker')}
       fullWidth
-      options={deviceOptions(devices, (n) => `Динамик ${n}`)}
+      options={deviceOptions(devices, t('voiceSettings.defaultDevice'), (n) => t('voiceSettings.unlabelledSpeaker', { n }))}
       value={outputDeviceId || 'default'}
       onChange={(value) => onChange(String(value))}
     />

@@ -1,4 +1,6 @@
+import { useTranslation } from 'react-i18next';
 import { SOUND_URLS } from '../../assets/sounds';
+import { i18n } from '../../shell/i18n/i18n';
 import { Button } from '../../ui/buttons/Button';
 
 interface JoinSoundTestButtonProps {
@@ -10,6 +12,7 @@ interface JoinSoundTestButtonProps {
 
 /** Plays the join sound at the sound volume (silent while the sound is off) on the chosen output. */
 export function JoinSoundTestButton({ enabled, volume, outputDeviceId, sinkIdSupported }: JoinSoundTestButtonProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const play = async () => {
     const audio = new Audio(SOUND_URLS.join);
     audio.volume = enabled ? volume / 100 : 0;
@@ -18,7 +21,7 @@ export function JoinSoundTestButton({ enabled, volume, outputDeviceId, sinkIdSup
   };
   return (
     <Button type="button" variant="outlined" size="md" fullWidth onClick={() => void play()}>
-      Проверить
+      {t('voiceSettings.test')}
     </Button>
   );
 }

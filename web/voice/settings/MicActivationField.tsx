@@ -1,11 +1,8 @@
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import type { MicrophoneActivationMode } from '../../shell/settings/userSettingsSchema';
-import { HotkeyField } from '../../ui/hotkey/HotkeyField';
 import { Select } from '../../ui/select/Select';
-
-const MODES = [
-  { value: 'voice', label: 'Голосом' },
-  { value: 'push-to-talk', label: 'По кнопке (PTT)' },
-];
+import { KeyField } from './KeyField';
 
 interface MicActivationFieldProps {
   mode: MicrophoneActivationMode;
@@ -16,20 +13,25 @@ interface MicActivationFieldProps {
 
 /** Voice activity or push-to-talk, and in push-to-talk the key. */
 export function MicActivationField({ mode, pushToTalkKey, onChange, onPushToTalkKeyChange }: MicActivationFieldProps) {
+  const { t } = useTranslation(undefined, { i18n });
+  const modes = [
+    { value: 'voice', label: t('voiceSettings.activationVoice') },
+    { value: 'push-to-talk', label: t('voiceSettings.activationPushToTalk') },
+  ];
   return (
     <div className="VoiceSettings-group">
       <Select
         id="microphone-activation-mode"
-        label="Активация микрофона"
+        label={t('voiceSettings.activationMode')}
         fullWidth
-        options={MODES}
+        options={modes}
         value={mode}
         onChange={(value) => onChange(value as MicrophoneActivationMode)}
       />
       {mode === 'push-to-talk' && (
-        <HotkeyField
-          label="Кнопка активации"
-          description="Микрофон будет активирован при нажатии на эту кнопку"
+        <KeyField
+          label={t('voiceSettings.pushToTalkKey')}
+          description={t('voiceSettings.pushToTalkKeyDescription')}
           value={pushToTalkKey}
           onChange={onPushToTalkKeyChange}
         />

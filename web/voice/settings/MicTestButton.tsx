@@ -1,4 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import type { NoiseSuppressionMode } from '../../shell/settings/userSettingsSchema';
 import { startMicTest, type MicTestRecording, type MicTestSession } from './micTestSession';
 
@@ -20,6 +22,7 @@ const releaseRecording = (recording: MicTestRecording | null) => {
 /** Five seconds of the microphone with a level meter, then played back; pressed again it stops early. */
 export function MicTestButton(props: MicTestProps) {
   const { inputDeviceId, echoCancellation, noiseSuppressionMode, agcEnabled, micVolume, outputDeviceId } = props;
+  const { t } = useTranslation(undefined, { i18n });
   const [recording, setRecording] = useState(false);
   const [level, setLevel] = useState(0);
   const session = useRef<MicTestSession | null>(null);
@@ -93,7 +96,7 @@ export function MicTestButton(props: MicTestProps) {
   return (
     <button type="button" className="MicTestButton" data-recording={recording || undefined} onClick={press}>
       <span className="MicTestButton-fill" style={{ width: `${Math.round(level * 100)}%` }} aria-hidden="true" />
-      <span className="MicTestButton-label">{recording ? 'Запись...' : 'Проверить'}</span>
+      <span className="MicTestButton-label">{t(recording ? 'voiceSettings.testRecording' : 'voiceSettings.test')}</span>
     </button>
   );
 }

@@ -1,4 +1,6 @@
 import { useEffect } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
 import { LinkButton } from '../../ui/buttons/LinkButton';
 import { Divider } from '../../ui/rows/Divider';
@@ -24,6 +26,7 @@ export function usePreloadRnnoise(mode: string): void {
 
 /** The settings dialog's microphone tab. */
 export function MicrophoneSettings() {
+  const { t } = useTranslation(undefined, { i18n });
   const lk = useUserSettingsStore((state) => state.settings.livekit);
   const status = useUserSettingsStore((state) => state.noiseSuppressionStatus);
   const testProps = useMicTestProps();
@@ -67,7 +70,7 @@ export function MicrophoneSettings() {
       <AgcToggle enabled={lk.microphoneAgc} onToggle={(on) => store().setLivekitMicrophoneAgc(on)} />
       <Divider />
       <LinkButton variant="underline" onClick={() => store().resetMicrophoneSettings()}>
-        Сбросить настройки микрофона
+        {t('voiceSettings.resetMicrophone')}
       </LinkButton>
     </div>
   );

@@ -1,12 +1,8 @@
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import type { NoiseSuppressionStatus } from '../../shell/settings/useUserSettingsStore';
 import type { NoiseSuppressionMode } from '../../shell/settings/userSettingsSchema';
 import { Select } from '../../ui/select/Select';
-
-const MODES = [
-  { value: 'off', label: 'Выключено' },
-  { value: 'browser', label: 'Шумоподавление браузера' },
-  { value: 'rnnoise', label: 'Нейросетевое (RNNoise)' },
-];
 
 interface NoiseSuppressionSelectProps {
   mode: NoiseSuppressionMode;
@@ -16,17 +12,23 @@ interface NoiseSuppressionSelectProps {
 
 /** The noise-suppression mode and, while the model loads or after it failed, a line saying so. */
 export function NoiseSuppressionSelect({ mode, onChange, status }: NoiseSuppressionSelectProps) {
+  const { t } = useTranslation(undefined, { i18n });
+  const modes = [
+    { value: 'off', label: t('voiceSettings.noiseSuppressionOff') },
+    { value: 'browser', label: t('voiceSettings.noiseSuppressionBrowser') },
+    { value: 'rnnoise', label: t('voiceSettings.noiseSuppressionRnnoise') },
+  ];
   return (
     <div className="VoiceSettings-group">
-      <Select id="microphone-noise-suppression" label="Шумоподавление" fullWidth options={MODES} value={mode} onChange={(value) => onChange(String(value))} />
+      <Select id="microphone-noise-suppression" label={t('voiceSettings.noiseSuppression')} fullWidth options={modes} value={mode} onChange={(value) => onChange(String(value))} />
       {status === 'loading' && (
         <span className="VoiceSettings-note" role="status">
-          Загрузка модели…
+          {t('voiceSettings.modelLoading')}
         </span>
       )}
       {status === 'error' && (
         <span className="VoiceSettings-note" data-error role="alert">
-          Модель не загрузилась — шумоподавление выключено
+          {t('voiceSettings.modelFailed')}
         </span>
       )}
     </div>

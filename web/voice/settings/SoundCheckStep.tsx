@@ -1,4 +1,6 @@
 import { useEffect } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
 import { LinkButton } from '../../ui/buttons/LinkButton';
 import { Collapsible } from '../../ui/collapsible/Collapsible';
@@ -15,6 +17,7 @@ const store = useUserSettingsStore.getState;
 
 /** The registration's sound check: the microphone and its test, the output and its test, activation, and the rest folded away. */
 export function SoundCheckStep() {
+  const { t } = useTranslation(undefined, { i18n });
   const lk = useUserSettingsStore((state) => state.settings.livekit);
 
   useEffect(() => {
@@ -32,7 +35,7 @@ export function SoundCheckStep() {
         onChange={(mode) => store().setLivekitMicrophoneActivationMode(mode)}
         onPushToTalkKeyChange={(key) => store().setLivekitMicrophonePushToTalkKey(key)}
       />
-      <Collapsible header="Расширенные настройки" defaultOpen={false}>
+      <Collapsible header={t('voiceSettings.advanced')} defaultOpen={false}>
         <div className="VoiceSettings">
           <NoiseSuppressionSelect mode={lk.microphoneNoiseSuppression} onChange={(mode) => store().setLivekitMicrophoneNoiseSuppression(mode)} />
           <VadSettings
@@ -46,7 +49,7 @@ export function SoundCheckStep() {
           <AgcToggle enabled={lk.microphoneAgc} onToggle={(on) => store().setLivekitMicrophoneAgc(on)} />
           <Divider />
           <LinkButton variant="underline" onClick={() => store().resetMicrophoneSettings()}>
-            Сбросить все настройки микрофона
+            {t('voiceSettings.resetAllMicrophone')}
           </LinkButton>
         </div>
       </Collapsible>

@@ -1,4 +1,6 @@
 import { useEffect } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
 import { LinkButton } from '../../ui/buttons/LinkButton';
 import { Divider } from '../../ui/rows/Divider';
@@ -11,6 +13,7 @@ const store = useUserSettingsStore.getState;
 
 /** The settings dialog's speaker tab. */
 export function SpeakerSettings() {
+  const { t } = useTranslation(undefined, { i18n });
   const lk = useUserSettingsStore((state) => state.settings.livekit);
 
   useEffect(() => {
@@ -24,10 +27,10 @@ export function SpeakerSettings() {
       <SpeakerVolumeSlider volume={lk.speakerVolume} onChange={(volume) => store().setLivekitSpeakerVolume(volume)} />
       <Divider />
       <LinkButton variant="underline" onClick={() => store().resetSpeakerSettings()}>
-        Сбросить настройки динамика
+        {t('voiceSettings.resetSpeaker')}
       </LinkButton>
       <LinkButton variant="underline" onClick={() => store().resetParticipantVolumes()}>
-        Сбросить громкость участников
+        {t('voiceSettings.resetParticipantVolumes')}
       </LinkButton>
     </div>
   );

@@ -1,4 +1,6 @@
+import { useTranslation } from 'react-i18next';
 import { SettingToggleRow } from '../../account/SettingToggleRow';
+import { i18n } from '../../shell/i18n/i18n';
 import { RangeField } from '../../ui/fields/RangeField';
 import { vadSensitivityPercent } from '../vad/vadGate';
 
@@ -11,12 +13,13 @@ interface VadSettingsProps {
 
 /** The voice-activity switch and, while on, the sensitivity (the threshold upside down). */
 export function VadSettings({ vadEnabled, onVadToggle, threshold, onThresholdChange }: VadSettingsProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const sensitivity = vadSensitivityPercent(threshold);
   return (
     <div className="VoiceSettings-group">
       <SettingToggleRow
-        title="Определение голосовой активности (VAD)"
-        status={vadEnabled ? 'Включено — микрофон улавливает только голос' : 'Выключено — микрофон активен постоянно'}
+        title={t('voiceSettings.vad')}
+        status={t(vadEnabled ? 'voiceSettings.vadOn' : 'voiceSettings.vadOff')}
         checked={vadEnabled}
         onChange={onVadToggle}
       />
@@ -24,7 +27,7 @@ export function VadSettings({ vadEnabled, onVadToggle, threshold, onThresholdCha
         <div>
           <RangeField
             id="vad-threshold"
-            label={`Чувствительность VAD: ${sensitivity}%`}
+            label={t('voiceSettings.vadSensitivity', { n: sensitivity })}
             min={0}
             max={100}
             step={1}
@@ -32,8 +35,8 @@ export function VadSettings({ vadEnabled, onVadToggle, threshold, onThresholdCha
             onChange={(event) => onThresholdChange(1 - Number(event.target.value) / 100)}
           />
           <div className="VoiceSettings-rangeEnds" aria-hidden="true">
-            <span>Низкая</span>
-            <span>Высокая</span>
+            <span>{t('voiceSettings.vadLow')}</span>
+            <span>{t('voiceSettings.vadHigh')}</span>
           </div>
         </div>
       )}

@@ -1,9 +1,9 @@
 import { useState } from 'react';
-import { HotkeyField } from '../../ui/hotkey/HotkeyField';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import { Icon } from '../../ui/icons/Icon';
+import { KeyField } from './KeyField';
 import { voiceHotkeyAccepted, type VoiceHotkeyField } from './hotkeyCollision';
-
-const IN_USE = 'Эта клавиша уже используется. Выберите другую.';
 
 interface VoiceHotkeyFieldsProps {
   globalVoiceHotkey: string;
@@ -15,6 +15,7 @@ interface VoiceHotkeyFieldsProps {
 
 /** The global- and group-voice keys; a key already in use by the other or by push-to-talk is refused. */
 export function VoiceHotkeyFields({ globalVoiceHotkey, groupVoiceHotkey, pushToTalkKey, onGlobalChange, onGroupChange }: VoiceHotkeyFieldsProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const [refused, setRefused] = useState<Partial<Record<VoiceHotkeyField, boolean>>>({});
   const keys = { globalVoiceHotkey, groupVoiceHotkey, pushToTalkKey };
   const change = (field: VoiceHotkeyField, save: (key: string) => void) => (key: string) => {
@@ -23,31 +24,31 @@ export function VoiceHotkeyFields({ globalVoiceHotkey, groupVoiceHotkey, pushToT
     if (accepted) save(key);
   };
   const fields = [
-    { field: 'global', icon: 'attachlink', name: 'Global Voice', value: globalVoiceHotkey, save: onGlobalChange, description: 'Удерживайте, чтобы говорить на весь сервер' },
+    { field: 'global', icon: 'attachlink', name: t('voice.globalVoice'), value: globalVoiceHotkey, save: onGlobalChange, description: t('voiceSettings.globalVoiceHotkeyDescription') },
     {
       field: 'group',
       icon: 'group',
-      name: 'Group Voice',
+      name: t('voice.groupVoice'),
       value: groupVoiceHotkey,
       save: onGroupChange,
-      description: 'Удерживайте, чтобы говорить в виртуальный групповой голосовой канал поверх обычных каналов',
+      description: t('voiceSettings.groupVoiceHotkeyDescription'),
     },
   ] as const;
   return (
     <div className="VoiceSettings-group">
       {fields.map(({ field, icon, name, value, save, description }) => (
-        <HotkeyField
+        <KeyField
           key={field}
           label={
             <span className="VoiceSettings-iconLabel">
               <Icon name={icon} size="sm" />
-              {name}, кнопка активации
+              {t('voiceSettings.voiceHotkey', { name })}
             </span>
           }
           description={description}
           value={value}
           onChange={change(field, save)}
-          errorMessage={refused[field] ? IN_USE : undefined}
+          errorMessage={refused[field] ? t('voiceSettings.hotkeyInUse') : undefined}
         />
       ))}
     </div>

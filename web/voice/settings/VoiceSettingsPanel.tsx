@@ -1,4 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import { Button } from '../../ui/buttons/Button';
 import { playOnOutput } from '../microphone/outputDevice';
 import type { MicTestProps } from './MicTestButton';
@@ -19,6 +21,7 @@ interface Recorded {
 
 /** Record-and-play test of the microphone with the call's settings, with a waveform. */
 export function VoiceSettingsPanel({ inputDeviceId, echoCancellation, noiseSuppressionMode, agcEnabled, micVolume, outputDeviceId }: MicTestProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const [state, setState] = useState<PanelState>('idle');
   const [elapsed, setElapsed] = useState(0);
   const [levels, setLevels] = useState<number[]>([]);
@@ -117,18 +120,18 @@ export function VoiceSettingsPanel({ inputDeviceId, echoCancellation, noiseSuppr
 
   const duration = recorded.current?.seconds ?? 0;
   const status = {
-    idle: 'Запишите голос, чтобы проверить настройки',
-    recording: `Запись... ${formatRecordingTime(elapsed)}`,
-    recorded: `Записано ${formatRecordingTime(duration)}`,
-    playing: `Воспроизведение ${formatRecordingTime(position)} / ${formatRecordingTime(duration)}`,
+    idle: t('voiceSettings.recording.idle'),
+    recording: t('voiceSettings.recording.recording', { time: formatRecordingTime(elapsed) }),
+    recorded: t('voiceSettings.recording.recorded', { time: formatRecordingTime(duration) }),
+    playing: t('voiceSettings.recording.playing', { position: formatRecordingTime(position), duration: formatRecordingTime(duration) }),
   }[state];
   const bars = state === 'idle' ? [] : waveformBars(levels);
   const active = state === 'recording' ? bars.length : state === 'playing' ? playedBars(position, duration, bars.length) : 0;
 
   return (
-    <section className="VoiceSettingsPanel" aria-label="Запись голоса">
+    <section className="VoiceSettingsPanel" aria-label={t('voiceSettings.recording.title')}>
       <div className="VoiceSettingsPanel-head">
-        <span className="VoiceSettings-title">Запись голоса</span>
+        <span className="VoiceSettings-title">{t('voiceSettings.recording.title')}</span>
         <span className="VoiceSettings-note" role="status">
           {status}
         </span>
@@ -143,18 +146,18 @@ export function VoiceSettingsPanel({ inputDeviceId, echoCancellation, noiseSuppr
       <div className="VoiceSettingsPanel-buttons">
         {state === 'idle' && (
           <Button type="button" size="md" onClick={() => void record()}>
-            Записать
+            {t('voiceSettings.recording.record')}
           </Button>
         )}
         {state === 'recording' && (
           <Button type="button" size="md" onClick={() => recording.current?.stop()}>
-            Остановить
+            {t('voiceSettings.recording.stop')}
           </Button>
         )}
         {state === 'recorded' && (
           <>
             <Button type="button" size="md" onClick={() => void play()}>
-              Воспроизвести
+              {t('voiceSettings.recording.play')}
             </Button>
             <Button
               type="button"
@@ -166,13 +169,13 @@ export function VoiceSettingsPanel({ inputDeviceId, echoCancellation, noiseSuppr
                 setState('idle');
               }}
             >
-              Удалить
+              {t('voiceSettings.recording.discard')}
             </Button>
           </>
         )}
         {state === 'playing' && (
           <Button type="button" size="md" onClick={stopPlaying}>
-            Стоп
+            {t('voiceSettings.recording.stopPlayback')}
           </Button>
         )}
       </div>

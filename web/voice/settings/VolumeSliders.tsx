@@ -1,4 +1,6 @@
 // The microphone and sound volumes: values are rounded and kept in range before they are saved.
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../shell/i18n/i18n';
 import { RangeField } from '../../ui/fields/RangeField';
 
 interface VolumeSliderProps {
@@ -9,10 +11,11 @@ interface VolumeSliderProps {
 const clampRound = (value: number, max: number) => Math.min(max, Math.max(0, Math.round(value)));
 
 export function MicrophoneVolumeSlider({ volume, onChange }: VolumeSliderProps) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <RangeField
       id="microphone-volume"
-      label={`Громкость микрофона: ${Math.round(volume)}%`}
+      label={t('voiceSettings.microphoneVolume', { n: Math.round(volume) })}
       min={0}
       max={200}
       step={1}
@@ -23,10 +26,11 @@ export function MicrophoneVolumeSlider({ volume, onChange }: VolumeSliderProps) 
 }
 
 export function SpeakerVolumeSlider({ volume, onChange }: VolumeSliderProps) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <RangeField
       id="speaker-volume"
-      label={`Громкость звука: ${Math.round(volume)}%`}
+      label={t('voiceSettings.speakerVolume', { n: Math.round(volume) })}
       min={0}
       max={100}
       step={1}

@@ -2,11 +2,13 @@
 // unlabelled ones numbered in list order from 1.
 import type { SelectOption } from '../../ui/select/selectOptions';
 
-export const DEFAULT_DEVICE_LABEL = 'Системное по умолчанию';
-
-export function deviceOptions(devices: readonly Pick<MediaDeviceInfo, 'deviceId' | 'label'>[], unlabelled: (n: number) => string): SelectOption[] {
+export function deviceOptions(
+  devices: readonly Pick<MediaDeviceInfo, 'deviceId' | 'label'>[],
+  defaultLabel: string,
+  unlabelled: (n: number) => string,
+): SelectOption[] {
   return [
-    { value: 'default', label: DEFAULT_DEVICE_LABEL },
+    { value: 'default', label: defaultLabel },
     ...devices
       .filter((device) => device.deviceId !== 'default')
       .map((device, index) => ({ value: device.deviceId, label: device.label || unlabelled(index + 1) })),

@@ -1,9 +1,15 @@
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, test, vi } from 'vitest';
+import { settingsTabs } from '../../account/settingsModalOptions';
+import { changeLanguage } from '../../shell/i18n/i18n';
+import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
 import { SpeakerDeviceSelect } from './DeviceSelects';
 import { deviceOptions } from './deviceOptions';
 import { NoiseSuppressionSelect } from './NoiseSuppressionSelect';
+import { MicrophoneSettings } from './MicrophoneSettings';
 import { formatRecordingTime, playedBars } from './recordingTime';
+import { SoundCheckStep } from './SoundCheckStep';
+import { SpeakerSettings } from './SpeakerSettings';
 import { VadSettings } from './VadSettings';
 import { VoiceHotkeyFields } from './VoiceHotkeyFields';
 
@@ -13,7 +19,7 @@ const device = (deviceId: string, label = '') => ({ deviceId, label });
 
 describe('device options', () => {
   test('the default first, then each device by its label, unlabelled ones numbered from 1', () => {
-    const options = deviceOptions([device('default', 'Default'), device('a'), device('b', 'USB headset'), device('c')], (n) => `Микрофон ${n}`);
+    const options = deviceOptions([device('default', 'Default'), device('a'), device('b', 'USB headset'), device('c')], 'Системное по умолчанию', (n) => `Микрофон ${n}`);
     expect(options.map((option) => [option.value, option.label])).toEqual([
       ['default', 'Системное по умолчанию'],
       ['a', 'Микрофон 1'],
@@ -100,5 +106,35 @@ describe('noise-suppression status', () => {
     render(<NoiseSuppressionSelect mode="rnnoise" status={status} onChange={() => undefined} />);
     expect(screen.queryByRole('status')).toBeNull();
     expect(screen.queryByRole('alert')).toBeNull();
+  });
+});
+
+describe('in English', () => {
+  const CYRILLIC = /[\u0400-\u04FF]/;
+  afterEach(() => changeLanguage('ru'));
+
+  test('the microphone and speaker tabs and the sound check carry no Russian text', async () => {
+    await changeLanguage('en');
+    const store = useUserSettingsStore.getState();
+    store.setLivekitMicrophoneActivationMode('push-to-talk');
+    store.setLivekitMicrophoneNoiseSuppression('off');
+    const tabs = settingsTabs().filter((tab) => tab.id === 'microphone' || tab.id === 'speaker');
+    expect(tabs.map((tab) => tab.label)).toEqual(['Microphone', 'Speaker']);
+
+    const { container } = render(
+      <>
+        <MicrophoneSettings />
+        <SpeakerSettings />
+        <SoundCheckStep />
+      </>,
+    );
+    fireEvent.click(screen.getByText('Advanced settings'));
+    const attributes = ['aria-label', 'placeholder'].flatMap((name) => [...container.querySelectorAll(`[${name}]`)].map((node) => node.getAttribute(name)));
+    const texts = [container.textContent, ...attributes];
+    expect(texts.filter((text) => CYRILLIC.test(text ?? ''))).toEqual([]);
+    for (const label of ['Microphone activation', 'Activation key', 'Group Voice activation key', 'Reset participant volumes', 'Reset all microphone settings']) {
+      expect(screen.getAllByText(label).length).toBeGreaterThan(0);
+    }
+    store.resetMicrophoneSettings();
   });
 });
