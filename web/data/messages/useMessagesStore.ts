@@ -80,6 +80,20 @@ export function isNewerMessageId(a: string, b: string): boolean {
 
 const isServerId = (id: string) => decimalToBigInt(id) !== null;
 
+/** Another held post made by the same send (same nonce) as `post`: one is pending, the other the service's copy. */
+function sameSendTwin(byId: RecordMap<Post>, ids: IdList, post: Post): Post | undefined {
+  if (!post.nonce) return undefined;
+  const pending = (id: string) => id.startsWith(LOCAL_POST_ID_PREFIX);
+  const wanted = !pending(post.id);
+  for (const id of ids) {
+    // Only a pair of a pending post and a numbered one can be the same message.
+    if (pending(id) !== wanted) continue;
+    const held = byId.get(id);
+    if (held?.nonce === post.nonce) return held;
+  }
+  return undefined;
+}
+
 /** The posts with a repeated id in its first place and with its last record. */
 function indexPosts(posts: Iterable<Post>): PostsFields {
   const byId = new Map<string, Post>();
@@ -169,7 +183,13 @@ export const useMessagesStore = create<MessagesState>()((set, get) => {
     setNewestMessageId: (newestMessageId) => set({ newestMessageId }),
 
     addChannelPost: (channelId, post) => {
-      if (isActive(channelId)) get().addOrUpdate(post);
+      if (!isActive(channelId)) return;
+      const { byId, ids } = get();
+      const twin = byId.has(post.id) ? undefined : sameSendTwin(byId, ids, post);
+      if (!twin) return get().addOrUpdate(post);
+      // The service's copy of a pending post takes its place; a pending copy of a message already held is dropped.
+      if (!twin.id.startsWith(LOCAL_POST_ID_PREFIX)) return;
+      set({ byId: byId.delete(twin.id).set(post.id, post), ids: IdList.of([...ids].map((id) => (id === twin.id ? post.id : id))) });
     },
     setChannelPosts: (channelId, posts, hasMoreAfter) => {
       if (!isActive(channelId)) return;
