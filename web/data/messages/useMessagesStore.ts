@@ -85,13 +85,9 @@ function sameSendTwin(byId: RecordMap<Post>, ids: IdList, post: Post): Post | un
   if (!post.nonce) return undefined;
   const pending = (id: string) => id.startsWith(LOCAL_POST_ID_PREFIX);
   const wanted = !pending(post.id);
-  for (const id of ids) {
-    // Only a pair of a pending post and a numbered one can be the same message.
-    if (pending(id) !== wanted) continue;
-    const held = byId.get(id);
-    if (held?.nonce === post.nonce) return held;
-  }
-  return undefined;
+  // Only a pair of a pending post and a numbered one can be the same message; pending posts stand near the end.
+  const twin = ids.findLast((id) => pending(id) === wanted && byId.get(id)?.nonce === post.nonce);
+  return twin === undefined ? undefined : byId.get(twin);
 }
 
 /** The posts with a repeated id in its first place and with its last record. */
