@@ -1,4 +1,4 @@
-import { writeFileSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { launchApp } from '../../e2e/support/launchApp';
 import { loadProbe } from '../../e2e/support/pageProbe';
 
@@ -12,6 +12,7 @@ try {
   await loadProbe(app.page, '../bench/messages/messagesBenchProbe.tsx', PROBE);
   const call = <T>(method: string, ...args: unknown[]): Promise<T> =>
     app.page.evaluate(([name, method, args]) => (window as any)[name][method](...args), [PROBE, method, args] as const);
+  mkdirSync('artifacts', { recursive: true });
   const cdp = await app.page.context().newCDPSession(app.page);
   await cdp.send('Profiler.enable');
   await cdp.send('Profiler.setSamplingInterval', { interval: 200 });

@@ -51,7 +51,7 @@ describe('post builders', () => {
     ['88', '1700000000000', /^88$/, '2023-11-14T22:13:20.000Z'],
   ])('names a sent post by the service id %j or a local one', (messageId, acceptedAt, id, time) => {
     vi.useFakeTimers({ now: Date.UTC(2024, 4, 6, 7, 8, 9, 10) });
-    const sent = pendingPostFromSendResult('31', 'hi', { messageId, acceptedAt, nonce: 'n1' }, { id: '7', username: 'alice' });
+    const sent = pendingPostFromSendResult('31', 'hi', { messageId, acceptedAt, nonce: '' }, { id: '7', username: 'alice' });
     expect(sent.id).toMatch(id);
     expect([sent.timestamp, sent.edited_timestamp]).toEqual([time, time]);
   });
@@ -86,11 +86,11 @@ describe('useMessagesStore', () => {
       toPost({ id, channelId: '31', content: text, timestamp: '2024-01-01T00:00:00.000Z', nonce });
 
     it.each([
-      ['the copy replaces a pending post where it stands', [sent('local:a', 'n1'), post('12'), sent('20', 'n1', 'echo')], ['20', '12'], 'echo'],
-      ['a pending post after its copy is dropped', [post('12'), sent('20', 'n1', 'echo'), sent('local:a', 'n1')], ['12', '20'], 'echo'],
-      ['another nonce is another message', [sent('local:a', 'n1'), sent('20', 'n2', 'echo')], ['local:a', '20'], 'echo'],
+      ['the copy replaces a pending post where it stands', [sent('local:n1', 'n1'), post('12'), sent('20', 'n1', 'echo')], ['20', '12'], 'echo'],
+      ['a pending post after its copy is dropped', [post('12'), sent('20', 'n1', 'echo'), sent('local:n1', 'n1')], ['12', '20'], 'echo'],
+      ['another nonce is another message', [sent('local:n1', 'n1'), sent('20', 'n2', 'echo')], ['local:n1', '20'], 'echo'],
       ['without a nonce nothing is matched', [sent('local:a'), sent('20', undefined, 'echo')], ['local:a', '20'], 'echo'],
-      ['a copy under a known id replaces that post only', [sent('local:a', 'n1'), sent('20', 'n1', 'first'), sent('20', 'n1', 'edited')], ['20'], 'edited'],
+      ['a copy under a known id replaces that post only', [sent('local:n1', 'n1'), sent('20', 'n1', 'first'), sent('20', 'n1', 'edited')], ['20'], 'edited'],
     ])('%s', (_name, added, order, text) => {
       store().setChannelPosts('31', [post('10')], false);
       for (const one of added) store().addChannelPost('31', one);
@@ -99,7 +99,8 @@ describe('useMessagesStore', () => {
     });
 
     it('carries the nonce of the send result and of the service\'s message', () => {
-      expect(pendingPostFromSendResult('31', 'hi', { messageId: '', acceptedAt: '0', nonce: 'n1' }, undefined).nonce).toBe('n1');
+      const pending = pendingPostFromSendResult('31', 'hi', { messageId: '', acceptedAt: '0', nonce: 'n1' }, undefined);
+      expect([pending.id, pending.nonce]).toEqual(['local:n1', 'n1']);
       expect(postFromMessage(ChatMessage.fromJSON({ id: '9', channel_id: '31', nonce: 'n1' })).nonce).toBe('n1');
       expect(toPost({ id: '9', channelId: '31', content: '', timestamp: '', nonce: '' })).not.toHaveProperty('nonce');
     });

@@ -105,7 +105,8 @@ export function pendingPostFromSendResult(
   const { messageId } = result;
   return toPost({
     content,
-    id: messageId && messageId !== '0' ? messageId : `${LOCAL_POST_ID_PREFIX}${randomId()}`,
+    // The send's nonce is random already, and finds the post at once when the service's copy arrives.
+    id: messageId && messageId !== '0' ? messageId : `${LOCAL_POST_ID_PREFIX}${result.nonce || randomId()}`,
     channelId,
     author,
     mentions,

@@ -80,13 +80,15 @@ export function isNewerMessageId(a: string, b: string): boolean {
 
 const isServerId = (id: string) => decimalToBigInt(id) !== null;
 
-/** Another held post made by the same send (same nonce) as `post`: one is pending, the other the service's copy. */
+/**
+ * Another held post made by the same send (same nonce) as `post`: one is pending, the other the
+ * service's copy. A pending post is named after its send's nonce, so the copy finds it at once.
+ */
 function sameSendTwin(byId: RecordMap<Post>, ids: IdList, post: Post): Post | undefined {
   if (!post.nonce) return undefined;
   const pending = (id: string) => id.startsWith(LOCAL_POST_ID_PREFIX);
-  const wanted = !pending(post.id);
-  // Only a pair of a pending post and a numbered one can be the same message; pending posts stand near the end.
-  const twin = ids.findLast((id) => pending(id) === wanted && byId.get(id)?.nonce === post.nonce);
+  if (!pending(post.id)) return byId.get(`${LOCAL_POST_ID_PREFIX}${post.nonce}`);
+  const twin = ids.findLast((id) => !pending(id) && byId.get(id)?.nonce === post.nonce);
   return twin === undefined ? undefined : byId.get(twin);
 }
 
