@@ -1,6 +1,5 @@
 // What the messages benchmark loads into the app's page: grouping of a long history, the feed's
 // first frame, live messages applied to the open feed, and typing in a long composer message.
-import { useMemo } from 'react';
 import { createRoot, type Root } from 'react-dom/client';
 import { toPost, useMessageListStore, useMessagesStore, type Post } from '../../web/data';
 import { handleDispatchPublication } from '../../web/data/realtime/handleDispatchEvent';
@@ -9,6 +8,7 @@ import { Composer } from '../../web/messages/Composer';
 import { MessageFeedList, type FeedListContext } from '../../web/messages/MessageFeedList';
 import type { FeedRowContext } from '../../web/messages/MessageGroup';
 import { groupPosts } from '../../web/messages/postGrouping';
+import { useFeedGroups } from '../../web/messages/useFeedGroups';
 import { useHeldPosts } from '../../web/messages/useHeldPosts';
 import '../../web/styles/global.css';
 import '../../web/messages/channelPage.css';
@@ -67,7 +67,8 @@ const ROW: FeedRowContext = { myUserId: '11', channelId: CHANNEL, serverId: '1',
 /** The open channel's feed as the channel page draws it: the held posts, grouped, in the virtual list. */
 function LiveFeed() {
   const posts = useHeldPosts();
-  const groups = useMemo(() => groupPosts(posts), [posts]);
+  const windowEpoch = useMessagesStore((state) => state.windowEpoch);
+  const groups = useFeedGroups(`${CHANNEL}:${windowEpoch}`, posts, null);
   return (
     <MessageFeedList
       groups={groups}
@@ -134,6 +135,7 @@ function createdEnvelope(index: number): unknown {
         channel_id: CHANNEL,
         author: { id: author.id, username: author.username, display_name: author.displayName },
         content: TEXTS[index % TEXTS.length],
+        nonce: `bench-${index}`,
         created_at: String(Date.now()),
         edited_at: '0',
         deleted_at: '0',

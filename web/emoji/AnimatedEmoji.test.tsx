@@ -29,7 +29,7 @@ vi.mock('./canvasBlank', () => ({ isCanvasBlank: () => blank }));
 const load = vi.fn((code: string) => Promise.resolve({ nm: code }));
 vi.mock('./emojiAnimationCache', () => ({ loadEmojiAnimation: (code: string) => load(code) }));
 
-const { AnimatedEmoji } = await import('./AnimatedEmoji');
+const { AnimatedEmoji, VIEWPORT_SETTLE_MS } = await import('./AnimatedEmoji');
 
 const emit = async (name: string) => {
   await act(async () => players[players.length - 1].handlers[name]?.slice().forEach((handler) => handler()));
@@ -43,7 +43,10 @@ beforeEach(() => {
   starts = true;
   load.mockClear();
 });
-afterEach(() => vi.unstubAllGlobals());
+afterEach(() => {
+  vi.useRealTimers();
+  vi.unstubAllGlobals();
+});
 
 describe('AnimatedEmoji', () => {
   test.each(['none', 'always', 'hover', 'viewport'] as const)('an emoji without animation loads nothing (play "%s")', async (play) => {
@@ -85,7 +88,8 @@ describe('AnimatedEmoji', () => {
     expect(players[0].goToAndPlay).toHaveBeenCalledWith(0, true);
   });
 
-  test('in "viewport" mode it plays while at least a fifth is in view and starts over on coming back', async () => {
+  test('in "viewport" mode it plays once at least a fifth has stayed in view a moment, and starts over on coming back', async () => {
+    vi.useFakeTimers();
     let report: (entries: { isIntersecting: boolean }[]) => void = () => {};
     const observer = vi.fn((callback: typeof report, options: IntersectionObserverInit) => {
       report = callback;
@@ -93,12 +97,24 @@ describe('AnimatedEmoji', () => {
       return { observe: vi.fn(), disconnect: vi.fn() };
     });
     vi.stubGlobal('IntersectionObserver', observer);
+    const seen = async (...entries: boolean[]) => {
+      await act(async () => report(entries.map((isIntersecting) => ({ isIntersecting }))));
+    };
+    const wait = (ms: number) => act(async () => vi.advanceTimersByTime(ms));
     render(<AnimatedEmoji emoji="😀" play="viewport" />);
-    await act(async () => report([{ isIntersecting: true }]));
+    // Flying past, as in a fast scroll, starts nothing.
+    await seen(true);
+    await wait(VIEWPORT_SETTLE_MS - 1);
+    await seen(false);
+    await wait(VIEWPORT_SETTLE_MS);
+    expect(players).toHaveLength(0);
+    await seen(true);
+    await wait(VIEWPORT_SETTLE_MS);
     expect(players).toHaveLength(1);
-    await act(async () => report([{ isIntersecting: true }, { isIntersecting: false }]));
+    await seen(true, false);
     expect(players[0].destroyed).toBe(true);
-    await act(async () => report([{ isIntersecting: true }]));
+    await seen(true);
+    await wait(VIEWPORT_SETTLE_MS);
     expect(players).toHaveLength(2);
   });
 

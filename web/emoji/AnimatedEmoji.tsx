@@ -11,6 +11,8 @@ export type AnimatedEmojiPlay = 'none' | 'always' | 'viewport' | 'hover';
 
 /** Share of the box that must be in view for a "viewport" emoji to play. */
 export const VIEWPORT_PLAY_THRESHOLD = 0.2;
+/** How long a "viewport" emoji stays in view before it plays: one that flies past in a fast scroll or a burst of messages starts no player. */
+export const VIEWPORT_SETTLE_MS = 150;
 
 export interface AnimatedEmojiProps {
   emoji: string;
@@ -46,11 +48,18 @@ export function AnimatedEmoji({ emoji, size, play = 'none', loop = true, replayO
   useEffect(() => {
     const box = canvasBox.current;
     if (play !== 'viewport' || !code || !box) return;
-    const observer = new IntersectionObserver((entries) => setVisible(entries[entries.length - 1].isIntersecting), {
-      threshold: VIEWPORT_PLAY_THRESHOLD,
-    });
+    let settling: ReturnType<typeof setTimeout> | undefined;
+    const observer = new IntersectionObserver(
+      (entries) => {
+        clearTimeout(settling);
+        if (entries[entries.length - 1].isIntersecting) settling = setTimeout(() => setVisible(true), VIEWPORT_SETTLE_MS);
+        else setVisible(false);
+      },
+      { threshold: VIEWPORT_PLAY_THRESHOLD },
+    );
     observer.observe(box);
     return () => {
+      clearTimeout(settling);
       observer.disconnect();
       setVisible(false);
     };

@@ -1,22 +1,41 @@
-import { useState } from 'react';
+import { memo, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import type { Post } from '../data';
+import type { Post, User } from '../data';
+import { postBubbleKind } from '../messaging';
 import { i18n } from '../shell/i18n/i18n';
+import { ImageBubble, ImageCaptionBubble, StickerBubble, TextBubble, type BubbleProps } from './MessageBubbles';
+import type { MentionClick, MentionNameResolver } from './MessageContent';
 import { MessageTime } from './MessageTime';
-import { PostContent, type MentionClick, type MentionNameResolver } from './PostContent';
+
+export type AuthorClick = (author: User, anchor: HTMLElement) => void;
 
 export interface MessageItemProps {
   post: Post;
-  mentionsMe: boolean;
-  resolveMentionName?: MentionNameResolver;
+  /** The signed-in user's own message. */
+  self: boolean;
+  isFirstInGroup?: boolean;
+  isLastInGroup?: boolean;
+  mentionsMe?: boolean;
+  onAuthorClick?: AuthorClick;
   onMentionClick?: MentionClick;
-  /** Given for the signed-in user's own messages only. */
+  resolveMentionName?: MentionNameResolver;
   onEdit?: (post: Post) => void;
   onDelete?: (postId: string) => void;
 }
 
+/** The author's name over the first message of a group. */
+export function MessageAuthor({ author, clickable, onClick }: { author: User; clickable: boolean; onClick?: AuthorClick }) {
+  const name = author.displayName || author.username;
+  if (!clickable || !onClick) return <span className="MessageAuthor">{name}</span>;
+  return (
+    <button type="button" className="MessageAuthor" onClick={(event) => onClick(author, event.currentTarget)}>
+      {name}
+    </button>
+  );
+}
+
 /** The toolbar over an own message while the pointer is on it. */
-function MessageActions({ post, onEdit, onDelete }: Pick<MessageItemProps, 'post' | 'onEdit' | 'onDelete'>) {
+export function MessageActions({ post, onEdit, onDelete }: Pick<MessageItemProps, 'post' | 'onEdit' | 'onDelete'>) {
   const { t } = useTranslation(undefined, { i18n });
   return (
     <div className="MessageActions" role="toolbar">
@@ -34,14 +53,46 @@ function MessageActions({ post, onEdit, onDelete }: Pick<MessageItemProps, 'post
   );
 }
 
-/** One message of a group; hovering an own message, or focusing within it, offers to edit or delete it. */
-export function MessageItem({ post, mentionsMe, resolveMentionName, onMentionClick, onEdit, onDelete }: MessageItemProps) {
+const BUBBLES = { text: TextBubble, image: ImageBubble, 'image-caption': ImageCaptionBubble, sticker: StickerBubble } as const;
+
+/**
+ * One message in its bubble kind. Hovering it (or focusing within it) is its own state, so only this
+ * message draws again; an own message then offers to edit or delete it.
+ */
+export const MessageItem = memo(function MessageItem({
+  post,
+  self,
+  isFirstInGroup = true,
+  isLastInGroup = true,
+  mentionsMe = false,
+  onAuthorClick,
+  onMentionClick,
+  resolveMentionName,
+  onEdit,
+  onDelete,
+}: MessageItemProps) {
   const [hovered, setHovered] = useState(false);
-  const actions = hovered && (onEdit || onDelete);
+  const kind = postBubbleKind(post);
+  const bubble: BubbleProps = {
+    post,
+    // A sticker shows its time only while the pointer is on it.
+    time: kind !== 'sticker' || hovered ? <MessageTime post={post} /> : null,
+    author:
+      isFirstInGroup && post.author && kind !== 'image' && kind !== 'sticker' ? (
+        <MessageAuthor author={post.author} clickable={!!onAuthorClick} onClick={onAuthorClick} />
+      ) : undefined,
+    actions: hovered && self && (onEdit || onDelete) ? <MessageActions post={post} onEdit={onEdit} onDelete={onDelete} /> : undefined,
+    resolveMentionName,
+    onMentionClick,
+  };
+  const Bubble = BUBBLES[kind];
   return (
     <div
       className="MessageItem"
       data-message-id={post.id}
+      data-self={self || undefined}
+      data-group-start={isFirstInGroup || undefined}
+      data-group-end={isLastInGroup || undefined}
       data-mentions-me={mentionsMe || undefined}
       onMouseEnter={() => setHovered(true)}
       onMouseLeave={() => setHovered(false)}
@@ -51,9 +102,7 @@ export function MessageItem({ post, mentionsMe, resolveMentionName, onMentionCli
         if (!event.currentTarget.contains(event.relatedTarget as Node | null)) setHovered(false);
       }}
     >
-      <PostContent post={post} resolveMentionName={resolveMentionName} onMentionClick={onMentionClick} />
-      <MessageTime post={post} />
-      {actions ? <MessageActions post={post} onEdit={onEdit} onDelete={onDelete} /> : null}
+      <Bubble {...bubble} />
     </div>
   );
-}
+});

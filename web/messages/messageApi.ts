@@ -25,6 +25,7 @@ export async function sendMessage(
   mentions?: MentionSet,
 ): Promise<SendMessageResult> {
   const allowedMentions = buildAllowedMentions(mentions);
+  const nonce = randomId();
   const reply = (await apiRequest({
     method: 'POST',
     path: `/api/v1/channels/${encodeURIComponent(channelId)}/messages`,
@@ -32,12 +33,12 @@ export async function sendMessage(
       server_id: serverId,
       channel_id: channelId,
       content,
-      nonce: randomId(),
+      nonce,
       ...(attachmentId ? { attachment_id: attachmentId } : {}),
       ...(allowedMentions ? { allowed_mentions: allowedMentions } : {}),
     }),
   })) as Record<string, unknown> | null;
-  return { messageId: text(reply?.message_id), acceptedAt: text(reply?.accepted_at) || '0' };
+  return { messageId: text(reply?.message_id), acceptedAt: text(reply?.accepted_at) || '0', nonce: text(reply?.nonce) };
 }
 
 const messagePath = (channelId: string, messageId: string) =>

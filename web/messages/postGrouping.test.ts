@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { Post } from '../data';
-import { groupPosts, type GroupOptions } from './postGrouping';
+import { groupAppended, groupPosts, type GroupOptions } from './postGrouping';
 
 const MINUTE = 60_000;
 const BASE = new Date(2026, 5, 10, 12, 0).getTime();
@@ -39,5 +39,33 @@ describe('grouping', () => {
     ['a frozen group start and date divider', ['a@0', 'a@1', 'a@2'], ['|1', '|2,3'], { frozenGroupStart: new Set(['2']), frozenDateDivider: new Set(['2']) }],
   ])('%s', (_name, specs, expected, options) => {
     expect(grouped(specs, options)).toEqual(expected);
+  });
+});
+
+describe('grouping posts added at the end', () => {
+  const shape = (groups: ReturnType<typeof groupPosts>) => groups.map((group) => `${group.showDateDivider ? '|' : ''}${group.posts.map((p) => p.id).join(',')}`);
+
+  it.each<[string, string[], number]>([
+    ['a live post joining the last group', ['a@0', 'b@1', 'b@2', 'b@3'], 3],
+    ['a live post starting a group', ['a@0', 'b@1', 'a@2'], 2],
+    ['a burst over a new day and a gap', ['a@0', 'b@1', 'b@2', 'b@1441', 'b@1460', 'c@1461'], 2],
+    ['posts after an unreadable time', ['a@0', 'a@!', 'a@!', 'a@1'], 2],
+  ])('%s: the same groups as grouping all, the earlier ones kept as they were', (_name, specs, split) => {
+    const posts = specs.map(post);
+    const earlier = groupPosts(posts.slice(0, split));
+    const before = shape(earlier);
+    const extended = groupAppended(posts.slice(0, split), earlier, posts)!;
+    expect(shape(extended)).toEqual(shape(groupPosts(posts)));
+    expect(extended.slice(0, earlier.length - 1)).toEqual(earlier.slice(0, -1));
+    extended.slice(0, earlier.length - 1).forEach((group, index) => expect(group).toBe(earlier[index]));
+    expect(shape(earlier)).toEqual(before);
+  });
+
+  it('answers nothing when the list does not extend the earlier one', () => {
+    const posts = ['a@0', 'a@1', 'b@2'].map(post);
+    const earlier = posts.slice(1);
+    expect(groupAppended(earlier, groupPosts(earlier), posts)).toBeUndefined();
+    expect(groupAppended(posts, groupPosts(posts), posts.slice(0, 2))).toBeUndefined();
+    expect(groupAppended([], [], posts)).toBeUndefined();
   });
 });

@@ -39,10 +39,34 @@ export function postDayInfo(post: Post): DayInfo {
 }
 
 /** Consecutive posts of one author on one day, at most 7 minutes apart from their neighbour, form a group. */
-export function groupPosts(posts: readonly Post[], { forceBreakPostId, frozenGroupStart, frozenDateDivider }: GroupOptions = {}): PostGroup[] {
-  const groups: PostGroup[] = [];
-  let previous: { post: Post; info: DayInfo } | undefined;
-  for (const post of posts) {
+export function groupPosts(posts: readonly Post[], options: GroupOptions = {}): PostGroup[] {
+  return groupFrom([], posts, 0, options);
+}
+
+/**
+ * The groups of `posts` where it is `earlier` with posts added at its end (the very same post
+ * objects first): the groups before the last earlier one stay as they were and only the rest is
+ * formed again, so a live message costs the end of the list, not all of it. Nothing when `posts`
+ * does not extend `earlier` that way.
+ */
+export function groupAppended(
+  earlier: readonly Post[],
+  earlierGroups: readonly PostGroup[],
+  posts: readonly Post[],
+  options: GroupOptions = {},
+): PostGroup[] | undefined {
+  const last = earlierGroups.at(-1);
+  if (!last || posts.length < earlier.length) return undefined;
+  for (let index = 0; index < earlier.length; index++) if (posts[index] !== earlier[index]) return undefined;
+  // The last earlier group's first post starts a group again: the same neighbour, the same options.
+  return groupFrom(earlierGroups.slice(0, -1), posts, earlier.length - last.posts.length, options);
+}
+
+/** Groups posts from `start` on after `groups`, the groups of the posts before it. */
+function groupFrom(groups: PostGroup[], posts: readonly Post[], start: number, { forceBreakPostId, frozenGroupStart, frozenDateDivider }: GroupOptions): PostGroup[] {
+  let previous: { post: Post; info: DayInfo } | undefined = start > 0 ? { post: posts[start - 1], info: postDayInfo(posts[start - 1]) } : undefined;
+  for (let index = start; index < posts.length; index++) {
+    const post = posts[index];
     const info = postDayInfo(post);
     const newDay = !previous || info.dayKey !== previous.info.dayKey;
     const showDateDivider = info.dayKey !== '' && (newDay || (frozenDateDivider?.has(post.id) ?? false));

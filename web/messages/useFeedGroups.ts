@@ -1,11 +1,13 @@
 import { useMemo, useRef } from 'react';
 import type { Post } from '../data';
-import { groupPosts, type PostGroup } from './postGrouping';
+import { groupAppended, groupPosts, type PostGroup } from './postGrouping';
 
 interface FrozenStarts {
   windowKey: string;
   groupStart: Set<string>;
   dateDivider: Set<string>;
+  /** The last grouping, extended in place of a whole new one while only live posts are added. */
+  last?: { posts: readonly Post[]; forceBreakPostId: string | null; groups: PostGroup[] };
 }
 
 /**
@@ -16,8 +18,11 @@ export function useFeedGroups(windowKey: string, posts: readonly Post[], forceBr
   const frozen = useRef<FrozenStarts | null>(null);
   return useMemo(() => {
     if (frozen.current?.windowKey !== windowKey) frozen.current = { windowKey, groupStart: new Set(), dateDivider: new Set() };
-    const { groupStart, dateDivider } = frozen.current;
-    const groups = groupPosts(posts, { forceBreakPostId, frozenGroupStart: groupStart, frozenDateDivider: dateDivider });
+    const { groupStart, dateDivider, last } = frozen.current;
+    const options = { forceBreakPostId, frozenGroupStart: groupStart, frozenDateDivider: dateDivider };
+    const groups =
+      (last?.forceBreakPostId === forceBreakPostId ? groupAppended(last.posts, last.groups, posts, options) : undefined) ?? groupPosts(posts, options);
+    frozen.current.last = { posts, forceBreakPostId, groups };
     for (const group of groups) {
       groupStart.add(group.id);
       if (group.showDateDivider) dateDivider.add(group.id);

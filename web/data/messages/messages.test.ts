@@ -51,7 +51,7 @@ describe('post builders', () => {
     ['88', '1700000000000', /^88$/, '2023-11-14T22:13:20.000Z'],
   ])('names a sent post by the service id %j or a local one', (messageId, acceptedAt, id, time) => {
     vi.useFakeTimers({ now: Date.UTC(2024, 4, 6, 7, 8, 9, 10) });
-    const sent = pendingPostFromSendResult('31', 'hi', { messageId, acceptedAt }, { id: '7', username: 'alice' });
+    const sent = pendingPostFromSendResult('31', 'hi', { messageId, acceptedAt, nonce: '' }, { id: '7', username: 'alice' });
     expect(sent.id).toMatch(id);
     expect([sent.timestamp, sent.edited_timestamp]).toEqual([time, time]);
   });
@@ -79,6 +79,31 @@ describe('useMessagesStore', () => {
     store().setChannelPosts('31', [post('95'), post('100')], true);
     expect(held()).toEqual(['95', '100']);
     expect([store().hasMoreAfter, store().windowEpoch]).toEqual([true, epoch + 3]);
+  });
+
+  describe('a sent message and the service\'s copy of it, told apart by their send\'s nonce', () => {
+    const sent = (id: string, nonce?: string, text = 'hi') =>
+      toPost({ id, channelId: '31', content: text, timestamp: '2024-01-01T00:00:00.000Z', nonce });
+
+    it.each([
+      ['the copy replaces a pending post where it stands', [sent('local:n1', 'n1'), post('12'), sent('20', 'n1', 'echo')], ['20', '12'], 'echo'],
+      ['a pending post after its copy is dropped', [post('12'), sent('20', 'n1', 'echo'), sent('local:n1', 'n1')], ['12', '20'], 'echo'],
+      ['another nonce is another message', [sent('local:n1', 'n1'), sent('20', 'n2', 'echo')], ['local:n1', '20'], 'echo'],
+      ['without a nonce nothing is matched', [sent('local:a'), sent('20', undefined, 'echo')], ['local:a', '20'], 'echo'],
+      ['a copy under a known id replaces that post only', [sent('local:n1', 'n1'), sent('20', 'n1', 'first'), sent('20', 'n1', 'edited')], ['20'], 'edited'],
+    ])('%s', (_name, added, order, text) => {
+      store().setChannelPosts('31', [post('10')], false);
+      for (const one of added) store().addChannelPost('31', one);
+      expect(held()).toEqual(['10', ...order]);
+      expect(content('20')).toBe(text);
+    });
+
+    it('carries the nonce of the send result and of the service\'s message', () => {
+      const pending = pendingPostFromSendResult('31', 'hi', { messageId: '', acceptedAt: '0', nonce: 'n1' }, undefined);
+      expect([pending.id, pending.nonce]).toEqual(['local:n1', 'n1']);
+      expect(postFromMessage(ChatMessage.fromJSON({ id: '9', channel_id: '31', nonce: 'n1' })).nonce).toBe('n1');
+      expect(toPost({ id: '9', channelId: '31', content: '', timestamp: '', nonce: '' })).not.toHaveProperty('nonce');
+    });
   });
 
   it('adds older and newer pages around the held posts, never replacing one held', () => {

@@ -19,6 +19,8 @@ export interface Post {
   edited_timestamp: string;
   pinned: boolean;
   mention_everyone: boolean;
+  /** The nonce of the send that made it, when known: it ties a pending post to the service's copy. */
+  nonce?: string;
 }
 
 export const LOCAL_POST_ID_PREFIX = 'local:';
@@ -34,6 +36,7 @@ export interface PostFields {
   timestamp: string;
   editedTimestamp?: string;
   mentionEveryone?: boolean;
+  nonce?: string;
 }
 
 /** What the service answered to a send. */
@@ -42,6 +45,8 @@ export interface SendMessageResult {
   messageId: string;
   /** Milliseconds as decimal text, "0" when absent. */
   acceptedAt: string;
+  /** The nonce the send carried, as the service echoed it; empty when absent. */
+  nonce: string;
 }
 
 const nowIso = () => new Date().toISOString();
@@ -65,6 +70,7 @@ export function toPost(fields: PostFields): Post {
     edited_timestamp: fields.editedTimestamp ?? fields.timestamp,
     pinned: false,
     mention_everyone: fields.mentionEveryone ?? false,
+    ...(fields.nonce ? { nonce: fields.nonce } : {}),
   };
 }
 
@@ -81,6 +87,7 @@ export function postFromMessage(message: ChatMessage): Post {
     timestamp,
     editedTimestamp: isoOrFallback(message.editedAt, timestamp),
     mentionEveryone: message.mentionEveryone,
+    nonce: message.nonce,
   });
 }
 
@@ -98,7 +105,8 @@ export function pendingPostFromSendResult(
   const { messageId } = result;
   return toPost({
     content,
-    id: messageId && messageId !== '0' ? messageId : `${LOCAL_POST_ID_PREFIX}${randomId()}`,
+    // The send's nonce is random already, and finds the post at once when the service's copy arrives.
+    id: messageId && messageId !== '0' ? messageId : `${LOCAL_POST_ID_PREFIX}${result.nonce || randomId()}`,
     channelId,
     author,
     mentions,
@@ -106,5 +114,6 @@ export function pendingPostFromSendResult(
     timestamp: time,
     editedTimestamp: time,
     mentionEveryone,
+    nonce: result.nonce,
   });
 }

@@ -130,6 +130,15 @@ export class IdList implements Iterable<string> {
     return undefined;
   }
 
+  /** The last id that `test` accepts, looked for from the end without the iterator's cost. */
+  findLast(test: (id: string) => boolean): string | undefined {
+    for (let at = this.chunks.length - 1; at >= 0; at--) {
+      const chunk = this.chunks[at];
+      for (let index = chunk.length - 1; index >= 0; index--) if (test(chunk[index])) return chunk[index];
+    }
+    return undefined;
+  }
+
   *[Symbol.iterator](): Iterator<string> {
     for (const chunk of this.chunks) yield* chunk;
   }

@@ -80,6 +80,18 @@ export function isNewerMessageId(a: string, b: string): boolean {
 
 const isServerId = (id: string) => decimalToBigInt(id) !== null;
 
+/**
+ * Another held post made by the same send (same nonce) as `post`: one is pending, the other the
+ * service's copy. A pending post is named after its send's nonce, so the copy finds it at once.
+ */
+function sameSendTwin(byId: RecordMap<Post>, ids: IdList, post: Post): Post | undefined {
+  if (!post.nonce) return undefined;
+  const pending = (id: string) => id.startsWith(LOCAL_POST_ID_PREFIX);
+  if (!pending(post.id)) return byId.get(`${LOCAL_POST_ID_PREFIX}${post.nonce}`);
+  const twin = ids.findLast((id) => !pending(id) && byId.get(id)?.nonce === post.nonce);
+  return twin === undefined ? undefined : byId.get(twin);
+}
+
 /** The posts with a repeated id in its first place and with its last record. */
 function indexPosts(posts: Iterable<Post>): PostsFields {
   const byId = new Map<string, Post>();
@@ -169,7 +181,13 @@ export const useMessagesStore = create<MessagesState>()((set, get) => {
     setNewestMessageId: (newestMessageId) => set({ newestMessageId }),
 
     addChannelPost: (channelId, post) => {
-      if (isActive(channelId)) get().addOrUpdate(post);
+      if (!isActive(channelId)) return;
+      const { byId, ids } = get();
+      const twin = byId.has(post.id) ? undefined : sameSendTwin(byId, ids, post);
+      if (!twin) return get().addOrUpdate(post);
+      // The service's copy of a pending post takes its place; a pending copy of a message already held is dropped.
+      if (!twin.id.startsWith(LOCAL_POST_ID_PREFIX)) return;
+      set({ byId: byId.delete(twin.id).set(post.id, post), ids: IdList.of([...ids].map((id) => (id === twin.id ? post.id : id))) });
     },
     setChannelPosts: (channelId, posts, hasMoreAfter) => {
       if (!isActive(channelId)) return;
