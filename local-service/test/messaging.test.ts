@@ -51,7 +51,7 @@ describe('messaging: sending, editing and deleting', () => {
     return { personal, follow };
   }
 
-  it('publishes a sent message on the channel stream as message_created, one stream version after the last', async () => {
+  it('publishes a sent message, with its sender\'s nonce, on the channel stream as message_created, one stream version after the last', async () => {
     const bob = await connectedClient(BOB);
     const onGeneral = await bob.follow(GENERAL);
     const alice = await as(ALICE);
@@ -87,6 +87,7 @@ describe('messaging: sending, editing and deleting', () => {
           deleted_at: '0',
           mention_everyone: false,
           mentions: [{ id: BOB_ID, username: 'bob', display_name: 'Bob' }],
+          nonce: 'nonce-1',
           type: 'MESSAGE_TYPE_DEFAULT',
         },
       },

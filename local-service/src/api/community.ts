@@ -103,6 +103,8 @@ export interface MessageRecord {
   mentionIds: string[];
   mentionEveryone: boolean;
   attachment?: AttachmentRecord;
+  /** The sender's nonce of the send request; echoed so the sender's own client can tie its pending copy to it. */
+  nonce?: string;
   /** Time of the last edit; absent when never edited. */
   editedAt?: number;
 }

@@ -57,6 +57,7 @@ export class RecordWriter {
       mention_everyone: message.mentionEveryone,
       mentions: message.mentionIds.map((id) => this.user(id)),
       ...(message.attachment && { attachment: attachmentJson(message.attachment) }),
+      ...(message.nonce && { nonce: message.nonce }),
       type: 'MESSAGE_TYPE_DEFAULT',
     };
   }

@@ -98,6 +98,7 @@ export function addMessageRoutes(routes: PathRoutes, ctx: MessagingContext): voi
         mentionIds,
         mentionEveryone,
         ...(attachment && { attachment }),
+        ...(nonce && { nonce }),
       };
       community.addMessage(message);
       // Whoever writes has read what came before.
