@@ -1,5 +1,7 @@
 import { useState } from 'react';
+import { useTranslation } from 'react-i18next';
 import type { Attachment } from '../data';
+import { i18n } from '../shell/i18n/i18n';
 import { ImageViewer, Spinner } from '../ui';
 import { useAttachmentUrl } from './useAttachmentUrl';
 import './messageGroup.css';
@@ -36,6 +38,7 @@ export function AttachmentImage({
   interactive = true,
   className,
 }: AttachmentImageProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const { url, status, retry } = useAttachmentUrl(channelId, messageId, attachment.id ? String(attachment.id) : undefined);
   const [viewing, setViewing] = useState(false);
   const size = fitAttachmentSize(attachment.width, attachment.height, maxWidth, maxHeight);
@@ -51,11 +54,11 @@ export function AttachmentImage({
         className={['AttachmentImage', className].filter(Boolean).join(' ')}
         style={size}
         data-status={status}
-        aria-label={status === 'ready' ? 'Открыть изображение' : 'Повторить загрузку'}
+        aria-label={status === 'ready' ? t('attachmentImage.open') : t('attachmentImage.retry')}
         tabIndex={interactive ? undefined : -1}
         onClick={onClick}
       >
-        {status === 'ready' ? <img src={url} alt="" /> : status === 'loading' ? <Spinner size={24} /> : <span>Не удалось загрузить изображение</span>}
+        {status === 'ready' ? <img src={url} alt="" /> : status === 'loading' ? <Spinner size={24} /> : <span>{t('attachmentImage.loadFailed')}</span>}
       </button>
       {interactive ? <ImageViewer open={viewing} src={url} onClose={() => setViewing(false)} /> : null}
     </>

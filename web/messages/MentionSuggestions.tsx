@@ -1,4 +1,6 @@
 import { useLayoutEffect, useRef, useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../shell/i18n/i18n';
 import { Avatar, Portal } from '../ui';
 import { FLOATING_Z } from '../ui/placement/layers';
 import type { MentionController } from './useMentionAutocomplete';
@@ -16,6 +18,7 @@ export function mentionPopupPosition(anchor: DOMRect, height: number, viewportWi
 
 /** The list of people an "@" can mention, beside the caret. */
 export function MentionSuggestions({ controller }: { controller: MentionController }) {
+  const { t } = useTranslation(undefined, { i18n });
   const { open, items, activeIndex, anchorRect, setActiveIndex, pick } = controller;
   const popup = useRef<HTMLDivElement>(null);
   const [height, setHeight] = useState(0);
@@ -37,7 +40,7 @@ export function MentionSuggestions({ controller }: { controller: MentionControll
         ref={popup}
         className="MentionSuggestions"
         role="listbox"
-        aria-label="Упоминание"
+        aria-label={t('composer.mentionList')}
         style={{ top, left, zIndex: FLOATING_Z }}
         onMouseDown={(event) => event.preventDefault()}
       >

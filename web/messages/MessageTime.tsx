@@ -17,11 +17,12 @@ function FullDates({ post, edited }: { post: Post; edited: boolean }) {
 
 /** A message's time, "ред." and the time of the edit once edited; the full dates in its tooltip. */
 export function MessageTime({ post }: { post: Post }) {
+  const { t } = useTranslation(undefined, { i18n });
   const edited = isPostEdited(post);
   return (
     <Tooltip content={<FullDates post={post} edited={edited} />} placement="top" fallbackPlacement="bottom" className="MessageTime">
       <time dateTime={edited ? post.edited_timestamp : post.timestamp} data-edited={edited || undefined}>
-        {edited ? `ред. ${clockTime(post.edited_timestamp)}` : clockTime(post.timestamp)}
+        {edited ? t('post.edited', { time: clockTime(post.edited_timestamp) }) : clockTime(post.timestamp)}
       </time>
     </Tooltip>
   );

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { ApiError, NetworkError } from '../data';
 import { attachmentCallFailure, attachmentErrorMessage, refusalInReply, toAttachmentError } from './attachmentErrors';
+import { i18n } from '../shell/i18n/i18n';
 import { PrepareAttachmentError } from './imagePreparation';
 
 const info = (reason: unknown, domain = 'vorn.messaging') => ({ '@type': 'type.googleapis.com/google.rpc.ErrorInfo', domain, reason });
@@ -45,5 +46,14 @@ describe('attachment errors', () => {
     expect(attachmentErrorMessage(toAttachmentError(8, undefined))).toBe('Слишком много загрузок. Попробуйте через несколько минут');
     expect(attachmentErrorMessage(new PrepareAttachmentError('too_large'))).toBe('Размер изображения не должен превышать 10 МБ');
     expect(attachmentErrorMessage(new Error('boom'))).toBe('Не удалось загрузить изображение. Попробуйте ещё раз');
+  });
+
+  it('speaks the interface language', async () => {
+    await i18n.changeLanguage('en');
+    try {
+      expect(attachmentErrorMessage(new PrepareAttachmentError('too_large'))).toBe('The image must not be larger than 10 MB');
+    } finally {
+      await i18n.changeLanguage('ru');
+    }
   });
 });

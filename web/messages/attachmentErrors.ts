@@ -1,19 +1,20 @@
 import { ApiError, ApiErrorCode } from '../data';
+import { i18n } from '../shell/i18n/i18n';
 
-/** Codes of failed attachments; the image preparation's own codes are among them. */
-export const ATTACHMENT_ERROR_MESSAGES = {
-  unsupported_type: 'Неподдерживаемый формат изображения',
-  too_large: 'Размер изображения не должен превышать 10 МБ',
-  dimensions_exceeded: 'Слишком большое изображение: сторона до 4096 px, кадр до 16 Мпикс',
-  animation_limits_exceeded: 'Слишком длинная анимация: до 300 кадров',
-  decode_failed: 'Не удалось обработать изображение',
-  rejected: 'Сервер отклонил изображение. Попробуйте другой файл',
-  quota_exhausted: 'Слишком много загрузок. Попробуйте через несколько минут',
-  unavailable: 'Не удалось обработать изображение',
-  upload_failed: 'Не удалось загрузить изображение. Попробуйте ещё раз',
-} as const;
+/** Codes of failed attachments; the image preparation's own codes are among them. Each has its text under `attachmentErrors`. */
+const ATTACHMENT_ERROR_CODES = [
+  'unsupported_type',
+  'too_large',
+  'dimensions_exceeded',
+  'animation_limits_exceeded',
+  'decode_failed',
+  'rejected',
+  'quota_exhausted',
+  'unavailable',
+  'upload_failed',
+] as const;
 
-export type AttachmentErrorCode = keyof typeof ATTACHMENT_ERROR_MESSAGES;
+export type AttachmentErrorCode = (typeof ATTACHMENT_ERROR_CODES)[number];
 
 export class AttachmentError extends Error {
   readonly code: AttachmentErrorCode;
@@ -89,5 +90,6 @@ export function refusalInReply(reply: unknown): AttachmentError | undefined {
 /** The user's text for a failed attachment: the code's text, or the general upload text. */
 export function attachmentErrorMessage(error: unknown): string {
   const code = error instanceof Error && (error.name === 'AttachmentError' || error.name === 'PrepareAttachmentError') ? (error as { code?: string }).code : undefined;
-  return code !== undefined && code in ATTACHMENT_ERROR_MESSAGES ? ATTACHMENT_ERROR_MESSAGES[code as AttachmentErrorCode] : ATTACHMENT_ERROR_MESSAGES.upload_failed;
+  const known = ATTACHMENT_ERROR_CODES.find((candidate) => candidate === code) ?? 'upload_failed';
+  return i18n.t(`attachmentErrors.${known}`);
 }

@@ -173,6 +173,22 @@ export const en: TranslationResources = {
     dropHere: 'Drop an image here',
     mentionList: 'Mention',
   },
+  attachmentImage: {
+    open: 'Open image',
+    retry: 'Retry loading',
+    loadFailed: 'Could not load the image',
+  },
+  attachmentErrors: {
+    unsupported_type: 'Unsupported image format',
+    too_large: 'The image must not be larger than 10 MB',
+    dimensions_exceeded: 'The image is too large: up to 4096 px a side, 16 megapixels a frame',
+    animation_limits_exceeded: 'The animation is too long: up to 300 frames',
+    decode_failed: 'Could not process the image',
+    rejected: 'The server refused the image. Try another file',
+    quota_exhausted: 'Too many uploads. Try again in a few minutes',
+    unavailable: 'Could not process the image',
+    upload_failed: 'Could not upload the image. Please try again',
+  },
   attachmentDialog: {
     title: 'Send an image',
     cancel: 'Cancel',
@@ -403,6 +419,7 @@ export const en: TranslationResources = {
     },
   },
   post: {
+    edited: 'edited {{time}}',
     editedAt: 'Edited: {{date}}',
   },
   livekitError: {
