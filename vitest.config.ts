@@ -40,6 +40,9 @@ export default defineConfig({
           include: ['**/*.e2e.ts'],
           testTimeout: 120000,
           hookTimeout: 120000,
+          // expect.poll gives up after 1 s by default, which a loaded machine misses; the same
+          // limit as the suite's own waitFor.
+          expect: { poll: { timeout: 30000 } },
           pool: 'forks',
           poolOptions: { forks: { singleFork: true } },
         },

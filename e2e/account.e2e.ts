@@ -17,6 +17,7 @@ import {
 } from './support/accountFlow';
 import { reportOutputOnFailure } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
+import { settledRect } from './support/settledRect';
 
 // One account's life through the real screens, the real back end and keyring, and local-service.
 describe('an account', () => {
@@ -70,17 +71,15 @@ describe('an account', () => {
     await app.page.keyboard.press('Shift+Tab');
     await app.page.keyboard.press('Tab');
     await expect.poll(() => settings.evaluate((button) => button.matches(':focus-visible'))).toBe(true);
-    const { ring, panel, viewport } = await settings.evaluate((button) => {
+    const reach = await settings.evaluate((button) => {
       const outline = getComputedStyle(button);
-      const reach = parseFloat(outline.outlineWidth) + parseFloat(outline.outlineOffset);
-      const box = button.getBoundingClientRect();
-      const side = button.closest('.LeftPanel')!.getBoundingClientRect();
-      return {
-        ring: { left: box.left - reach, right: box.right + reach, bottom: box.bottom + reach },
-        panel: { left: side.left, right: side.right, bottom: side.bottom },
-        viewport: { bottom: window.innerHeight },
-      };
+      return parseFloat(outline.outlineWidth) + parseFloat(outline.outlineOffset);
     });
+    // Measured at rest: the panel's parts slide when they change.
+    const box = await settledRect(settings);
+    const panel = await settledRect(app.page.locator('.LeftPanel').filter({ has: settings }));
+    const ring = { left: box.left - reach, right: box.right + reach, bottom: box.bottom + reach };
+    const viewport = { bottom: await app.page.evaluate(() => window.innerHeight) };
     expect(ring.left).toBeGreaterThanOrEqual(panel.left);
     expect(ring.right).toBeLessThanOrEqual(panel.right);
     expect(ring.bottom).toBeLessThanOrEqual(Math.min(panel.bottom, viewport.bottom));

@@ -58,16 +58,15 @@ async function openHistory(page: Page): Promise<void> {
   await feed(page).locator('.MessageFeedList').waitFor();
 }
 
-/** Down to the newest messages, paging newer ones in. */
+/** Down to the newest messages, paging newer ones in: a wheel turn at a time, for as long as pages take to come. */
 async function scrollToNewest(page: Page, newestId: string): Promise<void> {
-  for (let step = 0; step < 200; step++) {
+  await waitFor(`the newest message ${newestId} at the end of the feed`, async () => {
     await scroller(page).hover();
     await page.mouse.wheel(0, 4_000);
     const end = await scroller(page).evaluate((element) => element.scrollHeight - element.scrollTop - element.clientHeight < 4);
     await nextFrame(page);
-    if (end && (await message(page, newestId).count()) > 0) break;
-  }
-  await message(page, newestId).waitFor();
+    return end && (await message(page, newestId).count()) > 0;
+  });
 }
 
 /** The id of the newest message of the history channel as the service has it. */
@@ -145,11 +144,13 @@ describe('two people in a channel', () => {
 
   test('scrolling up pages older messages down to the start of the history', async () => {
     const oldest = '[data-message-id="900000000000000001"]';
-    for (let step = 0; step < 200 && !(await inView(bob.page, oldest)); step++) {
+    await waitFor('the oldest message in view', async () => {
+      if (await inView(bob.page, oldest)) return true;
       await scroller(bob.page).hover();
       await bob.page.mouse.wheel(0, -2_000);
       await nextFrame(bob.page);
-    }
+      return false;
+    });
     // The list's header stands above the oldest message once no older page is left.
     await expect.poll(() => inView(bob.page, '.FeedEdge-historyEnd')).toBe(true);
     expect(await feed(bob.page).locator('.FeedEdge-historyEnd').textContent()).toBe('Начало истории сообщений');

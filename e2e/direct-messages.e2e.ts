@@ -3,14 +3,13 @@ import { DEMO_CHANNELS } from '../local-service/src/api/demoCommunity';
 import { solidPng } from '../local-service/src/attachments/solidPng';
 import type { LocalService } from '../local-service/src/service';
 import { apiSessionToken } from './support/apiSession';
-import { shownWindowOf, waitForFront } from './support/appWindow';
+import { minimizeWindow, shownWindowOf, waitForFront } from './support/appWindow';
 import type { RunningApp } from './support/launchApp';
 import { clickNotification, loggedNotifications, nextNotification } from './support/notifications';
 import type { PrivateDesktopBus } from './support/privateDesktopBus';
 import { settledRect } from './support/settledRect';
 import { waitFor } from './support/waitFor';
 import { twoPeople } from './support/twoPeople';
-import { isViewable, minimize } from './support/x11';
 
 const BOB_ID = '1000000000000000002';
 const DMITRY_ID = '1000000000000000011';
@@ -120,11 +119,7 @@ describe('direct messages between two people', () => {
     await bob.page.getByRole('link', { name: 'Личные сообщения' }).click();
     await conversationRow(bob, 'Дмитрий').click();
     await waitFor('Bob on his conversation with Dmitry', async () => (await conversationRow(bob, 'Дмитрий').getAttribute('aria-current')) === 'page');
-    // Asked again until the window manager has done it: a request right after a click may be lost.
-    await waitFor('Bob in the background', async () => {
-      await minimize(bobWindow);
-      return !(await isViewable(bobWindow));
-    });
+    await minimizeWindow(bobWindow);
 
     const seen = loggedNotifications(bobBus.env).length;
     await write(alice, 'Привет, это тест уведомлений');

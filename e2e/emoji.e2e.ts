@@ -4,6 +4,7 @@ import { resolve } from 'node:path';
 import { promisify } from 'node:util';
 import { beforeAll, beforeEach, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
+import { fontsLoaded } from './support/fontsLoaded';
 import { shownWindowOf } from './support/appWindow';
 import { loadProbe } from './support/pageProbe';
 import { waitFor } from './support/waitFor';
@@ -49,10 +50,8 @@ test.each(['dark', 'light'] as const)('the picker opens in the %s theme with its
   await mountPicker(theme);
   await app().page.locator('.EmojiPicker-groupTitle', { hasText: 'Смайлы и эмоции' }).waitFor();
   expect(await app().page.locator('.EmojiPicker-tab').count()).toBe(9);
-  await app().page.evaluate(async () => {
-    await document.fonts.ready;
-    await new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted)));
-  });
+  await fontsLoaded(app().page);
+  await app().page.evaluate(() => new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted))));
   await run('import', ['-window', windowId, resolve(ARTIFACTS, `emoji-picker-${theme}.png`)]);
 });
 

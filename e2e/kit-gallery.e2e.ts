@@ -5,6 +5,7 @@ import { promisify } from 'node:util';
 import { beforeAll, expect, test } from 'vitest';
 import { palettes } from '../web/shell/theme/palettes';
 import { appForBlock } from './support/appForBlock';
+import { fontsLoaded } from './support/fontsLoaded';
 import { shownWindowOf } from './support/appWindow';
 import { loadProbe } from './support/pageProbe';
 import { settledRect } from './support/settledRect';
@@ -44,8 +45,8 @@ test.each(['dark', 'light'] as const)('the gallery in the %s theme', async (them
       return uses.length > 0 && uses.every((use) => use.getBBox().width > 0);
     }),
   );
+  await fontsLoaded(app().page);
   const colours = await app().page.evaluate(async () => {
-    await document.fonts.ready;
     await new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted)));
     const style = (selector: string) => getComputedStyle(document.querySelector(selector)!);
     return { page: style('.KitGallery').backgroundColor, text: style('.KitGallery').color, section: style('.KitGallery-section').backgroundColor };
@@ -58,7 +59,8 @@ test.each(['dark', 'light'] as const)('the gallery in the %s theme', async (them
 test('near the viewport edges the select list opens upwards and the popover moves left', async () => {
   await probeCall('mountAtEdges');
   // Placement measures the text: it must be drawn in the embedded fonts, not a fallback's.
-  await app().page.evaluate(() => document.fonts.ready.then(() => undefined));
+  await app().page.locator('#edge-select').waitFor();
+  await fontsLoaded(app().page);
   // Lists and popovers scale in when they open: their boxes are measured at rest.
   const rectOf = (selector: string) => settledRect(app().page.locator(selector));
   const viewportWidth = await app().page.evaluate(() => document.documentElement.clientWidth);

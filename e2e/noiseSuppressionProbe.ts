@@ -22,7 +22,9 @@ function brownNoise(context: BaseAudioContext, seconds: number): AudioBuffer {
 /**
  * RMS of steady noise before and after RNNoise over the last second, and when the node reported
  * ready. Offline rendering outruns the worklet's own wasm start, so rendering pauses at every
- * render quantum and lets the worklet thread go on until the node reports ready.
+ * render quantum and lets the worklet thread go on until the node reports ready (from a rendered
+ * quantum, so rendering cannot simply wait for it). A pause of 10 ms per quantum gives the
+ * worklet at least 26 s to start within the seven seconds of audio before the measured one.
  */
 export async function rnnoiseOnNoise(): Promise<{ dry: number; wet: number; readyAtSec: number | null }> {
   const seconds = 8;
@@ -36,7 +38,7 @@ export async function rnnoiseOnNoise(): Promise<{ dry: number; wet: number; read
   const pauseAt = (time: number) => {
     if (time >= seconds - 1) return;
     context.suspend(time).then(async () => {
-      await new Promise((resume) => setTimeout(resume, 1));
+      await new Promise((resume) => setTimeout(resume, 10));
       if (readyAtSec === null) pauseAt(time + quantum);
       await context.resume();
     });

@@ -3,11 +3,10 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { beforeAll, describe, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
-import { shownWindowOf, waitForFront } from './support/appWindow';
+import { minimizeWindow, shownWindowOf, waitForFront } from './support/appWindow';
 import { clickNotification, loggedNotifications, nextNotification } from './support/notifications';
 import { invokeInPage, recordEvents } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
-import { isViewable, minimize } from './support/x11';
 
 // A 1x1 PNG.
 const PNG_BASE64 =
@@ -43,8 +42,7 @@ describe('desktop notifications', () => {
     });
     expect(readFileSync(iconFile)).toEqual(Buffer.from(PNG_BASE64, 'base64'));
 
-    await minimize(mainWindow);
-    await waitFor('the window to be minimised', async () => !(await isViewable(mainWindow)));
+    await minimizeWindow(mainWindow);
     await clickNotification(shown.id);
     await waitForFront(mainWindow);
     await waitFor('the click in the page', async () => (await clicks()).length > 0);

@@ -49,7 +49,13 @@ describe('the app page', () => {
     const outcome = await app().page.evaluate(async (outside) => {
       const page = window as Window & { inlineRan?: boolean; remoteScriptRan?: boolean };
       const violations: string[] = [];
-      document.addEventListener('securitypolicyviolation', (event) => violations.push(event.violatedDirective));
+      // Violations are reported in a task of their own: the remote script's is waited for.
+      const remoteReported = new Promise<void>((reported) =>
+        document.addEventListener('securitypolicyviolation', (event) => {
+          violations.push(event.violatedDirective);
+          if (event.violatedDirective === 'script-src-elem') reported();
+        }),
+      );
       const refused = (run: () => unknown) => {
         try {
           run();
@@ -81,7 +87,7 @@ describe('the app page', () => {
         inlineRan: page.inlineRan ?? false,
         remoteScriptRan: page.remoteScriptRan ?? false,
         wasm,
-        violations: await new Promise<string[]>((done) => setTimeout(() => done(violations), 0)),
+        violations: await remoteReported.then(() => violations),
       };
     }, outsider.url);
 

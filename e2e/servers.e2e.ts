@@ -81,7 +81,7 @@ describe('servers and channels', () => {
   test('a restart returns Bob to the room he had open', async () => {
     await channelLink(/^lounge/).click();
     const remembered = `${DEMO_CHANNELS.general}/${DEMO_CHANNELS.lounge}`;
-    await expect.poll(() => filesUnder(dataHome).some((text) => text.includes(remembered)), { timeout: 10_000 }).toBe(true);
+    await expect.poll(() => filesUnder(dataHome).some((text) => text.includes(remembered))).toBe(true);
     await app.stop();
     app = await launch();
     await waitForSignedInArea(app.page);

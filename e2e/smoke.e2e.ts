@@ -7,11 +7,11 @@ import { promisify } from 'node:util';
 import { describe, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
 import { appPerTest } from './support/appPerTest';
-import { bringToFront, shownWindowOf } from './support/appWindow';
+import { bringToFront, minimizeWindow, shownWindowOf } from './support/appWindow';
 import { spawnApp, type AppProcess } from './support/launchApp';
 import { invokeInPage } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
-import { activeWindow, isViewable, minimize, pressKeys, screenshotScreen, visibleWindowsOf, windowName, windowSize } from './support/x11';
+import { activeWindow, isViewable, pressKeys, screenshotScreen, visibleWindowsOf, windowName, windowSize } from './support/x11';
 
 const ARTIFACTS = resolve(import.meta.dirname, '../artifacts/e2e');
 
@@ -59,12 +59,7 @@ describe('start-up', () => {
   test('a second start exits with 0 and brings the running window to the front', async () => {
     const app = await launch();
     const window = await shownWindowOf(app);
-    // Asked again on every poll: a request sent before the window manager has taken the
-    // window is ignored.
-    await waitFor('the window to be minimised', async () => {
-      await minimize(window);
-      return !(await isViewable(window));
-    });
+    await minimizeWindow(window);
 
     const second = spawnApp({ runtimeDir: app.runtimeDir });
     expect(await second.exited, second.output()).toEqual({ code: 0, signal: null });

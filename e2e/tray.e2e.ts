@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
-import { shownWindowOf, waitForFront } from './support/appWindow';
+import { minimizeWindow, shownWindowOf, waitForFront } from './support/appWindow';
 import { invokeInPage, recordEvents } from './support/pageBridge';
 import {
   activateTray,
@@ -13,7 +13,7 @@ import {
   type TrayItem,
 } from './support/statusNotifier';
 import { waitFor } from './support/waitFor';
-import { isViewable, minimize, wmState } from './support/x11';
+import { wmState } from './support/x11';
 
 // Qt decides at start whether a tray host is there; this file's first app starts without one.
 describe('without a tray host', () => {
@@ -62,8 +62,7 @@ describe('with a tray host', () => {
   });
 
   test('a left click brings the minimised window to the front', async () => {
-    await minimize(window);
-    await waitFor('the window to be minimised', async () => !(await isViewable(window)));
+    await minimizeWindow(window);
     await activateTray(tray);
     await waitForFront(window);
   });

@@ -58,7 +58,7 @@ describe('the microphone and speaker settings', () => {
     await openMicrophoneTab();
     await app.page.screenshot({ path: 'artifacts/e2e/voice-settings-microphone.png' });
     await app.page.locator('#microphone-input-device').click();
-    await expect.poll(async () => (await optionsOf('microphone-input-device').allTextContents()).length, { timeout: 10_000 }).toBeGreaterThan(1);
+    await expect.poll(async () => (await optionsOf('microphone-input-device').allTextContents()).length).toBeGreaterThan(1);
     const labels = await optionsOf('microphone-input-device').allTextContents();
     expect(labels[0]).toBe('Системное по умолчанию');
     expect(labels.slice(1).every((label) => /fake/i.test(label)), labels.join(', ')).toBe(true);
@@ -71,8 +71,8 @@ describe('the microphone and speaker settings', () => {
     await button.click();
     await expect.poll(() => button.textContent()).toBe('Запись...');
     const fill = button.locator('.MicTestButton-fill');
-    await expect.poll(async () => parseFloat((await fill.getAttribute('style'))?.match(/width: ([\d.]+)%/)?.[1] ?? '0'), { timeout: 4_000 }).toBeGreaterThan(5);
-    await expect.poll(() => button.textContent(), { timeout: 8_000 }).toBe('Проверить');
+    await expect.poll(async () => parseFloat((await fill.getAttribute('style'))?.match(/width: ([\d.]+)%/)?.[1] ?? '0')).toBeGreaterThan(5);
+    await expect.poll(() => button.textContent()).toBe('Проверить');
     expect((await played()).some((src) => src.startsWith('blob:'))).toBe(true);
   });
 
@@ -80,13 +80,13 @@ describe('the microphone and speaker settings', () => {
     const panel = app.page.getByRole('region', { name: 'Запись голоса' });
     const status = panel.getByRole('status');
     await panel.getByRole('button', { name: 'Записать' }).click();
-    await expect.poll(() => status.textContent(), { timeout: 5_000 }).toMatch(/^Запись\.\.\. 0:0[1-9]$/);
+    await expect.poll(() => status.textContent()).toMatch(/^Запись\.\.\. 0:0[1-9]$/);
     await panel.getByRole('button', { name: 'Остановить' }).click();
-    await expect.poll(() => status.textContent(), { timeout: 5_000 }).toMatch(/^Записано 0:0[1-9]$/);
+    await expect.poll(() => status.textContent()).toMatch(/^Записано 0:0[1-9]$/);
     expect(await panel.locator('.VoiceSettingsPanel-bar').count()).toBeGreaterThan(5);
     await panel.getByRole('button', { name: 'Воспроизвести' }).click();
-    await expect.poll(() => status.textContent(), { timeout: 5_000 }).toMatch(/^Воспроизведение 0:0\d \/ 0:0[1-9]$/);
-    await expect.poll(() => status.textContent(), { timeout: 15_000 }).toMatch(/^Записано/);
+    await expect.poll(() => status.textContent()).toMatch(/^Воспроизведение 0:0\d \/ 0:0[1-9]$/);
+    await expect.poll(() => status.textContent()).toMatch(/^Записано/);
     await panel.getByRole('button', { name: 'Удалить' }).click();
     expect(await status.textContent()).toBe('Запишите голос, чтобы проверить настройки');
   });

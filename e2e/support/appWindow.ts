@@ -1,7 +1,7 @@
 import type { TestContext } from 'vitest';
 import type { RunningApp } from './launchApp';
 import { waitFor } from './waitFor';
-import { activate, activeWindow, isViewable, visibleWindowsOf } from './x11';
+import { activate, activeWindow, isViewable, minimize, visibleWindowsOf } from './x11';
 
 /** The X window of the app's main window, once it is on screen. */
 export async function shownWindowOf(app: RunningApp): Promise<string> {
@@ -22,6 +22,17 @@ export function bringToFront(window: string): Promise<true> {
   return waitFor('the window to be shown and active', async () => {
     await activate(window);
     return (await isViewable(window)) && (await activeWindow()) === window;
+  });
+}
+
+/**
+ * Minimises the window through the window manager, asking again until it is: a request sent
+ * before the manager has taken the window, or right after a click, may be lost.
+ */
+export function minimizeWindow(window: string): Promise<true> {
+  return waitFor('the window to be minimised', async () => {
+    await minimize(window);
+    return !(await isViewable(window));
   });
 }
 
