@@ -118,21 +118,24 @@ describe('the microphone and speaker settings', () => {
     await expect.poll(async () => (await played()).some((src) => /join_vorn/.test(src))).toBe(true);
   });
 
-  test('in English the microphone and speaker tabs speak English', async () => {
-    const chooseLanguage = async (language: string) => {
-      await tab('Интерфейс').click();
+  test('in English the dialog, its tabs and the microphone and speaker tabs speak English', async () => {
+    const chooseLanguage = async (interfaceTab: string, language: string) => {
+      await tab(interfaceTab).click();
       await app.page.getByRole('button', { name: 'Язык', exact: true }).click();
       await app.page.getByRole('option', { name: language }).click();
     };
-    await chooseLanguage('English');
-    await tab('Микрофон').click();
+    await chooseLanguage('Интерфейс', 'English');
+    // The open dialog follows the language at once.
+    await app.page.getByText('General settings', { exact: true }).waitFor();
+    await tab('Microphone').click();
     await app.page.getByRole('region', { name: 'Voice recording' }).waitFor();
     for (const text of ['Microphone activation', 'Reset microphone settings']) expect(await app.page.getByText(text, { exact: true }).count()).toBe(1);
     expect(await app.page.locator('#microphone-noise-suppression').textContent()).toBe('Neural (RNNoise)');
     await app.page.screenshot({ path: 'artifacts/e2e/voice-settings-microphone-en.png' });
-    await tab('Динамик').click();
+    await tab('Speaker').click();
     await app.page.getByText('Sound volume: 100%').waitFor();
     expect(await app.page.getByRole('button', { name: 'Test' }).count()).toBe(1);
-    await chooseLanguage('Русский');
+    await chooseLanguage('Interface', 'Русский');
+    await tab('Микрофон').waitFor();
   });
 });

@@ -1,11 +1,12 @@
 import { useSessionStore } from '../data/session/useSessionStore';
+import { RichTranslation } from '../shell/i18n/RichTranslation';
 import './ProfileTabHeading.css';
 
-/** "Профиль" and the username as it was when the dialog opened. */
+/** The profile tab's name and the username as it was when the dialog opened. */
 export function ProfileTabHeading({ username }: { username?: string }) {
   return (
     <span className="ProfileTabHeading">
-      Профиль
+      <RichTranslation i18nKey="settingsDialog.profile" />
       {username && <span className="ProfileTabHeading-username">{username}</span>}
     </span>
   );

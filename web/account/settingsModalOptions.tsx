@@ -1,4 +1,5 @@
 import { t } from '../shell/i18n/i18n';
+import { RichTranslation } from '../shell/i18n/RichTranslation';
 import type { ModalTab } from '../ui/modal/TabbedModal';
 import { useSettingsModalStore, type SettingsDialogOptions } from '../ui/modal/settingsModalStore';
 import { Icon } from '../ui/icons/Icon';
@@ -10,30 +11,34 @@ import { SettingsSidebarFooter } from './SettingsSidebarFooter';
 import { MicrophoneSettings } from '../voice/settings/MicrophoneSettings';
 import { SpeakerSettings } from '../voice/settings/SpeakerSettings';
 
-/** The tabs of the general settings, in order. */
+/** The tabs of the general settings, in order; their labels follow a language change while the dialog is open. */
 export function settingsTabs(): ModalTab[] {
   return [
     {
       id: 'profile',
-      label: 'Профиль',
+      label: <RichTranslation i18nKey="settingsDialog.profile" />,
       icon: <Icon name="user" size="sm" />,
       heading: currentProfileHeading(),
       content: <ProfileSettings />,
     },
-    { id: 'interface', label: 'Интерфейс', icon: <Icon name="appearance" size="sm" />, content: <InterfaceSettings /> },
-    { id: 'microphone', label: t('voiceSettings.microphone'), icon: <Icon name="mic" size="sm" />, content: <MicrophoneSettings /> },
-    { id: 'speaker', label: t('voiceSettings.speaker'), icon: <Icon name="speaker" size="sm" />, content: <SpeakerSettings /> },
+    { id: 'interface', label: <RichTranslation i18nKey="settingsDialog.interface" />, icon: <Icon name="appearance" size="sm" />, content: <InterfaceSettings /> },
+    { id: 'microphone', label: <RichTranslation i18nKey="voiceSettings.microphone" />, icon: <Icon name="mic" size="sm" />, content: <MicrophoneSettings /> },
+    { id: 'speaker', label: <RichTranslation i18nKey="voiceSettings.speaker" />, icon: <Icon name="speaker" size="sm" />, content: <SpeakerSettings /> },
     {
       id: 'notifications',
-      label: 'Уведомления',
+      label: <RichTranslation i18nKey="settingsDialog.notifications" />,
       icon: <Icon name="notifications" size="sm" />,
       content: <NotificationSettingsTab />,
     },
     {
       id: 'devices',
-      label: 'Устройства',
+      label: <RichTranslation i18nKey="settingsDialog.devices" />,
       icon: <Icon name="screen" size="sm" />,
-      content: <p>Контент настроек устройств</p>,
+      content: (
+        <p>
+          <RichTranslation i18nKey="settingsDialog.devicesPlaceholder" />
+        </p>
+      ),
     },
   ];
 }
@@ -41,7 +46,7 @@ export function settingsTabs(): ModalTab[] {
 /** The general settings dialog's options, built anew for every opening. */
 export function SettingsModalOptions(): SettingsDialogOptions {
   return {
-    title: 'Общие настройки',
+    title: <RichTranslation i18nKey="settingsDialog.title" />,
     tabs: settingsTabs(),
     defaultActiveId: 'profile',
     sidebarFooter: <SettingsSidebarFooter />,

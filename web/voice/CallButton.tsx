@@ -1,4 +1,6 @@
 import type { MouseEvent } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../shell/i18n/i18n';
 import { Icon } from '../ui/icons/Icon';
 import './voiceControls.css';
 
@@ -11,18 +13,19 @@ interface CallButtonProps {
 
 /** Join a channel's call, or leave it while in it. */
 export function CallButton({ active, visible, onClick, disabled }: CallButtonProps) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <button
       type="button"
       className="CallButton"
       data-active={active || undefined}
       data-visible={visible || active || undefined}
-      aria-label={active ? 'Выйти из звонка' : 'Войти в звонок'}
+      aria-label={active ? t('voice.leaveCall') : t('voice.joinCall')}
       disabled={disabled}
       onClick={onClick}
     >
       <Icon name={active ? 'callend' : 'call'} size="sm" />
-      {!active && <span className="CallButton-text">Войти</span>}
+      {!active && <span className="CallButton-text">{t('voice.join')}</span>}
     </button>
   );
 }

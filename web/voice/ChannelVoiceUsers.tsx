@@ -1,11 +1,13 @@
 import { useConnectionState, useLocalParticipant, useRemoteParticipants, useRoomContext } from '@livekit/components-react';
 import { ConnectionState, type ConnectionState as RoomState, type LocalParticipant, type Participant, type RemoteParticipant } from 'livekit-client';
 import type { ReactNode } from 'react';
+import { useTranslation } from 'react-i18next';
 import { useParams } from 'react-router';
 import { userName } from '../account/userName';
 import type { ServerChannel } from '../data/stores/useChannelsStore';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { presenceVoiceFlags, useChannelVoiceParticipants } from '../servers/voicePresence';
+import { i18n } from '../shell/i18n/i18n';
 import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
 import { Avatar } from '../ui/avatar/Avatar';
 import { Collapsible } from '../ui/collapsible/Collapsible';
@@ -29,10 +31,11 @@ export function useChannelCallState(channelId: string): { state: RoomState; inCa
 
 /** The open header of a channel's participant list. */
 export function VoiceChatHeader({ inCall }: { inCall: boolean }) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <span className="VoiceChatHeader" data-in-call={inCall || undefined}>
       <Icon name="speaker" size="sm" />
-      <span>Голосовой чат</span>
+      <span>{t('voice.voiceChat')}</span>
     </span>
   );
 }
@@ -55,6 +58,7 @@ interface Face {
 const faces = (list: Face[]) => list.filter((face) => face.name).slice(0, HEADER_AVATARS).map((face) => <Avatar key={face.id} id={face.id} file={face.avatar} name={face.name} size={16} />);
 
 function VoiceSection({ channelId, inCall, header, children }: { channelId: string; inCall: boolean; header: Face[]; children: ReactNode }) {
+  const { t } = useTranslation(undefined, { i18n });
   const collapsed = useUserSettingsStore((s) => s.settings.ui.collapsedVoiceSpoilers[channelId] === true);
   return (
     <div className="ChannelVoiceUsers" data-in-call={inCall || undefined}>
@@ -64,7 +68,7 @@ function VoiceSection({ channelId, inCall, header, children }: { channelId: stri
         headerOpen={<VoiceChatHeader inCall={inCall} />}
         headerClosed={<VoiceChatHeaderClosed inCall={inCall}>{faces(header)}</VoiceChatHeaderClosed>}
       >
-        <ul className="ChannelVoiceUsers-list" aria-label="Участники голосового чата">
+        <ul className="ChannelVoiceUsers-list" aria-label={t('voice.voiceChatParticipants')}>
           {children}
         </ul>
       </Collapsible>

@@ -1,6 +1,8 @@
 import { useMaybeRoomContext } from '@livekit/components-react';
 import { ConnectionState } from 'livekit-client';
 import { useEffect, useState } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../shell/i18n/i18n';
 import './voicePanels.css';
 
 const POLL_MS = 1_000;
@@ -9,6 +11,7 @@ export const roundTripClass = (ms: number): 'good' | 'warn' | 'bad' => (ms < 80 
 
 /** The main room's signalling round trip, shown while there is one. */
 export function ConnectionQuality() {
+  const { t } = useTranslation(undefined, { i18n });
   const room = useMaybeRoomContext();
   const [rtt, setRtt] = useState(0);
   useEffect(() => {
@@ -22,7 +25,7 @@ export function ConnectionQuality() {
   if (!(rtt > 0)) return null;
   const ms = Math.round(rtt);
   return (
-    <span className="ConnectionQuality" data-quality={roundTripClass(ms)} title="Задержка соединения">
+    <span className="ConnectionQuality" data-quality={roundTripClass(ms)} title={t('voice.connectionDelay')}>
       {ms} ms
     </span>
   );

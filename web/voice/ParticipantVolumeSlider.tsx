@@ -1,3 +1,5 @@
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../shell/i18n/i18n';
 import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
 import { VolumeSlider } from '../ui/slider/VolumeSlider';
 
@@ -11,6 +13,7 @@ interface ParticipantVolumeSliderProps {
 
 /** One person's volume for this listener (0 to 100 % of the slider; the stored factor goes to 2). */
 export function ParticipantVolumeSlider({ participantId, onVolumeChange, showIcon = true, showPercent = true, className }: ParticipantVolumeSliderProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const volume = useUserSettingsStore((s) => s.settings.livekit.participantVolumes[participantId] ?? 1);
   const muted = useUserSettingsStore((s) => s.settings.livekit.participantMuted[participantId] === true);
   return (
@@ -20,8 +23,8 @@ export function ParticipantVolumeSlider({ participantId, onVolumeChange, showIco
       muted={muted}
       showIcon={showIcon}
       showPercent={showPercent}
-      ariaLabel="Громкость участника"
-      iconAriaLabel={muted ? 'Включить звук' : 'Выключить звук'}
+      ariaLabel={t('voice.participantVolume')}
+      iconAriaLabel={muted ? t('voice.soundOn') : t('voice.soundOff')}
       onIconClick={() => useUserSettingsStore.getState().toggleParticipantMuted(participantId)}
       onChange={(value) => {
         useUserSettingsStore.getState().setParticipantVolume(participantId, value);

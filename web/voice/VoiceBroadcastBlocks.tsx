@@ -45,6 +45,7 @@ interface VoiceBroadcastBlockProps {
 }
 
 export function VoiceBroadcastBlock({ variant, title, participants, activeUserIds, volume, onVolumeChange, onTitleClick, active, volumeAriaLabel, open, onToggleOpen }: VoiceBroadcastBlockProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const { handleChange, handleIconClick } = useVolumeMuteToggle(volume, onVolumeChange);
   const activateTitle = (event: { stopPropagation(): void; preventDefault(): void }) => {
     event.stopPropagation();
@@ -82,7 +83,7 @@ export function VoiceBroadcastBlock({ variant, title, participants, activeUserId
           onIconClick={handleIconClick}
           accentColor={VARIANT_COLOUR[variant]}
           ariaLabel={volumeAriaLabel}
-          iconAriaLabel={volume === 0 ? 'Включить звук' : 'Выключить звук'}
+          iconAriaLabel={volume === 0 ? t('voice.soundOn') : t('voice.soundOff')}
         />
         <ul className="ChannelVoiceUsers-list">
           {participants.map((participant) => (

@@ -1,6 +1,8 @@
 import { useConnectionState, useRoomContext } from '@livekit/components-react';
 import { ConnectionState } from 'livekit-client';
 import type { ReactNode } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../shell/i18n/i18n';
 import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
 import { ToggleIconButton } from '../ui/buttons/ToggleIconButton';
 import { disconnectGroupVoice } from './groupVoiceRoom';
@@ -8,6 +10,7 @@ import './voiceControls.css';
 
 /** Microphone and speaker switches (in a call or not) and, in a call, the hang-up. */
 export function VoiceControls() {
+  const { t } = useTranslation(undefined, { i18n });
   const room = useRoomContext();
   const connected = useConnectionState(room) === ConnectionState.Connected;
   const microphoneEnabled = useUserSettingsStore((s) => s.settings.livekit.microphoneEnabled);
@@ -24,21 +27,21 @@ export function VoiceControls() {
       <ToggleIconButton
         iconName={microphoneEnabled ? 'mic' : 'mute'}
         className={microphoneEnabled ? undefined : 'active'}
-        aria-label={microphoneEnabled ? 'Выключить микрофон' : 'Включить микрофон'}
+        aria-label={microphoneEnabled ? t('voice.microphoneOff') : t('voice.microphoneOn')}
         aria-pressed={!microphoneEnabled}
         onClick={() => settings().setLivekitMicrophoneEnabled(!microphoneEnabled)}
       />
       <ToggleIconButton
         iconName={speakerEnabled ? 'speaker' : 'speakeroff'}
         className={speakerEnabled ? undefined : 'active'}
-        aria-label={speakerEnabled ? 'Выключить звук' : 'Включить звук'}
+        aria-label={speakerEnabled ? t('voice.soundOff') : t('voice.soundOn')}
         aria-pressed={!speakerEnabled}
         onClick={() => settings().setLivekitSpeakerEnabled(!speakerEnabled)}
       />
       <ToggleIconButton
         iconName="callend"
         className="active"
-        aria-label="Завершить звонок"
+        aria-label={t('voice.hangUp')}
         tabIndex={connected ? undefined : -1}
         aria-hidden={connected ? undefined : true}
         onClick={() => void hangUp().catch((error: unknown) => console.error('failed to leave livekit room', error))}

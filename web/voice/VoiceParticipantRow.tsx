@@ -1,4 +1,6 @@
 import type { MouseEvent, ReactNode } from 'react';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../shell/i18n/i18n';
 import { useMemberVoiceMuted } from '../servers/members';
 import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
 import { Avatar } from '../ui/avatar/Avatar';
@@ -27,23 +29,25 @@ interface VoiceParticipantRowProps {
 }
 
 const MUTE_MARKS = {
-  everyone: 'Заглушен для всех',
-  local: 'Заглушен вами',
-  microphone: 'Микрофон выключен',
+  everyone: 'voice.mutedForEveryone',
+  local: 'voice.mutedByYou',
+  microphone: 'voice.microphoneMuted',
 } as const;
 
 function MuteMark({ forceMuted, locallyMuted, isMicrophoneEnabled }: Pick<VoiceParticipantRowProps, 'forceMuted' | 'locallyMuted' | 'isMicrophoneEnabled'>) {
+  const { t } = useTranslation(undefined, { i18n });
   const kind = forceMuted ? 'everyone' : locallyMuted ? 'local' : isMicrophoneEnabled === false ? 'microphone' : null;
   if (!kind) return null;
   return (
     <span className="VoiceParticipantRow-mark" data-kind={kind}>
-      <Icon name="mute" size="sm" title={MUTE_MARKS[kind]} />
+      <Icon name="mute" size="sm" title={t(MUTE_MARKS[kind])} />
     </span>
   );
 }
 
 /** One person in a voice call: picture, name (lit while speaking) and their mute marks. */
 export function VoiceParticipantRow({ user, isSpeaking = false, isMicrophoneEnabled, isSpeakerEnabled, locallyMuted, forceMuted, onClick, menuTrigger }: VoiceParticipantRowProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const name = user.displayName || user.username;
   const content: ReactNode = (
     <>
@@ -54,7 +58,7 @@ export function VoiceParticipantRow({ user, isSpeaking = false, isMicrophoneEnab
       <MuteMark forceMuted={forceMuted} locallyMuted={locallyMuted} isMicrophoneEnabled={isMicrophoneEnabled} />
       {isSpeakerEnabled === false && (
         <span className="VoiceParticipantRow-mark" data-kind="speaker">
-          <Icon name="speakeroff" size="sm" title="Звук выключен" />
+          <Icon name="speakeroff" size="sm" title={t('voice.soundMuted')} />
         </span>
       )}
     </>

@@ -1,9 +1,11 @@
 import { useConnectionState, useLocalParticipant, useRemoteParticipants, useRoomContext } from '@livekit/components-react';
 import { ConnectionState } from 'livekit-client';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { useTranslation } from 'react-i18next';
 import { Link, useLocation, useParams } from 'react-router';
 import { useChannelsStore } from '../data/stores/useChannelsStore';
 import { useServersStore } from '../data/stores/useServersStore';
+import { i18n } from '../shell/i18n/i18n';
 import { useVoicePanelMetaStore } from '../data/stores/useVoicePanelMetaStore';
 import { Avatar } from '../ui/avatar/Avatar';
 import { findCallPlace, statusBarText } from './callPlace';
@@ -26,6 +28,7 @@ export function VoiceStatusBar({ className, leaveButtonSlot }: VoiceStatusBarPro
 }
 
 function ConnectedStatusBar({ className, leaveButtonSlot }: VoiceStatusBarProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const room = useRoomContext();
   const { localParticipant } = useLocalParticipant();
   const remotes = useRemoteParticipants();
@@ -67,13 +70,13 @@ function ConnectedStatusBar({ className, leaveButtonSlot }: VoiceStatusBarProps)
   };
 
   return (
-    <div className={['VoiceStatusBar', className].filter(Boolean).join(' ')} role="status" aria-label="Голосовой чат">
+    <div className={['VoiceStatusBar', className].filter(Boolean).join(' ')} role="status" aria-label={t('voice.voiceChat')}>
       <p className="VoiceStatusBar-text">
-        В голосовом чате{' '}
+        {t('voice.inVoiceChat')}{' '}
         {text.channelLink ? <Link to={text.channelLink}>{text.channelLabel}</Link> : <span>{text.channelLabel}</span>}
         {text.server ? (
           <>
-            {' '}на сервере <Link to={text.server.link}>{text.server.name}</Link>{' '}
+            {' '}{t('voice.onServer')} <Link to={text.server.link}>{text.server.name}</Link>{' '}
           </>
         ) : (
           ' '

@@ -1,5 +1,6 @@
-import { describe, expect, test } from 'vitest';
+import { afterEach, describe, expect, test } from 'vitest';
 import type { ServerChannel } from '../data/stores/useChannelsStore';
+import { changeLanguage } from '../shell/i18n/i18n';
 import { callCompanyText, callPlacePath, findCallPlace, statusBarText } from './callPlace';
 
 const CHANNELS: ServerChannel[] = [
@@ -10,13 +11,20 @@ const META = { channelId: '20', parentId: '11', serverId: '1', channelName: 'lou
 const CHANNEL_META = { channelId: '10', serverId: '1', channelName: 'general', serverName: 'Vorn' };
 
 describe('the status bar’s words', () => {
+  afterEach(() => changeLanguage('ru'));
+
   test.each([
-    [1, 'только ты'],
-    [0, 'только ты'],
-    [2, 'ты и еще 1 человек'],
-    [3, 'ты и еще 2 человек'],
-  ])('%i in the call: %s', (count, text) => {
-    expect(callCompanyText(count)).toBe(text);
+    [1, 'только ты', 'just you'],
+    [0, 'только ты', 'just you'],
+    [2, 'ты и еще 1 человек', 'you and 1 other person'],
+    [3, 'ты и еще 2 человека', 'you and 2 other people'],
+    [6, 'ты и еще 5 человек', 'you and 5 other people'],
+    [22, 'ты и еще 21 человек', 'you and 21 other people'],
+    [23, 'ты и еще 22 человека', 'you and 22 other people'],
+  ])('%i in the call: %s', async (count, russian, english) => {
+    expect(callCompanyText(count)).toBe(russian);
+    await changeLanguage('en');
+    expect(callCompanyText(count)).toBe(english);
   });
 
   test.each([
@@ -30,7 +38,7 @@ describe('the status bar’s words', () => {
   test.each([
     ['on another channel of the call’s server: a link, no server', findCallPlace(CHANNELS, '20'), '1', '/1/10', 2, { channelLabel: 'lounge (corner)', channelLink: '/1/11/20', server: undefined, company: 'ты и еще 1 человек' }],
     ['on the call’s room itself: plain text', findCallPlace(CHANNELS, '20'), '1', '/1/11/20', 1, { channelLabel: 'lounge (corner)', channelLink: undefined, server: undefined, company: 'только ты' }],
-    ['on another server: the remembered room through its channel and a link to the call’s server', undefined, '2', '/2/50', 3, { channelLabel: 'lounge (corner)', channelLink: '/1/11/20', server: { name: 'Vorn', link: '/1' }, company: 'ты и еще 2 человек' }],
+    ['on another server: the remembered room through its channel and a link to the call’s server', undefined, '2', '/2/50', 3, { channelLabel: 'lounge (corner)', channelLink: '/1/11/20', server: { name: 'Vorn', link: '/1' }, company: 'ты и еще 2 человека' }],
     ['on another server in a top-level channel', undefined, '2', '/2/50', 1, { channelLabel: 'general', channelLink: '/1/10', server: { name: 'Vorn', link: '/1' }, company: 'только ты' }, CHANNEL_META],
   ])('%s', (_name, found, routeServerId, path, count, text, meta = META) => {
     expect(statusBarText(found, meta, undefined, '1', routeServerId, path, count)).toEqual(text);

@@ -1,3 +1,4 @@
+import { t } from '../shell/i18n/i18n';
 import type { ServerChannel } from '../data/stores/useChannelsStore';
 import type { VoicePanelMeta } from '../data/stores/useVoicePanelMetaStore';
 
@@ -34,10 +35,10 @@ export function findCallPlace(channels: readonly ServerChannel[], channelId: str
   return undefined;
 }
 
-/** "только ты", or how many others share the call. */
+/** Just the user, or how many others share the call. */
 export function callCompanyText(participantCount: number): string {
   const others = Math.max(0, participantCount - 1);
-  return others === 0 ? 'только ты' : `ты и еще ${others} человек`;
+  return others === 0 ? t('voice.onlyYou') : t('voice.youAndOthers', { count: others });
 }
 
 export interface StatusBarText {

@@ -1,7 +1,8 @@
-import { cleanup, fireEvent, render, screen } from '@testing-library/react';
+import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, test, vi } from 'vitest';
-import { settingsTabs } from '../../account/settingsModalOptions';
+import { SettingsModalOptions } from '../../account/settingsModalOptions';
 import { changeLanguage } from '../../shell/i18n/i18n';
+import { russianLeftovers } from '../../shell/testing/russianLeftovers';
 import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
 import { SpeakerDeviceSelect } from './DeviceSelects';
 import { deviceOptions } from './deviceOptions';
@@ -110,7 +111,6 @@ describe('noise-suppression status', () => {
 });
 
 describe('in English', () => {
-  const CYRILLIC = /[\u0400-\u04FF]/;
   afterEach(() => changeLanguage('ru'));
 
   test('the microphone and speaker tabs and the sound check carry no Russian text', async () => {
@@ -118,8 +118,6 @@ describe('in English', () => {
     const store = useUserSettingsStore.getState();
     store.setLivekitMicrophoneActivationMode('push-to-talk');
     store.setLivekitMicrophoneNoiseSuppression('off');
-    const tabs = settingsTabs().filter((tab) => tab.id === 'microphone' || tab.id === 'speaker');
-    expect(tabs.map((tab) => tab.label)).toEqual(['Microphone', 'Speaker']);
 
     const { container } = render(
       <>
@@ -129,12 +127,30 @@ describe('in English', () => {
       </>,
     );
     fireEvent.click(screen.getByText('Advanced settings'));
-    const attributes = ['aria-label', 'placeholder'].flatMap((name) => [...container.querySelectorAll(`[${name}]`)].map((node) => node.getAttribute(name)));
-    const texts = [container.textContent, ...attributes];
-    expect(texts.filter((text) => CYRILLIC.test(text ?? ''))).toEqual([]);
+    expect(russianLeftovers(container)).toEqual([]);
     for (const label of ['Microphone activation', 'Activation key', 'Group Voice activation key', 'Reset participant volumes', 'Reset all microphone settings']) {
       expect(screen.getAllByText(label).length).toBeGreaterThan(0);
     }
     store.resetMicrophoneSettings();
+  });
+
+  test('the dialog title and tab labels follow a language change while the dialog is open', async () => {
+    const options = SettingsModalOptions();
+    const labels = () => screen.getAllByTestId('label').map((node) => node.textContent);
+    const { container } = render(
+      <>
+        <h1>{options.title}</h1>
+        {options.tabs.map((tab) => (
+          <span key={tab.id} data-testid="label">
+            {tab.label}
+          </span>
+        ))}
+      </>,
+    );
+    expect(labels()).toEqual(['Профиль', 'Интерфейс', 'Микрофон', 'Динамик', 'Уведомления', 'Устройства']);
+    await act(() => changeLanguage('en'));
+    expect(screen.getByRole('heading').textContent).toBe('General settings');
+    expect(labels()).toEqual(['Profile', 'Interface', 'Microphone', 'Speaker', 'Notifications', 'Devices']);
+    expect(russianLeftovers(container)).toEqual([]);
   });
 });
