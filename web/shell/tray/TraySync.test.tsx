@@ -63,7 +63,8 @@ it('opens the general settings, once, however often the tray asks', async () => 
   });
   await vi.waitFor(() => {
     const { open, options } = useSettingsModalStore.getState();
-    expect([open, options?.title, options?.defaultActiveId]).toEqual([true, 'Общие настройки', 'profile']);
+    expect([open, options?.defaultActiveId]).toEqual([true, 'profile']);
+    expect(render(<>{options?.title}</>).container.textContent).toBe('Общие настройки');
   }, { timeout: 10_000 }); // the dialog's modules load on first use
 
   cleanup();
