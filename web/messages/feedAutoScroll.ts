@@ -7,18 +7,19 @@ export interface AutoScrollState {
   atBottom: boolean;
 }
 
+/** Where the list jumps by itself: its end, or the start of the first unread group. */
+export type AutoScrollTarget = 'end' | 'firstUnread';
+
 /**
- * Whether the list should jump to its end now: once when it becomes ready unless it opens at a
- * first unread group; when a send asks for it; when a newer post arrives at the live end while
- * the reader was at the bottom (the first post of an empty feed does not count).
+ * Where the list should jump now, if anywhere: once when it becomes ready, to the first unread
+ * group when there is one (the list's own opening position leaves out the height of its header),
+ * else to the end; to the end when a send asks for it, and when a newer post arrives at the live
+ * end while the reader was at the bottom (the first post of an empty feed does not count).
  */
-export function shouldScrollToEnd(previous: AutoScrollState, next: AutoScrollState, firstUnreadGroupIndex: number): boolean {
-  if (next.ready && !previous.ready && firstUnreadGroupIndex < 0) return true;
-  if (next.scrollToBottomToken !== previous.scrollToBottomToken && next.scrollToBottomToken !== 0) return true;
-  return (
-    previous.newestPostId !== null &&
-    next.newestPostId !== null &&
-    next.newestPostId !== previous.newestPostId &&
-    previous.atBottom
-  );
+export function autoScrollTarget(previous: AutoScrollState, next: AutoScrollState, firstUnreadGroupIndex: number): AutoScrollTarget | null {
+  if (next.ready && !previous.ready) return firstUnreadGroupIndex >= 0 ? 'firstUnread' : 'end';
+  if (next.scrollToBottomToken !== previous.scrollToBottomToken && next.scrollToBottomToken !== 0) return 'end';
+  const newArrivedAtBottom =
+    previous.newestPostId !== null && next.newestPostId !== null && next.newestPostId !== previous.newestPostId && previous.atBottom;
+  return newArrivedAtBottom ? 'end' : null;
 }

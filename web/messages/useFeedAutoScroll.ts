@@ -1,11 +1,11 @@
 import { useEffect, useRef, type RefObject } from 'react';
 import type { VirtuosoHandle } from 'react-virtuoso';
 import { useMessagesStore } from '../data';
-import { shouldScrollToEnd, type AutoScrollState } from './feedAutoScroll';
+import { autoScrollTarget, type AutoScrollState } from './feedAutoScroll';
 
 /**
- * The list handle, and the jumps to the end the feed makes by itself: when it is ready (unless it
- * opens at the first unread group), after the user sent a message, and when a new message arrives
+ * The list handle, and the jumps the feed makes by itself: when it is ready, to the first unread
+ * group or else the end; to the end after the user sent a message, and when a new message arrives
  * while the reader is at the bottom. `newestPostId` is null while newer pages are still to load.
  */
 export function useFeedAutoScroll(
@@ -20,9 +20,10 @@ export function useFeedAutoScroll(
   const seen = useRef<AutoScrollState>(next);
 
   useEffect(() => {
-    const scroll = shouldScrollToEnd(seen.current, next, firstUnreadGroupIndex);
+    const target = autoScrollTarget(seen.current, next, firstUnreadGroupIndex);
     seen.current = next;
-    if (scroll) list.current?.scrollToIndex({ index: 'LAST', align: 'end', behavior: 'auto' });
+    if (target === 'end') list.current?.scrollToIndex({ index: 'LAST', align: 'end', behavior: 'auto' });
+    else if (target === 'firstUnread') list.current?.scrollToIndex({ index: firstUnreadGroupIndex, align: 'start', behavior: 'auto' });
   });
 
   return list;
