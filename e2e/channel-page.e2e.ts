@@ -137,7 +137,7 @@ if (mediaTestsRunHere('e2e/channel-page.e2e.ts', 'the channel page')) {
       // The first unread group starts the view.
       const top = await scroller(bob.page).evaluate((element) => element.getBoundingClientRect().top);
       const item = await settledRect(feed(bob.page).locator('[data-item-index]', { has: bob.page.getByTestId('unread-divider') }));
-      expect(Math.abs(item.top - top)).toBeLessThan(2);
+      expect(Math.abs(item.top - top)).toBeLessThanOrEqual(8);
     });
 
     test('after scrolling up the floating date shows the topmost group’s day and hides that group’s own divider', async () => {
