@@ -1,20 +1,16 @@
-import { mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import type { Page } from 'playwright-core';
-import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { beforeAll, describe, expect, test } from 'vitest';
 import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
 import { BOB_HISTORY_LAST_READ } from '../local-service/src/api/demoHistory';
-import { startLocalService, type LocalService } from '../local-service/src/service';
+import type { LocalService } from '../local-service/src/service';
 import { palettes, PALETTE_KEYS, themeVariable } from '../web/shell/theme/palettes';
 import { apiSessionToken } from './support/apiSession';
 import { waitForSignedInArea } from './support/accountFlow';
-import { reportOutputOnFailure } from './support/appWindow';
-import { launchApp, type RunningApp } from './support/launchApp';
-import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+import type { RunningApp } from './support/launchApp';
 import { waitFor } from './support/waitFor';
 import { activate, visibleWindowsOf } from './support/x11';
-import { launchSignedOut, serviceAddresses, signInSeeded, signOutAndStop } from './support/seededSignIn';
+import { signInSeeded } from './support/seededSignIn';
+import { twoPeople } from './support/twoPeople';
 
 // Two people in the seeded history channel, each in an instance of the real app: Alice on the
 // desktop's own session bus, Bob on a private one (his own keyring and notification daemon).
@@ -123,32 +119,17 @@ async function pastePicture(page: Page): Promise<void> {
 }
 
 describe('two people in a channel', () => {
+  const people = twoPeople();
   let service: LocalService;
-  let bobBus: PrivateDesktopBus;
   let alice: RunningApp;
   let bob: RunningApp;
   let aliceToken: string;
-  const bobHome = mkdtempSync(join(tmpdir(), 'vorn-feed-bob-'));
-  const launchBob = () => launchApp({ ...serviceAddresses(service), env: { ...bobBus.env, XDG_DATA_HOME: bobHome } });
   // Ids of what Alice sent in this run, newest last.
   const sent: string[] = [];
 
   beforeAll(async () => {
-    service = await startLocalService({ log: () => undefined });
-    bobBus = await startPrivateDesktopBus();
+    ({ service, alice, bob } = people);
     aliceToken = await apiSessionToken(service, 'alice@vorn.example');
-    alice = await launchSignedOut(service);
-    bob = await launchSignedOut(service, { env: { ...bobBus.env, XDG_DATA_HOME: bobHome } });
-  });
-  afterEach((context: TestContext) => {
-    reportOutputOnFailure(context, alice);
-    reportOutputOnFailure(context, bob);
-  });
-  afterAll(async () => {
-    await signOutAndStop(alice);
-    await signOutAndStop(bob);
-    await bobBus?.stop();
-    await service?.close();
   });
 
   test('Bob opens the history channel at his first unread message under the unread divider', async () => {
@@ -293,8 +274,7 @@ describe('two people in a channel', () => {
     const bobToken = await apiSessionToken(service, 'bob@vorn.example');
     await expect.poll(() => historyLastRead(service, bobToken)).toBe(sent[sent.length - 1]);
 
-    await bob.stop();
-    bob = await launchBob();
+    bob = await people.restart('bob');
     await waitForSignedInArea(bob.page);
     await expect.poll(() => bob.page.evaluate(() => location.pathname)).toBe(`/${DEMO_SERVER_ID}/${DEMO_CHANNELS.history}`);
     await message(bob.page, sent[sent.length - 1]).waitFor();

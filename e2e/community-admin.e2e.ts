@@ -1,13 +1,9 @@
-import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { beforeAll, describe, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
-import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
-import { startLocalService, type LocalService } from '../local-service/src/service';
-import { signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
-import { reportOutputOnFailure } from './support/appWindow';
-import { launchApp, type RunningApp } from './support/launchApp';
+import type { RunningApp } from './support/launchApp';
 import { invokeForValue } from './support/pageBridge';
-import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+import { twoPeople } from './support/twoPeople';
 
 // Alice owns the demo server and runs it from her window; Bob, in a second instance on a
 // desktop bus of his own, sees what she does, until she bans him.
@@ -15,8 +11,7 @@ const VORN = `/api/v1/servers/${DEMO_SERVER_ID}`;
 const LOCKED_PASSWORD = 'только-свои-42';
 
 describe('running a community', () => {
-  let service: LocalService;
-  let bobBus: PrivateDesktopBus;
+  const people = twoPeople({ signedIn: true, whenSignedIn: (app) => app.page.locator('.ChannelHeader').waitFor() });
   let alice: RunningApp;
   let bob: RunningApp;
 
@@ -33,35 +28,8 @@ describe('running a community', () => {
     return eventsRow;
   };
 
-  beforeAll(async () => {
-    service = await startLocalService({ log: () => undefined });
-    bobBus = await startPrivateDesktopBus();
-    const options = { apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl };
-    alice = await launchApp(options);
-    bob = await launchApp({ ...options, env: bobBus.env });
-    for (const [app, email] of [
-      [alice, 'alice@vorn.example'],
-      [bob, 'bob@vorn.example'],
-    ] as const) {
-      await invokeForValue(app.page, 'logout').catch(() => undefined);
-      await app.page.reload();
-      await waitForSignInPage(app.page);
-      await signIn(app.page, email, DEFAULT_SEED_PASSWORD);
-      await waitForSignedInArea(app.page);
-      await app.page.locator('.ChannelHeader').waitFor();
-    }
-  });
-  afterEach((context: TestContext) => {
-    reportOutputOnFailure(context, alice);
-    reportOutputOnFailure(context, bob);
-  });
-  afterAll(async () => {
-    for (const app of [alice, bob]) {
-      if (app) await invokeForValue(app.page, 'logout').catch(() => undefined);
-      await app?.stop();
-    }
-    await bobBus?.stop();
-    await service?.close();
+  beforeAll(() => {
+    ({ alice, bob } = people);
   });
 
   test('Alice creates a text channel and a password-locked one; Bob sees both and the locked one asks for its password', async () => {

@@ -1,12 +1,11 @@
-import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { beforeAll, describe, expect, test } from 'vitest';
 import { solidPng } from '../local-service/src/attachments/solidPng';
 import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
-import { startLocalService, type LocalService } from '../local-service/src/service';
+import type { LocalService } from '../local-service/src/service';
 import { field, passSoundCheck, register, signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
-import { reportOutputOnFailure } from './support/appWindow';
-import { launchApp, type RunningApp } from './support/launchApp';
+import type { RunningApp } from './support/launchApp';
 import { invokeForValue } from './support/pageBridge';
-import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+import { twoPeople } from './support/twoPeople';
 
 // A new user registers and creates a private server in the registration's last step; Bob, in
 // a second instance, finds it in the catalogue by its game, applies, and is let in by the owner.
@@ -14,40 +13,21 @@ const SERVER_NAME = 'Клуб стратегов';
 const picture = (name: string, colour: readonly [number, number, number]) => ({ name, mimeType: 'image/png', buffer: solidPng(240, 160, colour) });
 
 describe('creating, finding and joining a community', () => {
+  // The owner is a new person in the first instance, the one on the desktop's own bus.
+  const people = twoPeople();
   let service: LocalService;
-  let bobBus: PrivateDesktopBus;
   let owner: RunningApp;
   let bob: RunningApp;
   let serverId = '';
   const account = { email: `owner-${Date.now()}@vorn.example`, password: 'a long enough password 42', displayName: 'Owner' };
 
-  const launch = (env: Record<string, string> = {}) =>
-    launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl, env: { OBJECT_STORE_URL: service.apiUrl, ...env } });
   const pathOf = (app: RunningApp) => app.page.evaluate(() => location.pathname);
   /** A picture shown from the object store has loaded. */
   const loaded = (app: RunningApp, selector: string) =>
     app.page.locator(selector).first().evaluate((img: HTMLImageElement) => img.complete && img.naturalWidth > 0 && img.src);
 
-  beforeAll(async () => {
-    service = await startLocalService({ log: () => undefined });
-    bobBus = await startPrivateDesktopBus();
-    owner = await launch();
-    // The default keyring's one entry is shared with other runs of the app.
-    await invokeForValue(owner.page, 'logout').catch(() => undefined);
-    await owner.page.reload();
-    await waitForSignInPage(owner.page);
-  });
-  afterEach((context: TestContext) => {
-    reportOutputOnFailure(context, owner);
-    reportOutputOnFailure(context, bob);
-  });
-  afterAll(async () => {
-    for (const app of [owner, bob]) {
-      if (app) await invokeForValue(app.page, 'logout').catch(() => undefined);
-      await app?.stop();
-    }
-    await bobBus?.stop();
-    await service?.close();
+  beforeAll(() => {
+    ({ service, alice: owner, bob } = people);
   });
 
   test('a new user registers and, in the last step, creates a private server with an icon, a cover and a game', async () => {
@@ -87,7 +67,6 @@ describe('creating, finding and joining a community', () => {
   });
 
   test('Bob finds the server by its game, applies, is approved by the owner and lands in it', async () => {
-    bob = await launch(bobBus.env);
     await waitForSignInPage(bob.page);
     await signIn(bob.page, 'bob@vorn.example', DEFAULT_SEED_PASSWORD);
     await waitForSignedInArea(bob.page);

@@ -1,17 +1,15 @@
-import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { beforeAll, describe, expect, test } from 'vitest';
 import { DEMO_CHANNELS } from '../local-service/src/api/demoCommunity';
 import { solidPng } from '../local-service/src/attachments/solidPng';
-import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
-import { startLocalService, type LocalService } from '../local-service/src/service';
-import { signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
+import type { LocalService } from '../local-service/src/service';
 import { apiSessionToken } from './support/apiSession';
-import { reportOutputOnFailure, shownWindowOf, waitForFront } from './support/appWindow';
-import { launchApp, type RunningApp } from './support/launchApp';
+import { shownWindowOf, waitForFront } from './support/appWindow';
+import type { RunningApp } from './support/launchApp';
 import { clickNotification, loggedNotifications, nextNotification } from './support/notifications';
-import { invokeForValue } from './support/pageBridge';
-import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+import type { PrivateDesktopBus } from './support/privateDesktopBus';
 import { settledRect } from './support/settledRect';
 import { waitFor } from './support/waitFor';
+import { twoPeople } from './support/twoPeople';
 import { isViewable, minimize } from './support/x11';
 
 const BOB_ID = '1000000000000000002';
@@ -26,6 +24,19 @@ const GALLERY_CLOCK_STEP_MS = 40 * DAY_MS;
 // keyring and notification daemon); Alice's second client over the REST API sends what the app
 // has no control for here (pictures, a mention by id).
 describe('direct messages between two people', () => {
+  // Sessions and realtime tokens outlast the clock's step of the gallery test.
+  const lifespan = 2 * GALLERY_CLOCK_STEP_MS;
+  const people = twoPeople({
+    service: { lifespans: { sessionMs: lifespan, realtimeTokenMs: lifespan } },
+    async prepare(service) {
+      [aliceToken, bobToken] = await Promise.all([apiSessionToken(service, 'alice@vorn.example'), apiSessionToken(service, 'bob@vorn.example')]);
+      // Bob has read the server's general channel, so a new mention there is news; he also talks with Dmitry.
+      const newest = await api(bobToken, 'GET', `/api/v1/channels/${DEMO_CHANNELS.general}/messages?limit=1`);
+      await api(bobToken, 'POST', `/api/v1/channels/${DEMO_CHANNELS.general}/read`, { last_read_message_id: newest.messages[0].id });
+      await api(bobToken, 'POST', '/api/v1/users/@me/channels/dm', { peer_user_id: DMITRY_ID });
+    },
+    signedIn: true,
+  });
   let service: LocalService;
   let bobBus: PrivateDesktopBus;
   let alice: RunningApp;
@@ -35,7 +46,7 @@ describe('direct messages between two people', () => {
   let bobToken: string;
 
   const api = async (token: string, method: string, path: string, body?: unknown) => {
-    const reply = await fetch(`${service.apiUrl}${path}`, {
+    const reply = await fetch(`${people.service.apiUrl}${path}`, {
       method,
       headers: { Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' },
       body: body === undefined ? undefined : JSON.stringify(body),
@@ -74,26 +85,7 @@ describe('direct messages between two people', () => {
   const soundPlays = () => bob.page.evaluate(() => (window as Window & { soundPlays?: string[] }).soundPlays ?? []);
 
   beforeAll(async () => {
-    // Sessions and realtime tokens outlast the clock's step of the gallery test.
-    const lifespan = 2 * GALLERY_CLOCK_STEP_MS;
-    service = await startLocalService({ log: () => undefined, lifespans: { sessionMs: lifespan, realtimeTokenMs: lifespan } });
-    bobBus = await startPrivateDesktopBus();
-    const options = { apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl };
-    alice = await launchApp(options);
-    bob = await launchApp({ ...options, env: bobBus.env });
-    [aliceToken, bobToken] = await Promise.all([apiSessionToken(service, 'alice@vorn.example'), apiSessionToken(service, 'bob@vorn.example')]);
-    // Bob has read the server's general channel, so a new mention there is news; he also talks with Dmitry.
-    const newest = await api(bobToken, 'GET', `/api/v1/channels/${DEMO_CHANNELS.general}/messages?limit=1`);
-    await api(bobToken, 'POST', `/api/v1/channels/${DEMO_CHANNELS.general}/read`, { last_read_message_id: newest.messages[0].id });
-    await api(bobToken, 'POST', '/api/v1/users/@me/channels/dm', { peer_user_id: DMITRY_ID });
-
-    for (const [app, email] of [[alice, 'alice@vorn.example'], [bob, 'bob@vorn.example']] as const) {
-      await invokeForValue(app.page, 'logout').catch(() => undefined);
-      await app.page.reload();
-      await waitForSignInPage(app.page);
-      await signIn(app.page, email, DEFAULT_SEED_PASSWORD);
-      await waitForSignedInArea(app.page);
-    }
+    ({ service, bobBus, alice, bob } = people);
     bobWindow = await shownWindowOf(bob);
     // Every play of an audio element that really started, by its address.
     await bob.page.evaluate(() => {
@@ -106,18 +98,6 @@ describe('direct messages between two people', () => {
         return started;
       };
     });
-  });
-  afterEach((context: TestContext) => {
-    reportOutputOnFailure(context, alice);
-    reportOutputOnFailure(context, bob);
-  });
-  afterAll(async () => {
-    for (const app of [alice, bob]) {
-      await invokeForValue(app?.page, 'logout').catch(() => undefined);
-      await app?.stop();
-    }
-    await bobBus?.stop();
-    await service?.close();
   });
 
   test('Alice finds people by name: a new person opens a new conversation, Bob his existing one', async () => {

@@ -1,4 +1,4 @@
-import { execFileSync } from 'node:child_process';
+import { readdirSync, readFileSync } from 'node:fs';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
@@ -6,16 +6,38 @@ import { appForBlock } from './support/appForBlock';
 import { invokeForValue } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
 
+interface Process {
+  pid: number;
+  parent: number;
+  args: string[];
+}
+
+/** The machine's processes, read from /proc (a fresh machine may have no ps); those that end meanwhile are left out. */
+function processes(): Process[] {
+  return readdirSync('/proc')
+    .filter((name) => /^\d+$/.test(name))
+    .flatMap((name) => {
+      try {
+        // The parent is the second field after the name in parentheses, which may hold spaces.
+        const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+        const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+        // Split on spaces too: the engine's processes rewrite their command line as one string.
+        const args = readFileSync(`/proc/${name}/cmdline`, 'utf8').split(/[\0 ]/);
+        return [{ pid: Number(name), parent, args }];
+      } catch {
+        return [];
+      }
+    });
+}
+
 /** The page renderer processes of the app: its engine's children started as renderers. */
 function rendererPids(appPid: number): number[] {
-  const processes = execFileSync('ps', ['-e', '-o', 'pid=,ppid=,args='], { encoding: 'utf8' });
-  const rows = processes.split('\n').map((line) => line.trim().split(/\s+/));
-  const children = (parent: string): string[][] => rows.filter((row) => row[1] === parent);
+  const all = processes();
   // The renderer may be a grandchild (the engine's zygote starts it).
-  const below = (parent: string): string[][] => children(parent).flatMap((row) => [row, ...below(row[0])]);
-  return below(String(appPid))
-    .filter((row) => row.includes('--type=renderer'))
-    .map((row) => Number(row[0]));
+  const below = (parent: number): Process[] => all.filter((row) => row.parent === parent).flatMap((row) => [row, ...below(row.pid)]);
+  return below(appPid)
+    .filter((row) => row.args.includes('--type=renderer'))
+    .map((row) => row.pid);
 }
 
 const service: LocalService = await startLocalService({ log: () => undefined });
@@ -43,17 +65,18 @@ describe('a renderer that dies', () => {
       return now.length > 0 && now.every((pid) => !killed.includes(pid)) && now;
     });
     expect(fresh.length).toBeGreaterThan(0);
-    // A new document of the app, with the bridge, signed in as before.
+    // A new document of the app, with the bridge, signed in as before. The engine first gives the
+    // new renderer an empty document of its own, which the app's page then replaces.
     const again = await app().connectAgain();
-    const state = await waitFor('the page again', () =>
+    const state = await waitFor('the app page again', () =>
       again
-        .evaluate(() => ({ reloaded: !(window as Window & { beforeCrash?: boolean }).beforeCrash, bridge: Boolean(window.__VORN__) }))
+        .evaluate(() => location.protocol === 'app:' && { reloaded: !(window as Window & { beforeCrash?: boolean }).beforeCrash, bridge: Boolean(window.__VORN__) })
         .catch(() => undefined),
     );
     expect(state).toEqual({ reloaded: true, bridge: true });
-    // The new document may still be replaced while the app starts in it: ask until one answers.
-    const session = await waitFor('whoami in the new page', () => invokeForValue(again, 'whoami').catch(() => undefined));
-    expect(session).toMatchObject({ active: true });
+    expect(await invokeForValue(again, 'whoami')).toMatchObject({ active: true });
+    // Loaded once: the page that replaced the empty document is the one the shell asked for.
+    expect(app().output().match(/loading the page again/g)).toHaveLength(1);
     expect(app().child.exitCode).toBeNull();
   });
 });

@@ -1,13 +1,8 @@
-import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { beforeAll, describe, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
 import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
-import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
-import { startLocalService, type LocalService } from '../local-service/src/service';
-import { signIn, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
-import { reportOutputOnFailure } from './support/appWindow';
-import { launchApp, type RunningApp } from './support/launchApp';
-import { invokeForValue } from './support/pageBridge';
-import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+import type { RunningApp } from './support/launchApp';
+import { twoPeople } from './support/twoPeople';
 import { waitFor } from './support/waitFor';
 
 // Alice (the owner of the demo server) and Bob in two instances of the app, each with its own
@@ -28,40 +23,16 @@ async function openMembers(page: Page): Promise<void> {
 }
 
 describe('the user popover and member moderation', () => {
-  let service: LocalService;
-  let bobBus: PrivateDesktopBus;
+  // Both start on the server's first channel.
+  const people = twoPeople({
+    signedIn: true,
+    whenSignedIn: (app) => waitFor('the first channel', async () => (await pathOf(app.page)) === `/${DEMO_SERVER_ID}/${DEMO_CHANNELS.general}`),
+  });
   let alice: RunningApp;
   let bob: RunningApp;
 
-  const start = async (env: Record<string, string>, email: string) => {
-    const app = await launchApp({ apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl, env });
-    // The default bus's keyring may hold a session of another run.
-    await invokeForValue(app.page, 'logout').catch(() => undefined);
-    await app.page.reload();
-    await waitForSignInPage(app.page);
-    await signIn(app.page, email, DEFAULT_SEED_PASSWORD);
-    await waitForSignedInArea(app.page);
-    await waitFor('the first channel', async () => (await pathOf(app.page)) === `/${DEMO_SERVER_ID}/${DEMO_CHANNELS.general}`);
-    return app;
-  };
-
-  beforeAll(async () => {
-    service = await startLocalService({ log: () => undefined });
-    bobBus = await startPrivateDesktopBus();
-    alice = await start({}, 'alice@vorn.example');
-    bob = await start(bobBus.env, 'bob@vorn.example');
-  });
-  afterEach((context: TestContext) => {
-    reportOutputOnFailure(context, alice);
-    reportOutputOnFailure(context, bob);
-  });
-  afterAll(async () => {
-    for (const app of [alice, bob]) {
-      if (app) await invokeForValue(app.page, 'logout').catch(() => undefined);
-      await app?.stop();
-    }
-    await bobBus?.stop();
-    await service?.close();
+  beforeAll(() => {
+    ({ alice, bob } = people);
   });
 
   test("clicking a member opens their card with name and handle; the owner's tag for Bob reaches Bob's window", async () => {

@@ -1,20 +1,17 @@
 import { mkdirSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
+import { beforeAll, describe, expect, test } from 'vitest';
 import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
-import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
-import { startLocalService, type LocalService } from '../local-service/src/service';
+import type { LocalService } from '../local-service/src/service';
 import { palettes, PALETTE_KEYS, themeVariable } from '../web/shell/theme/palettes';
-import { signIn, signOut, waitForSignedInArea, waitForSignInPage } from './support/accountFlow';
+import { signOut } from './support/accountFlow';
 import { apiSessionToken } from './support/apiSession';
-import { reportOutputOnFailure } from './support/appWindow';
 import { callButtonOf, inboundAudioBytes, playedSounds, remoteAudioLevel, tapPeerConnections, tapSoundPlays } from './support/callMedia';
-import { launchApp, type RunningApp } from './support/launchApp';
+import type { RunningApp } from './support/launchApp';
 import { fakeMicrophoneFlags, speechWav } from './support/mediaNamespace';
 import { mediaTestsRunHere } from './support/mediaTestsRunHere';
-import { invokeForValue } from './support/pageBridge';
-import { startPrivateDesktopBus, type PrivateDesktopBus } from './support/privateDesktopBus';
+import { twoPeople } from './support/twoPeople';
 import { waitFor } from './support/waitFor';
 
 // Alice and Bob, each in their own instance of the real app (Bob on a desktop bus of his own),
@@ -29,8 +26,26 @@ const SILENCE = 0.003;
 
 if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app instances')) {
   describe('a voice call between two people', () => {
+    const wav = speechWav(mkdtempSync(join(tmpdir(), 'vorn-call-')), 'Раз, два, три. Проверка связи. Меня слышно? Говорит Алиса.');
+    const people = twoPeople({
+      service: { log: (line) => process.env.VORN_DEBUG_MEDIA && process.stderr.write(`${line}\n`) },
+      async prepare(service) {
+        // The owner's own grants cannot be changed: Bob is the one with group voice.
+        await grantVoice(service, await apiSessionToken(service, 'alice@vorn.example'), BOB);
+      },
+      // The shell's own media-permission answer is the only one: no Chromium flag stands in for it.
+      env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(wav) },
+      media: true,
+      signedIn: true,
+      async whenSignedIn(app) {
+        if (process.env.VORN_DEBUG_MEDIA) app.page.on('console', (m) => process.stderr.write(`${app.child.pid}: ${m.text()}\n`));
+        await app.page.locator('.ChannelList').getByRole('link', { name: 'lounge', exact: true }).waitFor();
+        await tapPeerConnections(app.page);
+        await tapSoundPlays(app.page);
+      },
+      timeout: 180_000,
+    });
     let service: LocalService;
-    let bobBus: PrivateDesktopBus;
     let alice: RunningApp;
     let bob: RunningApp;
 
@@ -42,24 +57,13 @@ if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app inst
     const rowOf = (app: RunningApp, identity: string) => app.page.locator(`.RoomList .VoiceParticipantRow[data-identity="${identity}"]`);
     const membersOfRoom = (room: string) => service.mediaServer.participants(room).map((participant) => participant.identity).sort();
 
-    async function grantVoice(token: string, userId: string) {
+    async function grantVoice(service: LocalService, token: string, userId: string) {
       const reply = await fetch(`${service.apiUrl}/api/v1/servers/${DEMO_SERVER_ID}/members/${userId}/voice-grants`, {
         method: 'PATCH',
         headers: { Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' },
         body: JSON.stringify({ can_use_global_voice: true, can_use_group_voice: true }),
       });
       expect(reply.status).toBe(200);
-    }
-
-    async function openServerSignedIn(app: RunningApp, email: string) {
-      await invokeForValue(app.page, 'logout').catch(() => undefined);
-      await app.page.reload();
-      await waitForSignInPage(app.page);
-      await signIn(app.page, email, DEFAULT_SEED_PASSWORD);
-      await waitForSignedInArea(app.page);
-      await app.page.locator('.ChannelList').getByRole('link', { name: 'lounge', exact: true }).waitFor();
-      await tapPeerConnections(app.page);
-      await tapSoundPlays(app.page);
     }
 
     async function joinCall(app: RunningApp) {
@@ -81,34 +85,8 @@ if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app inst
       }
     }
 
-    beforeAll(async () => {
-      const wav = speechWav(mkdtempSync(join(tmpdir(), 'vorn-call-')), 'Раз, два, три. Проверка связи. Меня слышно? Говорит Алиса.');
-      service = await startLocalService({ log: (line) => process.env.VORN_DEBUG_MEDIA && process.stderr.write(`${line}\n`) });
-      const aliceToken = await apiSessionToken(service, 'alice@vorn.example');
-      // The owner's own grants cannot be changed: Bob is the one with group voice.
-      await grantVoice(aliceToken, BOB);
-      bobBus = await startPrivateDesktopBus();
-      // The shell's own media-permission answer is the only one: no Chromium flag stands in for it.
-      const media = { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(wav) };
-      const services = { apiUrl: service.apiUrl, authUrl: service.authUrl, realtimeUrl: service.realtimeUrl, mediaUrl: service.mediaUrl };
-      alice = await launchApp({ ...services, env: media });
-      bob = await launchApp({ ...services, env: { ...bobBus.env, ...media } });
-      if (process.env.VORN_DEBUG_MEDIA) for (const [who, app] of [['alice', alice], ['bob', bob]] as const) app.page.on('console', (m) => process.stderr.write(`${who}: ${m.text()}\n`));
-      await openServerSignedIn(alice, 'alice@vorn.example');
-      await openServerSignedIn(bob, 'bob@vorn.example');
-    }, 180_000);
-
-    afterEach((context: TestContext) => {
-      reportOutputOnFailure(context, alice);
-      reportOutputOnFailure(context, bob);
-    });
-
-    afterAll(async () => {
-      for (const app of [alice, bob]) if (app) await invokeForValue(app.page, 'logout').catch(() => undefined);
-      await alice?.stop();
-      await bob?.stop();
-      await bobBus?.stop();
-      await service?.close();
+    beforeAll(() => {
+      ({ service, alice, bob } = people);
     });
 
     test('both join from the channel list, see each other, and Bob hears Alice', async () => {
