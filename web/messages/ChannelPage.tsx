@@ -126,9 +126,14 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
   const onStartReached = useCallback(() => {
     if (armed.current.armed) void loadOlderMessages(channelId);
   }, [channelId]);
-  const onAtTopChange = useCallback((atTop: boolean) => {
-    armed.current.atTop = atTop;
-  }, []);
+  // Reaching the top once armed loads too: the wheel that armed may only bring the list there afterwards.
+  const onAtTopChange = useCallback(
+    (atTop: boolean) => {
+      armed.current.atTop = atTop;
+      if (atTop && armed.current.armed) void loadOlderMessages(channelId);
+    },
+    [channelId],
+  );
   const arm = useCallback(() => {
     if (armed.current.armed) return;
     armed.current.armed = true;
