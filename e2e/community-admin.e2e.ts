@@ -11,7 +11,7 @@ const VORN = `/api/v1/servers/${DEMO_SERVER_ID}`;
 const LOCKED_PASSWORD = 'только-свои-42';
 
 describe('running a community', () => {
-  const people = twoPeople({ signedIn: true, whenSignedIn: (app) => app.page.locator('.ChannelOutlet-name').waitFor() });
+  const people = twoPeople({ signedIn: true, whenSignedIn: (app) => app.page.locator('.ChannelHeader').waitFor() });
   let alice: RunningApp;
   let bob: RunningApp;
 
@@ -23,7 +23,7 @@ describe('running a community', () => {
     (await invokeForValue<{ status: number; body: string }>(page, 'api_fetch', { req: { method, path: apiPath, body: method === 'GET' ? null : '{}' } })).status;
   const openServerPanel = async (page: Page) => {
     const eventsRow = page.locator('.RightPanel .SettingsRow', { hasText: 'События' });
-    if (!(await eventsRow.isVisible())) await page.locator('.ChannelOutlet-name + .RightPanelToggle button').click();
+    if (!(await eventsRow.isVisible())) await page.locator('[data-mobile-right-toggle] button').click();
     await eventsRow.waitFor();
     return eventsRow;
   };
@@ -40,7 +40,7 @@ describe('running a community', () => {
       await fill(form);
       await form.getByRole('button', { name: 'Создать', exact: true }).click();
       await form.waitFor({ state: 'detached' });
-      await alice.page.locator('.ChannelOutlet-name', { hasText: name }).waitFor();
+      await alice.page.locator('.ChannelHeader', { hasText: name }).waitFor();
     };
     await create('  объявления-клуба ', async (form) => {
       await form.locator('.SelectFrame-trigger', { hasText: 'Голос + текст' }).click();
@@ -63,7 +63,7 @@ describe('running a community', () => {
     await unlock.locator('input[type="password"]').fill(LOCKED_PASSWORD);
     await unlock.getByRole('button', { name: 'Войти' }).click();
     await unlock.waitFor({ state: 'hidden' });
-    await bob.page.locator('.ChannelOutlet-name', { hasText: 'тайная' }).waitFor();
+    await bob.page.locator('.ChannelHeader', { hasText: 'тайная' }).waitFor();
   });
 
   test("channel and room rows: the invite button on hover, and menus that create, rename and delete a room", async () => {

@@ -142,7 +142,7 @@ describe('direct messages between two people', () => {
     await fetch(`${service.authUrl}/__test/clock`, { method: 'POST', body: JSON.stringify({ advance_ms: GALLERY_CLOCK_STEP_MS }), headers: { 'Content-Type': 'application/json' } });
     const newer = await sendPicture(ALICE_AND_BOB, [40, 200, 40]);
     const newerMonth = await monthOf();
-    await bob.page.locator('.DmChannelOutlet-title + .RightPanelToggle button').click();
+    await bob.page.locator('[data-mobile-right-toggle] button').click();
     const panel = bob.page.getByTestId('dm-profile-panel');
     await expect.poll(() => panel.textContent()).toContain('@alice');
     await bob.page.screenshot({ path: 'artifacts/e2e/direct-page.png' });

@@ -68,7 +68,7 @@ describe('servers and channels', () => {
     await dialog.locator('input[type="password"]').fill(DEMO_CHANNEL_PASSWORD);
     await dialog.getByRole('button', { name: 'Войти' }).click();
     await dialog.waitFor({ state: 'hidden' });
-    await app.page.locator('.ChannelOutlet-name', { hasText: '# штаб' }).waitFor();
+    await app.page.locator('.ChannelHeader', { hasText: 'штаб' }).waitFor();
     await app.page.getByTestId('channel-feed').waitFor();
   });
 
@@ -89,7 +89,7 @@ describe('servers and channels', () => {
   });
 
   test("Alice's changes to members reach Bob's member list without a reload", async () => {
-    await app.page.locator('.ChannelOutlet-name + .RightPanelToggle button').click();
+    await app.page.locator('[data-mobile-right-toggle] button').click();
     await app.page.getByRole('button', { name: /Участники/ }).click();
     const bobRow = app.page.locator(`.ServerMemberRow[data-member-id="${BOB_ID}"]`);
     await bobRow.waitFor();

@@ -17,7 +17,7 @@ const pathOf = (page: Page) => page.evaluate(() => location.pathname);
 
 /** The right panel's member screen of the open server. */
 async function openMembers(page: Page): Promise<void> {
-  await page.locator('.ChannelOutlet-name + .RightPanelToggle button').click();
+  await page.locator('[data-mobile-right-toggle] button').click();
   await page.getByRole('button', { name: /Участники/ }).click();
   await memberRow(page, BOB_ID).waitFor();
 }

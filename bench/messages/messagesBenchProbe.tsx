@@ -61,7 +61,7 @@ export function groupingTime(count: number, runs: number): number {
   return median(times);
 }
 
-const CONTEXT: FeedListContext = { isLoadingMore: false, isLoadingMoreAfter: false, hasMore: false, historyEndText: 'Начало истории сообщений' };
+const CONTEXT: FeedListContext = { isLoadingMore: false, isLoadingMoreAfter: false, hasMore: false, historyEndText: 'Начало истории сообщений', inCall: false };
 const ROW: FeedRowContext = { myUserId: '11', channelId: CHANNEL, serverId: '1', resolveMentionName: () => undefined };
 
 /** The open channel's feed as the channel page draws it: the held posts, grouped, in the virtual list. */
@@ -75,8 +75,11 @@ function LiveFeed() {
       firstItemIndex={1_000_000}
       firstUnreadPostId={null}
       firstUnreadGroupIndex={-1}
+      stickyDayKey={null}
       row={ROW}
       context={CONTEXT}
+      ready
+      scrollerRef={() => undefined}
       onStartReached={() => undefined}
       onEndReached={() => undefined}
       onAtBottomChange={() => undefined}

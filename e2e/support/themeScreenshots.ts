@@ -1,8 +1,10 @@
+import { mkdirSync } from 'node:fs';
 import type { Page } from 'playwright-core';
 import { palettes, PALETTE_KEYS, themeVariable } from '../../web/shell/theme/palettes';
 
-/** The page in the dark and then the light palette, saved as `artifacts/e2e/<name>-<theme>.png`. */
+/** Saves the page in the dark and then the light palette as artifacts/e2e/<name>-<theme>.png. */
 export async function themeScreenshots(page: Page, name: string): Promise<void> {
+  mkdirSync('artifacts/e2e', { recursive: true });
   for (const theme of ['dark', 'light'] as const) {
     await page.evaluate(
       ({ entries, theme }) => {

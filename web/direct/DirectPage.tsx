@@ -4,19 +4,24 @@ import { Outlet, useParams } from 'react-router';
 import { CurrentUserPanelHeader } from '../account/CurrentUserPanelHeader';
 import { useDmChannelsStore } from '../data/stores/useDmChannelsStore';
 import { MediaGallery } from '../gallery/MediaGallery';
+import { LazyMessageComposer } from '../messages/LazyMessageComposer';
 import { i18n } from '../shell/i18n/i18n';
 import { LeftPanel } from '../shell/layout/LeftPanel';
 import { MainPanel } from '../shell/layout/MainPanel';
 import { RightPanel } from '../shell/layout/RightPanel';
 import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
 import { ScreenHeader, ScreenStack } from '../ui/panels';
+import { ComposerBar } from '../voice';
 import { DmProfilePanel } from './DmProfilePanel';
 import { DmSidebar } from './DmSidebar';
 import './direct.css';
 
 type Screen = 'root' | 'media';
 
-/** The direct messages: conversations on the left, the open one in the middle, its peer on the right. */
+/**
+ * The direct messages: conversations on the left, the open one in the middle with the composer and
+ * the voice controls under it, its peer on the right.
+ */
 export function DirectPage() {
   const { t } = useTranslation(undefined, { i18n });
   const { channelId } = useParams();
@@ -54,6 +59,11 @@ export function DirectPage() {
             </RightPanel>
           )}
         </div>
+        {channelId ? (
+          <ComposerBar>
+            <LazyMessageComposer />
+          </ComposerBar>
+        ) : null}
       </MainPanel>
     </>
   );

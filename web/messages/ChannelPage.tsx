@@ -1,6 +1,6 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState, type CSSProperties } from 'react';
 import { useTranslation } from 'react-i18next';
-import type { VirtuosoHandle } from 'react-virtuoso';
+import { useOutletContext } from 'react-router';
 import {
   syncChannelDispatchSubscription,
   useMessageListStore,
@@ -8,17 +8,24 @@ import {
   useWindowActive,
 } from '../data';
 import { useSessionStore } from '../data/session/useSessionStore';
+import { useChannelsStore } from '../data/stores/useChannelsStore';
+import { useDmChannelsStore } from '../data/stores/useDmChannelsStore';
 import { i18n } from '../shell/i18n/i18n';
 import { Spinner, Toast } from '../ui';
 import { loadChannelMessages, loadNewerMessages, loadOlderMessages, nextFirstItemIndex, type FirstItemMemory } from './feedPaging';
-import { Composer } from './Composer';
+import { ChannelHeader } from './ChannelHeader';
 import { useMentionNameResolver } from './mentionCandidates';
 import { MessageFeedList, type FeedListContext } from './MessageFeedList';
 import type { FeedRowContext, UserClick } from './MessageGroup';
 import { useAutoMarkRead, useFirstUnread } from './readMarkers';
+import { StickyDate } from './StickyDate';
+import { useFeedAutoScroll } from './useFeedAutoScroll';
 import { useFeedFileDrop } from './useFeedFileDrop';
 import { useFeedGroups } from './useFeedGroups';
+import { useFeedReady } from './useFeedReady';
 import { useHeldPosts } from './useHeldPosts';
+import { useScrollbarGutter } from './useScrollbarGutter';
+import { useStickyDayKey } from './useStickyDayKey';
 import { openUserPopover } from '../users/openUserPopover';
 import './channelPage.css';
 
@@ -30,16 +37,24 @@ export interface ChannelPageProps {
   onUserClick?: UserClick;
 }
 
+/** What the parent page tells the feed: a call's bar covers its top (the server page only). */
+interface ChannelOutletContext {
+  inCall?: boolean;
+}
+
 /**
- * The message feed of a channel or a direct conversation with its composer: opens at the first
- * unread message, pages both ways, follows new messages, takes a dropped picture.
+ * The message view of a channel or a direct conversation: its header, then the feed, which opens
+ * at the first unread message, pages both ways, follows new messages and takes a dropped picture.
+ * The composer sits below it in the parent page.
  */
 export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover }: ChannelPageProps) {
   const { t } = useTranslation(undefined, { i18n });
+  const inCall = useOutletContext<ChannelOutletContext | undefined>()?.inCall ?? false;
+  const channel = useChannelsStore((state) => (state.ids.includes(channelId) ? state.byId[channelId] : undefined));
+  const conversation = useDmChannelsStore((state) => (!channel && Object.hasOwn(state.byId, channelId) ? state.byId[channelId] : undefined));
   const activeChannelId = useMessagesStore((state) => state.activeChannelId);
   const windowEpoch = useMessagesStore((state) => state.windowEpoch);
   const hasMoreAfter = useMessagesStore((state) => state.hasMoreAfter);
-  const scrollToBottomToken = useMessagesStore((state) => state.scrollToBottomToken);
   const { isInitialLoading, isLoadingMore, isLoadingMoreAfter, hasMore, loadedChannelId } = useMessageListStore();
   const me = useSessionStore((state) => state.me);
   const myUserId = me ? String(me.id) : null;
@@ -51,7 +66,6 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
   const drop = useFeedFileDrop();
   const windowActive = useWindowActive();
   const posts = useHeldPosts();
-  const list = useRef<VirtuosoHandle>(null);
   const [atBottom, setAtBottom] = useState(false);
   const [caughtUp, setCaughtUp] = useState<string | null>(null);
 
@@ -79,17 +93,31 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
     groups.map((group) => group.id),
   );
   const firstUnreadGroupIndex = firstUnreadPostId ? groups.findIndex((group) => group.id === firstUnreadPostId) : -1;
-  const newestPostId = posts.at(-1)?.id ?? null;
+  // The newest post only counts once the window reaches the live end: newer pages are not news.
+  const liveNewestPostId = hasMoreAfter ? null : (posts.at(-1)?.id ?? null);
 
-  useAutoMarkRead(channelId, hasMoreAfter ? null : newestPostId, atBottom, windowActive, () => setCaughtUp(channelId));
+  useAutoMarkRead(channelId, liveNewestPostId, atBottom, windowActive, () => setCaughtUp(channelId));
 
-  useEffect(() => {
-    if (scrollToBottomToken !== 0) list.current?.scrollToIndex({ index: 'LAST', align: 'end' });
-  }, [scrollToBottomToken]);
+  const gutter = useScrollbarGutter();
+  const sticky = useStickyDayKey(channelId, windowEpoch, groups, firstItem.current.index);
+  const feedReady = useFeedReady(channelId, windowEpoch);
+  const list = useFeedAutoScroll(feedReady.ready, firstUnreadGroupIndex, liveNewestPostId, atBottom);
+  const { scrollerRef: gutterRef } = gutter;
+  const { scrollerRef: stickyRef } = sticky;
+  const { scrollerRef: readyRef } = feedReady;
+  const scrollerRef = useCallback(
+    (element: HTMLElement | Window | null) => {
+      const scroller = element instanceof HTMLElement ? element : null;
+      gutterRef(scroller);
+      stickyRef(scroller);
+      readyRef(scroller);
+    },
+    [gutterRef, stickyRef, readyRef],
+  );
 
   const context = useMemo<FeedListContext>(
-    () => ({ isLoadingMore, isLoadingMoreAfter, hasMore, historyEndText: t('roomMain.historyEnd') }),
-    [isLoadingMore, isLoadingMoreAfter, hasMore, t],
+    () => ({ isLoadingMore, isLoadingMoreAfter, hasMore, historyEndText: t('roomMain.historyEnd'), inCall }),
+    [isLoadingMore, isLoadingMoreAfter, hasMore, t, inCall],
   );
   // Older pages wait for the reader's own first scroll: one put in front while the list is still
   // positioning itself at the first unread message would push that message out of view.
@@ -98,9 +126,14 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
   const onStartReached = useCallback(() => {
     if (armed.current.armed) void loadOlderMessages(channelId);
   }, [channelId]);
-  const onAtTopChange = useCallback((atTop: boolean) => {
-    armed.current.atTop = atTop;
-  }, []);
+  // Reaching the top once armed loads too: the wheel that armed may only bring the list there afterwards.
+  const onAtTopChange = useCallback(
+    (atTop: boolean) => {
+      armed.current.atTop = atTop;
+      if (atTop && armed.current.armed) void loadOlderMessages(channelId);
+    },
+    [channelId],
+  );
   const arm = useCallback(() => {
     if (armed.current.armed) return;
     armed.current.armed = true;
@@ -108,11 +141,16 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
   }, [channelId]);
   const onEndReached = useCallback(() => void loadNewerMessages(channelId), [channelId]);
 
+  const hasList = !loading && posts.length > 0;
+  const feedStyle = { '--feed-scrollbar-gutter': `${gutter.gutter}px` } as CSSProperties;
+
   return (
     <>
+    <ChannelHeader channel={channel} conversation={conversation} />
     <div
       className="ChannelFeed"
       data-testid="channel-feed"
+      style={feedStyle}
       onWheelCapture={arm}
       onPointerDownCapture={arm}
       onTouchMoveCapture={arm}
@@ -120,13 +158,16 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
       {...drop.handlers}
     >
       {drop.over ? <div className="ChannelFeed-dropOverlay">{t('composer.dropHere')}</div> : null}
-      {loading ? (
+      {loading || (hasList && !feedReady.ready) ? (
         <div className="ChannelFeed-loader">
           <Spinner size={32} />
         </div>
-      ) : posts.length === 0 ? (
+      ) : null}
+      {loading ? null : !hasList ? (
         <div className="ChannelFeed-empty">{t('roomMain.zeroData')}</div>
       ) : (
+        <>
+        {feedReady.ready ? <StickyDate dayKey={sticky.stickyDayKey} inCall={inCall} /> : null}
         <MessageFeedList
           key={windowKey}
           ref={list}
@@ -134,16 +175,19 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
           firstItemIndex={firstItem.current.index}
           firstUnreadPostId={firstUnreadPostId}
           firstUnreadGroupIndex={firstUnreadGroupIndex}
+          stickyDayKey={sticky.stickyDayKey}
           row={row}
           context={context}
+          ready={feedReady.ready}
+          scrollerRef={scrollerRef}
           onStartReached={onStartReached}
           onEndReached={onEndReached}
           onAtBottomChange={setAtBottom}
           onAtTopChange={onAtTopChange}
         />
+        </>
       )}
     </div>
-    <Composer serverId={serverId} channelId={channelId} />
     <Toast open={drop.notice !== null} message={drop.notice} variant="neutral" onClose={drop.dismissNotice} />
     </>
   );

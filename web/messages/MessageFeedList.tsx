@@ -1,9 +1,9 @@
 import { forwardRef, memo } from 'react';
 import { useTranslation } from 'react-i18next';
 import { Virtuoso, type VirtuosoHandle } from 'react-virtuoso';
-import { formatDayLabel, todayKey, yesterdayKey } from '../data';
 import { i18n } from '../shell/i18n/i18n';
 import { Spinner } from '../ui';
+import { DateDivider } from './DateDivider';
 import { MessageGroup, type FeedRowContext } from './MessageGroup';
 import type { PostGroup } from './postGrouping';
 
@@ -14,29 +14,30 @@ export interface FeedListContext {
   isLoadingMoreAfter: boolean;
   hasMore: boolean;
   historyEndText: string;
+  /** A call's bar covers the top of the feed: the list starts below it. */
+  inCall: boolean;
 }
 
 // The header keeps one height whatever it shows: a change of its height would move the messages under the reader.
 function FeedListHeader({ context }: { context?: FeedListContext }) {
-  if (context?.isLoadingMore) return <div className="FeedEdge"><Spinner size={24} /></div>;
-  if (context?.hasMore !== false) return <div className="FeedEdge" />;
-  return <div className="FeedEdge FeedEdge-historyEnd">{context.historyEndText}</div>;
+  const edge = context?.isLoadingMore ? (
+    <div className="FeedEdge"><Spinner size={24} /></div>
+  ) : context?.hasMore !== false ? (
+    <div className="FeedEdge" />
+  ) : (
+    <div className="FeedEdge FeedEdge-historyEnd">{context.historyEndText}</div>
+  );
+  return (
+    <>
+      {context?.inCall ? <div className="FeedEdge-callSpacer" data-testid="feed-call-spacer" /> : null}
+      {edge}
+    </>
+  );
 }
 
 function FeedListFooter({ context }: { context?: FeedListContext }) {
   if (context?.isLoadingMoreAfter) return <div className="FeedEdge"><Spinner size={24} /></div>;
   return <div className="FeedEdge-spacer" />;
-}
-
-function DateDivider({ dayKey }: { dayKey: string }) {
-  const { t } = useTranslation(undefined, { i18n });
-  const label =
-    dayKey === todayKey() ? t('roomMain.dateToday') : dayKey === yesterdayKey() ? t('roomMain.dateYesterday') : formatDayLabel(dayKey, i18n.language);
-  return (
-    <div className="DateDivider" role="separator">
-      <span>{label}</span>
-    </div>
-  );
 }
 
 function UnreadDivider() {
@@ -48,10 +49,11 @@ function UnreadDivider() {
   );
 }
 
-
 interface FeedGroupRowProps {
   group: PostGroup;
   firstUnreadPostId: string | null;
+  /** The floating date shows this group's day. */
+  underStickyDate: boolean;
   row: FeedRowContext;
 }
 
@@ -62,6 +64,7 @@ function sameRow(a: FeedGroupRowProps, b: FeedGroupRowProps): boolean {
   return (
     a.row === b.row &&
     a.firstUnreadPostId === b.firstUnreadPostId &&
+    a.underStickyDate === b.underStickyDate &&
     x.id === y.id &&
     x.dayKey === y.dayKey &&
     x.showDateDivider === y.showDateDivider &&
@@ -70,11 +73,11 @@ function sameRow(a: FeedGroupRowProps, b: FeedGroupRowProps): boolean {
   );
 }
 
-const FeedGroupRow = memo(function FeedGroupRow({ group, firstUnreadPostId, row }: FeedGroupRowProps) {
+const FeedGroupRow = memo(function FeedGroupRow({ group, firstUnreadPostId, underStickyDate, row }: FeedGroupRowProps) {
   const isFirstUnread = group.id === firstUnreadPostId;
   return (
-    <div className="FeedGroupRow">
-      {group.showDateDivider ? <DateDivider dayKey={group.dayKey} /> : null}
+    <div className="FeedGroupRow" data-day-key={group.dayKey}>
+      {group.showDateDivider ? <DateDivider dayKey={group.dayKey} tight={isFirstUnread} hidden={underStickyDate} /> : null}
       {isFirstUnread ? <UnreadDivider /> : null}
       <MessageGroup group={group} row={row} />
     </div>
@@ -86,8 +89,13 @@ export interface MessageFeedListProps {
   firstItemIndex: number;
   firstUnreadPostId: string | null;
   firstUnreadGroupIndex: number;
+  /** The day the floating date shows, or null. */
+  stickyDayKey: string | null;
   row: FeedRowContext;
   context: FeedListContext;
+  /** False: the list is laid out but not shown yet. */
+  ready: boolean;
+  scrollerRef: (element: HTMLElement | Window | null) => void;
   onStartReached: () => void;
   onEndReached: () => void;
   onAtBottomChange: (atBottom: boolean) => void;
@@ -96,13 +104,29 @@ export interface MessageFeedListProps {
 
 /** The virtual list of post groups; it opens at the first unread group, else at the end. */
 export const MessageFeedList = forwardRef<VirtuosoHandle, MessageFeedListProps>(function MessageFeedList(
-  { groups, firstItemIndex, firstUnreadPostId, firstUnreadGroupIndex, row, context, onStartReached, onEndReached, onAtBottomChange, onAtTopChange },
+  {
+    groups,
+    firstItemIndex,
+    firstUnreadPostId,
+    firstUnreadGroupIndex,
+    stickyDayKey,
+    row,
+    context,
+    ready,
+    scrollerRef,
+    onStartReached,
+    onEndReached,
+    onAtBottomChange,
+    onAtTopChange,
+  },
   ref,
 ) {
   return (
     <Virtuoso<PostGroup, FeedListContext>
       ref={ref}
       className="MessageFeedList"
+      style={ready ? undefined : { visibility: 'hidden' }}
+      scrollerRef={scrollerRef}
       data={groups}
       firstItemIndex={firstItemIndex}
       context={context}
@@ -120,7 +144,9 @@ export const MessageFeedList = forwardRef<VirtuosoHandle, MessageFeedListProps>(
       atBottomStateChange={onAtBottomChange}
       atTopStateChange={onAtTopChange}
       components={{ Header: FeedListHeader, Footer: FeedListFooter }}
-      itemContent={(_index, group) => <FeedGroupRow group={group} firstUnreadPostId={firstUnreadPostId} row={row} />}
+      itemContent={(_index, group) => (
+        <FeedGroupRow group={group} firstUnreadPostId={firstUnreadPostId} underStickyDate={group.dayKey === stickyDayKey} row={row} />
+      )}
     />
   );
 });

@@ -1,20 +1,19 @@
 import { lazy, Suspense, useCallback, useEffect } from 'react';
 import { useParams } from 'react-router';
 import { useChannelLocksStore } from '../data/stores/useChannelLocksStore';
-import { PanelHeader, RightPanelToggle } from '../ui/panels';
+import { useChannelsStore } from '../data/stores/useChannelsStore';
+import { ChannelHeader } from '../messages/ChannelHeader';
 import { checkChannelAccess } from './channelRoute';
-import './page/serverPage.css';
-import { findChannel } from './channels';
 import { unlockChannelById } from './locks/channelUnlock';
 import { LockedChannelNotice } from './locks/LockedChannelNotice';
 
-// The feed with its composer and emoji load when a channel first opens, not with the server page.
+// The feed and its message rendering load when a channel first opens, not with the server page.
 const ChannelPage = lazy(async () => ({ default: (await import('../messages/ChannelPage')).ChannelPage }));
 
 /**
- * The open channel's place in the server page: the lock or 18+ notice when the channel is closed
- * to the user (a locked one asks for its password at once), else its message feed (a room shows
- * its parent channel's messages).
+ * The open channel's place in the server page: under the channel's header the lock or 18+ notice
+ * when the channel is closed to the user (a locked one asks for its password at once), else its
+ * message page (a room shows its parent channel's messages).
  */
 export function ChannelOutlet() {
   const { serverId = '0', channelId = '', roomId } = useParams();
@@ -30,20 +29,15 @@ export function ChannelOutlet() {
     void check();
   }, [check]);
 
-  const name = findChannel(openId)?.name ?? '';
-  return (
+  const channel = useChannelsStore((state) => state.byId[channelId]);
+  return block ? (
     <>
-      <PanelHeader>
-        <span className="ChannelOutlet-name"># {name}</span>
-        <RightPanelToggle />
-      </PanelHeader>
-      {block ? (
-        <LockedChannelNotice channelId={openId} block={block} onUnlocked={() => void checkChannelAccess(openId)} />
-      ) : (
-        <Suspense fallback={null}>
-          <ChannelPage serverId={serverId} channelId={channelId} />
-        </Suspense>
-      )}
+      <ChannelHeader channel={channel} />
+      <LockedChannelNotice channelId={openId} block={block} onUnlocked={() => void checkChannelAccess(openId)} />
     </>
+  ) : (
+    <Suspense fallback={null}>
+      <ChannelPage serverId={serverId} channelId={channelId} />
+    </Suspense>
   );
 }

@@ -50,11 +50,14 @@ export function VoiceControls() {
   );
 }
 
-/** The bottom bar of a conversation page: the composer beside the voice controls. */
+/**
+ * The bottom bar of a conversation page: the composer beside the voice controls; on a narrow
+ * window the controls go above it at the end. The controls stay at the end while no composer shows.
+ */
 export function ComposerBar({ children }: { children?: ReactNode }) {
   return (
-    <div className="ComposerBar" data-controls-only={children ? undefined : true}>
-      {children && <div className="ComposerBar-composer">{children}</div>}
+    <div className="ComposerBar" data-testid="composer-bar">
+      <div className="ComposerBar-composer">{children}</div>
       <VoiceControls />
     </div>
   );

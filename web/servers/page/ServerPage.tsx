@@ -8,6 +8,7 @@ import { useMembersStore } from '../../data/stores/useMembersStore';
 import { useServerScreenRequestStore } from '../../data/stores/useServerScreenRequestStore';
 import { useVoiceRoom, useVoiceRoomConnected } from '../../shell/boot/voiceRoom';
 import { i18n } from '../../shell/i18n/i18n';
+import { LazyMessageComposer } from '../../messages/LazyMessageComposer';
 import { LeftPanel } from '../../shell/layout/LeftPanel';
 import { MainPanel } from '../../shell/layout/MainPanel';
 import { RightPanel } from '../../shell/layout/RightPanel';
@@ -211,7 +212,9 @@ export function ServerPage() {
             </RightPanel>
           )}
         </div>
-        <ComposerBar />
+        <ComposerBar>
+          <LazyMessageComposer />
+        </ComposerBar>
       </MainPanel>
     </>
   );
