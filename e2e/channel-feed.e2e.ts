@@ -3,7 +3,6 @@ import { beforeAll, describe, expect, test } from 'vitest';
 import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
 import { BOB_HISTORY_LAST_READ } from '../local-service/src/api/demoHistory';
 import type { LocalService } from '../local-service/src/service';
-import { palettes, PALETTE_KEYS, themeVariable } from '../web/shell/theme/palettes';
 import { apiSessionToken } from './support/apiSession';
 import { waitForSignedInArea } from './support/accountFlow';
 import type { RunningApp } from './support/launchApp';
@@ -11,6 +10,7 @@ import { waitFor } from './support/waitFor';
 import { activate, visibleWindowsOf } from './support/x11';
 import { signInSeeded } from './support/seededSignIn';
 import { twoPeople } from './support/twoPeople';
+import { themeScreenshots } from './support/themeScreenshots';
 
 // Two people in the seeded history channel, each in an instance of the real app: Alice on the
 // desktop's own session bus, Bob on a private one (his own keyring and notification daemon).
@@ -35,22 +35,6 @@ const inView = (page: Page, selector: string) =>
     const view = area.getBoundingClientRect();
     return box.bottom > view.top && box.top < view.bottom;
   }, selector);
-
-/** The page in the dark and then the light palette, saved as artifacts. */
-async function screenshots(page: Page, name: string): Promise<void> {
-  for (const theme of ['dark', 'light'] as const) {
-    const palette = palettes[theme];
-    await page.evaluate(
-      ({ entries, theme }) => {
-        for (const [name, value] of entries) document.documentElement.style.setProperty(name, value);
-        document.documentElement.style.setProperty('color-scheme', theme);
-      },
-      { entries: PALETTE_KEYS.map((key) => [themeVariable(key), palette[key]] as const), theme },
-    );
-    await page.evaluate(() => new Promise((painted) => requestAnimationFrame(() => requestAnimationFrame(painted))));
-    await page.screenshot({ path: `artifacts/e2e/channel-feed-${name}-${theme}.png` });
-  }
-}
 
 async function openHistory(page: Page): Promise<void> {
   await page.locator('.ChannelList').getByRole('link', { name: /^history/ }).click();
@@ -139,7 +123,7 @@ describe('two people in a channel', () => {
     expect(await divider.textContent()).toBe('Новые сообщения');
     await expect.poll(() => inView(bob.page, `[data-message-id="${FIRST_UNREAD}"]`)).toBe(true);
     await expect.poll(() => inView(bob.page, '[data-testid="unread-divider"]')).toBe(true);
-    await screenshots(bob.page, 'unread');
+    await themeScreenshots(bob.page, 'channel-feed-unread');
   });
 
   test('scrolling up pages older messages down to the start of the history', async () => {
@@ -154,7 +138,7 @@ describe('two people in a channel', () => {
     // The list's header stands above the oldest message once no older page is left.
     await expect.poll(() => inView(bob.page, '.FeedEdge-historyEnd')).toBe(true);
     expect(await feed(bob.page).locator('.FeedEdge-historyEnd').textContent()).toBe('Начало истории сообщений');
-    await screenshots(bob.page, 'history-start');
+    await themeScreenshots(bob.page, 'channel-feed-history-start');
   });
 
   test('Bob writes two lines and sends them with Enter; the service has the message', async () => {
@@ -172,7 +156,7 @@ describe('two people in a channel', () => {
     await own.waitFor();
     expect(await own.locator('.PostText').innerText()).toBe('Первая строка\nи вторая');
     await expect.poll(() => inView(bob.page, `[data-message-id="${newest.id}"]`)).toBe(true);
-    await screenshots(bob.page, 'sent');
+    await themeScreenshots(bob.page, 'channel-feed-sent');
   });
 
   test('an emoji chosen in the picker goes in at the caret and is sent with the text', async () => {
@@ -216,7 +200,7 @@ describe('two people in a channel', () => {
     expect(await arrived.locator('a').getAttribute('href')).toBe('https://vorn.example/docs');
     expect(await arrived.innerText()).toContain('🎉');
     await expect.poll(() => inView(bob.page, `[data-message-id="${newest.id}"]`)).toBe(true);
-    await screenshots(bob.page, 'mention');
+    await themeScreenshots(bob.page, 'channel-feed-mention');
   });
 
   test("Alice pastes a picture and sends it from the dialog; it shows in Bob's feed", async () => {
@@ -234,7 +218,7 @@ describe('two people in a channel', () => {
     const picture = message(bob.page, newest.id).locator('.AttachmentImage[data-status="ready"] img');
     await picture.waitFor();
     await expect.poll(() => picture.evaluate((image: HTMLImageElement) => image.complete && image.naturalWidth)).toBe(120);
-    await screenshots(bob.page, 'picture');
+    await themeScreenshots(bob.page, 'channel-feed-picture');
   });
 
   test("Alice edits her message in place and then deletes it; Bob's window follows", async () => {

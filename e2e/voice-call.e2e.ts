@@ -1,10 +1,9 @@
-import { mkdirSync, mkdtempSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { beforeAll, describe, expect, test } from 'vitest';
 import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
 import type { LocalService } from '../local-service/src/service';
-import { palettes, PALETTE_KEYS, themeVariable } from '../web/shell/theme/palettes';
 import { signOut } from './support/accountFlow';
 import { apiSessionToken } from './support/apiSession';
 import { callButtonOf, inboundAudioBytes, playedSounds, remoteAudioLevel, tapPeerConnections, tapSoundPlays } from './support/callMedia';
@@ -13,6 +12,7 @@ import { fakeMicrophoneFlags, speechWav } from './support/mediaNamespace';
 import { mediaTestsRunHere } from './support/mediaTestsRunHere';
 import { twoPeople } from './support/twoPeople';
 import { waitFor } from './support/waitFor';
+import { themeScreenshots } from './support/themeScreenshots';
 
 // Alice and Bob, each in their own instance of the real app (Bob on a desktop bus of his own),
 // talk in the "lounge" room of the demo server through local-service's media server, their fake
@@ -71,20 +71,6 @@ if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app inst
       await app.page.getByRole('status', { name: 'Голосовой чат' }).waitFor();
     }
 
-    async function screenshotsOfCall(app: RunningApp, name: string) {
-      mkdirSync('artifacts/e2e', { recursive: true });
-      for (const theme of ['dark', 'light'] as const) {
-        await app.page.evaluate(
-          ({ entries, theme }) => {
-            for (const [variable, value] of entries) document.documentElement.style.setProperty(variable, value);
-            document.documentElement.style.setProperty('color-scheme', theme);
-          },
-          { entries: PALETTE_KEYS.map((key) => [themeVariable(key), palettes[theme][key]] as const), theme },
-        );
-        await app.page.screenshot({ path: `artifacts/e2e/voice-call-${name}-${theme}.png` });
-      }
-    }
-
     beforeAll(() => {
       ({ service, alice, bob } = people);
     });
@@ -103,7 +89,7 @@ if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app inst
       await waitFor('Alice’s speaking ring lit in Bob’s window', async () => (await rowOf(bob, ALICE).getAttribute('data-speaking')) !== null);
       await expect(bob.page.getByRole('status', { name: 'Голосовой чат' })).toBeDefined();
       expect(await bob.page.getByRole('status', { name: 'Голосовой чат' }).textContent()).toContain('ты и еще 1 человек');
-      await screenshotsOfCall(bob, 'bob');
+      await themeScreenshots(bob.page, 'voice-call-bob');
     });
 
     test('Bob opens Alice’s card from her row, and mutes her for himself from her menu', async () => {
