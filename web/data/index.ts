@@ -188,7 +188,7 @@ export {
 export { SYNC_MAX_PAGES, SYNC_PAGE_SIZE } from './sync/pagedPull';
 export { resetSyncCursors } from './sync/syncCursors';
 export { applyPersonalStateDelta, pullPersonalState } from './sync/personalSync';
-export { applyServerChannelInboxDelta, pullAllServerChannelInboxes, pullServerChannelInbox } from './sync/channelInboxSync';
+export { applyServerChannelInboxDelta, channelInboxPullsSettled, pullAllServerChannelInboxes, pullServerChannelInbox } from './sync/channelInboxSync';
 export { fetchPersonalSyncPage, fetchServerChannelInboxSyncPage } from './sync/syncRequests';
 export { personalStateDeltaFromJSON, personalSyncPageFromJSON, serverChannelInboxSyncPageFromJSON } from './sync/syncPages';
 export type { PersonalStateDelta, PersonalSyncPage, ServerChannelInboxDelta, ServerChannelInboxSyncPage } from './sync/syncPages';

@@ -3,7 +3,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 vi.mock('../data/api/apiRequest', () => ({ apiRequest: vi.fn() }));
 
 const { apiRequest } = await import('../data/api/apiRequest');
-const { useChannelInboxStore, useDmChannelsStore, useMessageListStore, useMessagesStore } = await import('../data');
+const { pullServerChannelInbox, useChannelInboxStore, useDmChannelsStore, useMessageListStore, useMessagesStore } = await import('../data');
 const { FIRST_ITEM_INDEX, firstPageAnchor, loadChannelMessages, loadOlderMessages, nextFirstItemIndex } = await import('./feedPaging');
 
 const message = (id: string, channelId = 'c1') => ({ id, channel_id: channelId, content: `m${id}`, created_at: '0' });
@@ -38,6 +38,19 @@ describe('first page', () => {
     expect([...useMessagesStore.getState().ids]).toEqual(['120', '121', '122']);
     expect(useMessageListStore.getState()).toMatchObject({ loadedChannelId: 'c1', hasMore: true, oldestMessageId: '120', isInitialLoading: false });
     expect(useMessagesStore.getState().newestMessageId).toBe('122');
+  });
+
+  it('waits for a channel-inbox pull on its way, and opens after the read marker it brings', async () => {
+    useChannelInboxStore.getState().clear();
+    let deliver: (value: unknown) => void = () => {};
+    vi.mocked(apiRequest)
+      .mockImplementationOnce(() => new Promise((resolve) => (deliver = resolve)))
+      .mockResolvedValueOnce(page(['124'], true, false));
+    const pulled = pullServerChannelInbox('s1');
+    const loading = loadChannelMessages('c1');
+    deliver({ server_id: 's1', deltas: [{ channel_id: 'c1', operation: 1, state: { last_read_message_id: '123' } }], next_page_token: '', snapshot_version: '2' });
+    await Promise.all([pulled, loading]);
+    expect(requested()[1]).toBe('/api/v1/channels/c1/messages?limit=30&after_message_id=123');
   });
 
   it('drops the reply of a channel the user left, leaving the new channel loading', async () => {

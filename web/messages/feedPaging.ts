@@ -1,6 +1,7 @@
 import {
   apiRequest,
   ApiErrorCode,
+  channelInboxPullsSettled,
   isApiErrorCode,
   ListMessagesResponse,
   postFromMessage,
@@ -56,6 +57,10 @@ export async function loadChannelMessages(channelId: string): Promise<void> {
   list.setOldestMessageId(null);
   list.setIsInitialLoading(true);
   try {
+    // The page opens after the last-read message: a read marker still on its way (right after
+    // sign-in) would open it at the end with no unread divider.
+    await channelInboxPullsSettled();
+    if (!isActive(channelId)) return;
     const anchor = firstPageAnchor(channelId);
     let page = await fetchMessages(channelId, MESSAGE_PAGE_SIZE, undefined, anchor);
     if (anchor && page.messages.length === 0) page = await fetchMessages(channelId);

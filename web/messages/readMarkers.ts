@@ -6,6 +6,7 @@ import {
   randomId,
   useChannelInboxStore,
   useDmChannelsStore,
+  useMessagesStore,
   type Post,
 } from '../data';
 
@@ -109,8 +110,12 @@ export function firstUnreadPostId(lastRead: string | null, posts: readonly Pick<
 
 /** The first unread post of the conversation as it was when it opened; null once caught up. */
 export function useFirstUnread(channelId: string | null, skip: boolean, posts: readonly Pick<Post, 'id'>[]): string | null {
-  const opened = useRef<{ channelId: string | null; lastRead: string | null } | null>(null);
-  if (opened.current?.channelId !== channelId) opened.current = { channelId, lastRead: channelId ? lastReadForDivider(channelId) : null };
+  // Read when the first page arrives (a new window), as the page itself was opened from that marker.
+  const windowEpoch = useMessagesStore((state) => state.windowEpoch);
+  const opened = useRef<{ channelId: string | null; windowEpoch: number; lastRead: string | null } | null>(null);
+  if (opened.current?.channelId !== channelId || opened.current.windowEpoch !== windowEpoch) {
+    opened.current = { channelId, windowEpoch, lastRead: channelId ? lastReadForDivider(channelId) : null };
+  }
   return skip || posts.length === 0 ? null : firstUnreadPostId(opened.current.lastRead, posts);
 }
 

@@ -45,6 +45,11 @@ export function pullServerChannelInbox(serverId: string, options: { reset?: bool
   return inboxPulls.pull(serverId, options.reset ?? false);
 }
 
+/** Settles when the inbox pulls running now have ended: the read markers they bring are then in the store. */
+export function channelInboxPullsSettled(): Promise<void> {
+  return inboxPulls.settled();
+}
+
 /** Pulls every given server's inbox at once; resolves when all have settled, each failure logged. */
 export async function pullAllServerChannelInboxes(serverIds: readonly string[]): Promise<void> {
   const results = await Promise.allSettled(serverIds.map((serverId) => pullServerChannelInbox(serverId)));

@@ -39,4 +39,11 @@ export class SingleFlightPulls<K> {
     this.running.set(key, { promise, session: currentSyncSession() });
     return promise;
   }
+
+  /** Settles once every pull of the current sync session running now has ended, whether or not it failed. */
+  async settled(): Promise<void> {
+    const session = currentSyncSession();
+    const running = [...this.running.values()].filter((pull) => pull.session === session).map((pull) => pull.promise);
+    await Promise.allSettled(running);
+  }
 }
