@@ -25,15 +25,18 @@ const COLOURS: ReadonlyArray<readonly [number, number, number]> = [
   [218, 165, 32],
 ];
 
-/** The content of the i-th message: plain talk, links, mentions, emoji alone, or a picture with a caption. */
-function historyContent(i: number, otherId: string): string {
+/**
+ * The content of the i-th message: plain talk, links, mentions, emoji alone, or a picture with a caption.
+ * `mentionedId` is who the mention names; without one the line is written without it.
+ */
+function historyContent(i: number, mentionedId: string | undefined): string {
   switch (i % 9) {
     case 0:
       return `Сообщение номер ${i + 1}: продолжаем разговор`;
     case 1:
       return 'Смотрите [заметки к выпуску](https://vorn.example/notes) и vorn.example/docs';
     case 2:
-      return `<@${otherId}>, ты с нами вечером?`;
+      return mentionedId ? `<@${mentionedId}>, ты с нами вечером?` : 'Кто с нами вечером?';
     case 3:
       return '👍';
     case 4:
@@ -60,15 +63,16 @@ export function seedDemoHistory(community: Community, channelId: string, serverI
   for (let i = 0; i < HISTORY_MESSAGE_COUNT; i++) {
     // Runs of two to four messages by one author, so that grouping has work to do.
     const authorId = Math.floor(i / 3) % 2 === 0 ? ALICE : BOB;
+    // Mentions only where both have read: the seed leaves nobody with an unread mention.
+    const mentionedId = i % 9 === 2 && i < FIRST_UNREAD_FOR_BOB ? (authorId === ALICE ? BOB : ALICE) : undefined;
     const message: MessageRecord = {
       id: String(FIRST_HISTORY_MESSAGE + BigInt(i)),
       channelId,
       serverId,
       authorId,
-      content: historyContent(i, authorId === ALICE ? BOB : ALICE),
+      content: historyContent(i, mentionedId),
       createdAt: start + i * step + (i % 3) * MINUTE,
-      // Mentions only where both have read: the seed leaves nobody with an unread mention.
-      mentionIds: i % 9 === 2 && i < FIRST_UNREAD_FOR_BOB ? [authorId === ALICE ? BOB : ALICE] : [],
+      mentionIds: mentionedId ? [mentionedId] : [],
       mentionEveryone: false,
     };
     if (i % 9 === 7 || i % 23 === 11) {
