@@ -8,7 +8,6 @@ export { ComposerBar, VoiceControls } from './VoiceControls';
 export { VoiceStatusBar } from './VoiceStatusBar';
 export { ChannelVoiceUsers } from './ChannelVoiceUsers';
 export { GlobalVoiceBlock, GroupVoiceBlock, VoiceGrantBadge } from './VoiceBroadcastBlocks';
-export { ParticipantVolumeSlider } from './ParticipantVolumeSlider';
 export { VoiceParticipantListItem, VoiceParticipantRow } from './VoiceParticipantRow';
 export { useVoiceCall } from './useVoiceCall';
 export { connectGlobalVoice } from './globalVoice';
