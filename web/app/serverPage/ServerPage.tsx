@@ -27,7 +27,7 @@ import { useUpcomingServerEvents } from '../../servers/serverEvents';
 import { lastChannelPath } from './serverRoute';
 import { useServer } from '../../servers/useMyServers';
 import { refreshVoicePresence } from '../../servers/voicePresence';
-import { CallButton, ChannelVoiceUsers, ComposerBar, GlobalVoiceBlock, GroupVoiceBlock, VoiceStatusBar } from '../../voice';
+import { CallButton, ChannelVoiceUsers, ComposerBar, GlobalVoiceBlock, GroupVoiceBlock, useInCallId, VoiceStatusBar } from '../../voice';
 import { ChannelCallButton } from './ChannelCallButton';
 import { hasPermission, Permission } from '../../data/permissions/permission';
 import { useHasJoinRequests } from '../../serverSettings/joinRequests/joinRequestCounts';
@@ -80,6 +80,7 @@ export function ServerPage() {
   const matches = useMatches();
   const server = useServer(serverId);
   const inCall = useVoiceRoomConnected(useVoiceRoom());
+  const inCallId = useInCallId();
   const hasChannels = useChannelsStore((state) => state.ids.length > 0);
   const rightPanelRendered = useUserSettingsStore((state) => state.rightPanelRendered);
   const loadedMemberCount = useMembersStore((state) => (state.loadedServerId === serverId ? state.ids.length : 0));
@@ -174,11 +175,12 @@ export function ServerPage() {
             </>
           }
           callButtonSlot={callButton}
+          inCallId={inCallId}
         >
           {(channel) => (
             <>
               <ChannelVoiceUsers channel={channel} />
-              <RoomList rooms={channel.children} callButtonSlot={callButton} userListSlot={(room) => <ChannelVoiceUsers channel={room} />} />
+              <RoomList rooms={channel.children} callButtonSlot={callButton} userListSlot={(room) => <ChannelVoiceUsers channel={room} />} inCallId={inCallId} />
             </>
           )}
         </ChannelList>
