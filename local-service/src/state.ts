@@ -1,4 +1,4 @@
-import { Community } from './api/community';
+import { Community } from './community/community';
 import { AttachmentStore } from './attachments/attachmentStore';
 import { DEMO_CHANNELS } from './api/demoCommunity';
 import { seedDemoReadMarkers } from './api/demoHistory';

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { Clock } from '../src/clock';
-import { Community, compareIds, type MessageRecord } from '../src/api/community';
+import { Community, compareIds, type MessageRecord } from '../src/community/community';
 import { ReadMarkers } from '../src/messaging/readMarkers';
 import { UnreadCounters } from '../src/messaging/unreadCounters';
 

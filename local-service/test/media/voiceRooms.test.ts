@@ -1,6 +1,6 @@
 import { DisconnectReason } from '@livekit/protocol';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { Community } from '../../src/api/community';
+import { Community } from '../../src/community/community';
 import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../../src/api/demoCommunity';
 import { UserDirectory, type User } from '../../src/api/users';
 import { Clock } from '../../src/clock';

@@ -1,5 +1,5 @@
 import type { Clock } from '../clock';
-import { seedDemoCommunity } from './demoCommunity';
+import { seedDemoCommunity } from '../api/demoCommunity';
 
 // The servers, channels, messages, blocks, events and notification settings the REST API
 // serves, in memory. Ids are decimal strings and are ordered as the integers they are.
