@@ -19,7 +19,7 @@ import { useUserSettingsStore, type NoiseSuppressionStatus } from '../../platfor
 import type { LivekitSettings } from '../../platform/settings/userSettingsSchema';
 import { createAudioContext, keepAudioContextRunning, VOICE_SAMPLE_RATE } from '../noise/audioContext';
 import { createNoiseSuppressionNode, crossfadeDryWet, isRnnoiseMode, type NoiseSuppressionHandle } from '../noise/noiseSuppression';
-import { isRelayParticipant } from '../relay/relayParticipant';
+import { isRelayParticipant } from '../relayParticipants';
 import { createVadDetector, destroyVadDetector, prepareVadAudioContext, VadScripts, vadStreamFor } from '../vad/vadDetector';
 import { applyVadDelay as rampVadDelay, setVadGate as rampVadGate, VAD_MAX_DELAY_SEC, vadDelaySeconds, vadGateActive, vadThresholds } from '../vad/vadGate';
 import {
