@@ -29,10 +29,12 @@ const LAYER: Record<string, number> = {
 /** Imports within one layer that run against its grain. */
 const FORBIDDEN_SIDEWAYS = new Set(['platform -> ui']);
 
-const isTestCode = (file: string) => /\.test\.tsx?$|\.testing\.ts$/.test(file) || file.split(sep).includes('testing');
+// The front end's test helpers live in testing/ folders; local-service's testing/ is part of the service.
+const isTestCode = (file: string, root: string) =>
+  /\.test\.tsx?$|\.testing\.ts$/.test(file) || (root === WEB_ROOT && relative(root, file).split(sep).includes('testing'));
 
 function sources(root: string, withGenerated: boolean): string[] {
-  return webSourceFiles(/\.tsx?$/, root).filter((file) => !isTestCode(file) && (withGenerated || !file.includes('.generated.')));
+  return webSourceFiles(/\.tsx?$/, root).filter((file) => !isTestCode(file, root) && (withGenerated || !file.includes('.generated.')));
 }
 
 function resolveImport(from: string, specifier: string): string | undefined {
