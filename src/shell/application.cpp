@@ -15,6 +15,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include "core/update/atomic_file.h"
 #include "shell/app_origin.h"
 #include "shell/asset_scheme.h"
 #include "shell/bridge.h"
@@ -153,6 +154,8 @@ class QtApplication final : public Application, public ProcessControl {
 
   Result<int> run() override {
     if (second_) return 0;
+    // This instance alone writes the data folder: a save cut short by a crash left its file.
+    update::remove_leftover_temporary_files(app_data_folder());
     std::optional<std::string> failure;
     QTimer::singleShot(0, qt_.get(), [this, &failure] {
       auto started = start();
