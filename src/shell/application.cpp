@@ -102,7 +102,8 @@ class MainShell {
     FacilityHost host{*facilities_, context, *window_, *page_, resources_, process,
                       [handle = handle.shared_from_this()](const std::string& name, const nlohmann::json& payload) {
                         handle->emit_event(name, payload);
-                      }};
+                      },
+                      [&handle](const std::string& language) { handle.interface_language_recorded(language); }};
     add_window_facility(host);
     add_event_facility(host);
     add_app_facility(host);
