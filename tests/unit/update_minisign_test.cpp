@@ -203,6 +203,20 @@ const Version kRunning = *Version::parse("1.4.0");
 const Version kOffered = *Version::parse("1.5.0");
 const std::string kSignedForOffered = "timestamp:1700000000\tfile:vorn-1.5.0";
 
+TEST_F(PackageInstall, TheSystemsPackagesOwnWhatTheAppCannotReplaceItself) {
+  EXPECT_EQ(installer_of(executable_), Installer::App);
+  EXPECT_EQ(installer_of("/usr/bin/vorn"), Installer::PackageManager);
+  EXPECT_EQ(installer_of("/usr/lib/vorn/vorn"), Installer::PackageManager);
+  EXPECT_EQ(installer_of("/usr/local/bin/not-made-here/vorn"), Installer::PackageManager);  // no such folder
+  if (::geteuid() != 0) {  // root writes anywhere
+    const std::filesystem::path sealed = folder_.path() / "sealed";
+    std::filesystem::create_directory(sealed);
+    ::chmod(sealed.c_str(), 0555);
+    EXPECT_EQ(installer_of((sealed / "vorn").string()), Installer::PackageManager);
+    ::chmod(sealed.c_str(), 0755);
+  }
+}
+
 TEST_F(PackageInstall, AVerifiedPackageReplacesTheExecutableKeepingItsMode) {
   const TestSigner signer(std::string(8, '\x42'));
   auto installed_now = install_package(package_file(kPackage), signer.sign(kPackage, {.trusted_comment = kSignedForOffered}),

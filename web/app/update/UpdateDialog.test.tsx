@@ -4,7 +4,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { UpdateDialog } from './UpdateDialog';
 
-const OFFER = { rid: 4, version: '0.2.38', currentVersion: '0.2.37', date: null, body: '= Что нового\n- Вход **быстрее**', rawJson: {} };
+const OFFER = { rid: 4, installedBy: 'app', version: '0.2.38', currentVersion: '0.2.37', date: null, body: '= Что нового\n- Вход **быстрее**', rawJson: {} };
 const progress = (payload: Record<string, unknown>) => fakeBridge.deliver('updater:download-progress', { rid: 4, ...payload });
 
 beforeEach(() => {
@@ -60,6 +60,17 @@ describe('UpdateDialog', () => {
     expect(await screen.findByText('Restart failed. Please reopen the app manually.')).toBeTruthy();
     expect(fakeBridge.callsOf('plugin:process|restart')).toHaveLength(1);
     expect(fakeBridge.listenerCount('updater:download-progress')).toBe(0);
+  });
+
+  it('where the system packages own the app, says the version comes through them and offers no install', async () => {
+    fakeBridge.handle('plugin:updater|check', () => ({ ...OFFER, installedBy: 'packageManager' }));
+    render(<UpdateDialog />);
+    expect(
+      await screen.findByText('Версия 0.2.38 придёт через менеджер пакетов системы: обновите Vorn так же, как устанавливали.'),
+    ).toBeTruthy();
+    expect(screen.getByText('Текущая версия: 0.2.37')).toBeTruthy();
+    expect(screen.queryByRole('button', { name: 'Обновить' })).toBeNull();
+    expect(fakeBridge.callsOf('plugin:updater|download_and_install')).toEqual([]);
   });
 
   it('says so when the package cannot be installed', async () => {

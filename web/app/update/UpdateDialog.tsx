@@ -1,10 +1,12 @@
 import { useCallback, useEffect, useState } from 'react';
+import { useTranslation } from 'react-i18next';
 import { Button } from '../../ui/buttons';
 import { IconButton } from '../../ui/buttons';
 import { Modal } from '../../ui/modal';
 import { ProgressBar } from '../../ui/slider';
 import { Toast, type ToastVariant } from '../../ui/toast';
 import { isInDesktopShell, osType } from '../../platform/bridge/platform';
+import { i18n } from '../../platform/i18n/i18n';
 import { relaunch } from '../../platform/facilities/process';
 import { checkForUpdate, type UpdateOffer } from '../../platform/facilities/updater';
 import { DownloadProgressTracker, progressLabel, progressPercent, type DownloadProgress } from './downloadProgress';
@@ -33,6 +35,7 @@ export function UpdateDialog() {
 }
 
 function DesktopUpdateDialog() {
+  const { t } = useTranslation(undefined, { i18n });
   const [offer, setOffer] = useState<UpdateOffer | null>(null);
   const [installing, setInstalling] = useState(false);
   const [progress, setProgress] = useState<DownloadProgress | null>(null);
@@ -109,9 +112,13 @@ function DesktopUpdateDialog() {
             <h2 className="UpdateDialog-title">Обновление {offer.version}</h2>
             <ReleaseNotes notes={offer.body} />
             <p className="UpdateDialog-version">Текущая версия: {offer.currentVersion}</p>
-            <Button size="md" fullWidth disabled={installing} onClick={() => void install()}>
-              Обновить
-            </Button>
+            {offer.installedBy === 'packageManager' ? (
+              <p className="UpdateDialog-packageManager">{t('updateDialog.viaPackageManager', { version: offer.version })}</p>
+            ) : (
+              <Button size="md" fullWidth disabled={installing} onClick={() => void install()}>
+                Обновить
+              </Button>
+            )}
             <p className="UpdateDialog-copyright">© 2025 Vorn</p>
           </div>
         )}

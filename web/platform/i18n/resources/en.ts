@@ -699,4 +699,7 @@ export const en: TranslationResources = {
       stopPlayback: 'Stop',
     },
   },
+  updateDialog: {
+    viaPackageManager: "Version {{version}} comes through your system's package manager: update Vorn the way you installed it.",
+  },
 };

@@ -726,6 +726,9 @@ export const ru = {
       stopPlayback: 'Стоп',
     },
   },
+  updateDialog: {
+    viaPackageManager: 'Версия {{version}} придёт через менеджер пакетов системы: обновите Vorn так же, как устанавливали.',
+  },
 };
 
 /**
