@@ -9,7 +9,6 @@ set(VORN_ICON_SOURCE ${CMAKE_SOURCE_DIR}/web/public/logo.svg)
 set(VORN_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(VORN_ICONS ${VORN_ICON_DIR}/32x32.png ${VORN_ICON_DIR}/128x128.png ${VORN_ICON_DIR}/128x128@2x.png
     ${VORN_ICON_DIR}/icon.icns ${VORN_ICON_DIR}/icon.ico)
-find_program(RSVG_CONVERT rsvg-convert)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(OUTPUT ${VORN_ICONS}
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/packaging/make-icons.py ${VORN_ICON_SOURCE} ${VORN_ICON_DIR}
