@@ -43,6 +43,52 @@ export const ru = {
     changeAvatar: 'Изменить аватар',
     openCalendar: 'Открыть календарь',
   },
+  // Texts of the kit's own controls, for screens that keep its defaults.
+  kit: {
+    next: 'Далее',
+    cancel: 'Отмена',
+    confirm: 'Подтвердить',
+    save: 'Сохранить',
+    nothingFound: 'Ничего не найдено',
+    select: {
+      placeholder: 'Выберите значение',
+      multiPlaceholder: 'Выберите из списка',
+      search: 'Поиск',
+      clearSearch: 'Очистить поиск',
+    },
+    iconPicker: {
+      search: 'Поиск…',
+      background: 'Цвет фона',
+      categories: {
+        default: 'Стандартные',
+        gaming: 'Игры',
+      },
+    },
+    image: {
+      picture: 'Изображение',
+      editTitle: 'Редактирование изображения',
+      processing: 'Обработка…',
+      processFailed: 'Не удалось обработать изображение',
+      readFailed: 'Не удалось прочитать файл',
+      loadFailed: 'Не удалось загрузить изображение',
+      canvasUnavailable: 'Canvas 2D-контекст недоступен',
+      exportFailed: 'Не удалось сформировать изображение',
+      zoom: 'Масштаб',
+    },
+    cover: {
+      add: 'Добавить обложку',
+      change: 'Изменить обложку',
+      editTitle: 'Редактирование обложки',
+      removeLabel: 'Удалить обложку',
+      removeTitle: 'Удалить обложку?',
+      removeDescription: 'Обложка сервера будет удалена.',
+      remove: 'Удалить',
+    },
+    avatarEditTitle: 'Редактирование аватара',
+    hotkey: {
+      space: 'Пробел',
+    },
+  },
   loginPage: {
     title: 'Вход',
     switchLanguage: 'Switch to English',
