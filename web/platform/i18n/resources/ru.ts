@@ -884,6 +884,67 @@ export const ru = {
     devices: 'Устройства',
     devicesPlaceholder: 'Контент настроек устройств',
   },
+  // The settings dialog's interface, notifications and profile tabs, beyond their names.
+  accountSettings: {
+    openSettings: 'Настройки',
+    version: 'версия {{version}}',
+    interface: {
+      colorScheme: 'Цветовая схема',
+      schemes: {
+        dark: 'Темная',
+        light: 'Светлая',
+      },
+      language: 'Язык',
+      closeToTray: 'Кнопка «Закрыть» сворачивает приложение',
+      closeToTrayOn: 'Приложение сворачивается в трей',
+      closeToTrayOff: 'Приложение закрывается полностью',
+    },
+    notifications: {
+      desktop: 'Десктопные уведомления',
+      sound: 'Звук уведомления',
+      joinSound: 'Звук входа в звонок',
+      joinSoundOn: 'Воспроизводится при подключении участника',
+      leaveSound: 'Звук выхода из звонка',
+      leaveSoundOn: 'Воспроизводится при отключении участника',
+      off: 'Выключено',
+      previewName: 'Имя',
+      previewText: 'Текст',
+      previewMessage: 'Привет! Как дела?',
+    },
+    profile: {
+      heading: 'Аватар и никнейм',
+      namePlaceholder: 'Введите отображаемое имя',
+      avatarSaved: 'Аватар сохранён',
+      nameSaved: 'Имя сохранено',
+      saveFailed: 'Ошибка сохранения',
+    },
+    signOut: {
+      link: 'Выйти',
+      title: 'Выйти из аккаунта?',
+      description: 'После выхода нужно будет заново ввести логин и пароль',
+      confirm: 'Выйти',
+    },
+  },
+  // The offer of a newer version and its installation.
+  update: {
+    title: 'Обновление {{version}}',
+    currentVersion: 'Текущая версия: {{version}}',
+    install: 'Обновить',
+    downloading: 'Загрузка обновления…',
+    downloadingPercent: 'Загрузка обновления… {{percent}}%',
+    downloadingSize: 'Загрузка обновления… {{size}} МБ',
+    installing: 'Установка обновления…',
+    checkFailed: 'Не удалось проверить обновления. Попробуйте позже.',
+    installFailed: 'Не удалось установить обновление. Попробуйте позже.',
+    installed: 'Обновление установлено. Перезапуск...',
+    restartFailed: 'Не удалось перезапустить приложение. Откройте его заново вручную.',
+  },
+  // Desktop notifications of direct messages.
+  desktopNotification: {
+    defaultBody: 'У вас новое сообщение',
+    anonymousTitle: 'Vorn уведомление',
+    noNameTitle: 'Новое сообщение',
+  },
   // The settings dialog's microphone and speaker tabs and the registration's sound check.
   voiceSettings: {
     speaker: 'Динамик',
