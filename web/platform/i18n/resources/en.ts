@@ -226,6 +226,28 @@ export const en: TranslationResources = {
     unmuteForAll: 'Unmute for everyone',
     ban: 'Ban',
   },
+  moderation: {
+    onlyOnServer: 'This action is available only on a server',
+    moveUnsupported: 'Moving participants is not available on this voice server yet',
+    voiceUnavailable: 'Voice service unavailable',
+    muteUnavailable: 'Could not apply the setting in the voice channel. The participant’s state is unknown right now — try again.',
+    moveUnavailable: 'Could not read who is in the voice channels; the participant stayed where they were — try again.',
+    notInVoice: 'The participant is not in a voice chat, so there is nowhere to move them',
+    moveDenied: 'You don’t have the rights to move this participant, or the channel is outside your scope',
+    moveFailed: 'Could not move the participant. Try again',
+    muteDenied: 'You don’t have the rights to mute this participant',
+    muteFailed: 'Could not mute the participant. Try again',
+    retry: 'Retry',
+  },
+  userPopover: {
+    writeMessage: 'Send a message',
+  },
+  memberTag: {
+    label: 'Member tag',
+    placeholder: 'add a tag',
+    edit: 'Edit tag',
+    saveFailed: 'Could not save the tag. Try again',
+  },
   channelContextMenu: {
     createRoom: 'Create room',
     muteNotifications: 'Mute notifications',
@@ -252,6 +274,10 @@ export const en: TranslationResources = {
     mentionsLocked: 'Mentions cannot be changed when editing',
     dropHere: 'Drop an image here',
     mentionList: 'Mention',
+  },
+  mentions: {
+    everyone: 'Everyone on the server',
+    unknownMember: 'member',
   },
   attachmentImage: {
     open: 'Open image',
@@ -282,6 +308,23 @@ export const en: TranslationResources = {
     deleteDescription: 'The message will be deleted for good.',
     deleteConfirm: 'Delete',
     deleteCancel: 'Cancel',
+  },
+  emoji: {
+    search: 'Search emoji',
+    clear: 'Clear',
+    loading: 'Loading…',
+    recent: 'Frequently used',
+    found: 'Found: {{n}}',
+    tone: 'Skin tone',
+    toneOf: 'Skin tone: {{tone}}',
+    tones: {
+      default: 'Default',
+      light: 'Light',
+      mediumLight: 'Medium-light',
+      medium: 'Medium',
+      mediumDark: 'Medium-dark',
+      dark: 'Dark',
+    },
   },
   roomMain: {
     zeroData: 'Your message will be the first one',

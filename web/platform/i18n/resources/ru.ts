@@ -235,6 +235,29 @@ export const ru = {
     unmuteForAll: 'Снять заглушение',
     ban: 'Забанить',
   },
+  // What a moderation action that failed means to the user.
+  moderation: {
+    onlyOnServer: 'Действие доступно только на сервере',
+    moveUnsupported: 'Перенос участников пока недоступен на этом голосовом сервере',
+    voiceUnavailable: 'Голосовой сервис недоступен',
+    muteUnavailable: 'Не удалось применить настройку в голосовом канале. Состояние участника сейчас неизвестно — попробуйте ещё раз.',
+    moveUnavailable: 'Не удалось прочитать состав голосовых каналов, участник остался на месте — попробуйте ещё раз.',
+    notInVoice: 'Участник не подключён к голосовому чату — переместить его некуда',
+    moveDenied: 'Недостаточно прав, чтобы переместить этого участника, либо канал вне вашей области',
+    moveFailed: 'Не удалось переместить участника. Попробуйте ещё раз',
+    muteDenied: 'Недостаточно прав, чтобы заглушить этого участника',
+    muteFailed: 'Не удалось заглушить участника. Попробуйте ещё раз',
+    retry: 'Повторить',
+  },
+  userPopover: {
+    writeMessage: 'Написать сообщение',
+  },
+  memberTag: {
+    label: 'Тег участника',
+    placeholder: 'добавить тег',
+    edit: 'Изменить тег',
+    saveFailed: 'Не удалось сохранить тег. Попробуйте ещё раз',
+  },
   channelContextMenu: {
     createRoom: 'Создать комнату',
     muteNotifications: 'Выключить уведомления',
@@ -261,6 +284,10 @@ export const ru = {
     mentionsLocked: 'Изменить упоминания при редактировании нельзя',
     dropHere: 'Перетащите изображение сюда',
     mentionList: 'Упоминание',
+  },
+  mentions: {
+    everyone: 'Все участники сервера',
+    unknownMember: 'участник',
   },
   attachmentImage: {
     open: 'Открыть изображение',
@@ -291,6 +318,23 @@ export const ru = {
     deleteDescription: 'Сообщение будет удалено навсегда.',
     deleteConfirm: 'Удалить',
     deleteCancel: 'Отмена',
+  },
+  emoji: {
+    search: 'Поиск по эмодзи',
+    clear: 'Очистить',
+    loading: 'Загрузка…',
+    recent: 'Часто используемые',
+    found: 'Найдено: {{n}}',
+    tone: 'Тон кожи',
+    toneOf: 'Тон кожи: {{tone}}',
+    tones: {
+      default: 'Стандартный',
+      light: 'Светлый',
+      mediumLight: 'Умеренно светлый',
+      medium: 'Средний',
+      mediumDark: 'Умеренно тёмный',
+      dark: 'Тёмный',
+    },
   },
   roomMain: {
     zeroData: 'Ваше сообщение будет первым',
