@@ -79,7 +79,7 @@ describe('moderation failures', () => {
     ['UNIMPLEMENTED', apiError(12, 'no'), { kind: 'unsupported' }],
     ['UNAVAILABLE', apiError(14), { kind: 'retry', description: expect.stringContaining('участник остался на месте') }],
     ['FAILED_PRECONDITION', apiError(9, 'x'), { kind: 'toast', message: 'Участник не подключён к голосовому чату — переместить его некуда' }],
-    ['PERMISSION_DENIED with the service's words', apiError(7, 'scope'), { kind: 'toast', message: 'Недостаточно прав, чтобы переместить этого участника, либо канал вне вашей области' }],
+    ['PERMISSION_DENIED with words of its own', apiError(7, 'scope'), { kind: 'toast', message: 'Недостаточно прав, чтобы переместить этого участника, либо канал вне вашей области' }],
     ['PERMISSION_DENIED without them', apiError(7), { kind: 'toast', message: 'Недостаточно прав, чтобы переместить этого участника, либо канал вне вашей области' }],
     ['another code', apiError(13, 'boom'), { kind: 'toast', message: 'Не удалось переместить участника. Попробуйте ещё раз' }],
     ['a transport failure', new Error('request failed: refused'), { kind: 'toast', message: 'Не удалось переместить участника. Попробуйте ещё раз' }],
