@@ -5,8 +5,8 @@ import { t } from '../platform/i18n/i18n';
 
 // The service's own words go to the log (the caller logs every failure); the user reads ours.
 
-export const onlyOnServer = () => t('moderation.onlyOnServer');
-export const moveUnsupported = () => t('moderation.moveUnsupported');
+export const onlyOnServerText = () => t('moderation.onlyOnServer');
+export const moveUnsupportedText = () => t('moderation.moveUnsupported');
 export const voiceUnavailableTitle = () => t('moderation.voiceUnavailable');
 
 const codeOf = (error: unknown) => (error instanceof ApiError ? error.code : undefined);

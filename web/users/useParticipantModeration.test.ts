@@ -76,7 +76,7 @@ describe('participant moderation', () => {
     const { result } = renderHook(() => useParticipantModeration('S', { id: 'U' }), { wrapper: MemoryRouter });
     act(() => result.current.onMuteForAll());
     await answer(MUTE, 403, { code: 7, message: 'not allowed to mute this member' });
-    expect(result.current.toast?.message).toBe('not allowed to mute this member');
+    expect(result.current.toast?.message).toBe('Недостаточно прав, чтобы заглушить этого участника');
 
     const serverless = renderHook(() => useParticipantModeration(undefined, { id: 'U' }), { wrapper: MemoryRouter });
     act(() => serverless.result.current.onMoveTo('7'));

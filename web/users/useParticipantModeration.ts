@@ -5,7 +5,7 @@ import { useMemberVoiceMuted } from '../servers/members';
 import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { confirm } from '../ui/modal';
 import { moveMemberVoice, setMemberVoiceMuted } from './memberModerationApi';
-import { moveFailure, moveUnsupported, muteFailure, onlyOnServer, voiceUnavailableTitle, type FailureOutcome } from './moderationOutcome';
+import { moveFailure, moveUnsupportedText, muteFailure, onlyOnServerText, voiceUnavailableTitle, type FailureOutcome } from './moderationOutcome';
 import { useVoiceMoveSupportStore } from './voiceMoveSupport';
 import { t } from '../platform/i18n/i18n';
 
@@ -50,21 +50,21 @@ export function useParticipantModeration(serverId: string | undefined, user: { i
     if (outcome.kind === 'toast') raise(outcome.message);
     if (outcome.kind === 'unsupported') {
       useVoiceMoveSupportStore.getState().markUnsupported();
-      raise(moveUnsupported());
+      raise(moveUnsupportedText());
     }
   };
 
   const onToggleMute = () => useUserSettingsStore.getState().toggleParticipantMuted(user.id);
 
   const onMuteForAll = () => {
-    if (!serverId) return raise(onlyOnServer());
+    if (!serverId) return raise(onlyOnServerText());
     const next = !forceMuted;
     sendWithRetry(() => setMemberVoiceMuted(serverId, user.id, next), 'setMemberVoiceMuted failed', muteFailure, raiseOutcome);
   };
 
   const onMoveTo = (channelId: string) => {
-    if (!serverId) return raise(onlyOnServer());
-    if (useVoiceMoveSupportStore.getState().unsupported) return raise(moveUnsupported());
+    if (!serverId) return raise(onlyOnServerText());
+    if (useVoiceMoveSupportStore.getState().unsupported) return raise(moveUnsupportedText());
     sendWithRetry(() => moveMemberVoice(serverId, user.id, channelId), 'moveMemberVoice failed', moveFailure, raiseOutcome);
   };
 
@@ -76,7 +76,7 @@ export function useParticipantModeration(serverId: string | undefined, user: { i
     if (banPending) return;
     if (!serverId) {
       setBanRequested(false);
-      return raise(onlyOnServer());
+      return raise(onlyOnServerText());
     }
     setBanPending(true);
     banMember(serverId, user.id)
