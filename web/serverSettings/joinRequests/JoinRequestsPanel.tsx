@@ -75,7 +75,7 @@ export function JoinRequestsPanel() {
       show(variant, message);
       setSelection([]);
     } catch {
-      show('error', GONE_MESSAGE);
+      show('error', goneMessage());
     } finally {
       batchRef.current = false;
       setBatchBusy(false);
