@@ -1,7 +1,7 @@
 import { LANGUAGES, type Language } from '../platform/settings/userSettingsSchema';
 import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { Select } from '../ui/select/Select';
-import { SettingToggleRow } from './SettingToggleRow';
+import { SettingToggleRow } from '../ui/rows/SettingToggleRow';
 import { useTranslation } from 'react-i18next';
 import { i18n } from '../platform/i18n/i18n';
 import './SettingsColumn.css';

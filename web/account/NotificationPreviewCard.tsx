@@ -5,7 +5,7 @@ import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore'
 import { Avatar } from '../ui/avatar/Avatar';
 import { ToggleChip } from '../ui/tabs/ToggleChip';
 import { notificationPreview } from './notificationPreview';
-import { userName } from './userName';
+import { userName } from '../data/records/userName';
 import { useTranslation } from 'react-i18next';
 import { i18n } from '../platform/i18n/i18n';
 import './NotificationPreviewCard.css';

@@ -2,7 +2,7 @@ import { useNotificationPreferences, useVoiceSoundSettings } from '../platform/s
 import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { Divider } from '../ui/rows/Divider';
 import { NotificationPreviewCard } from './NotificationPreviewCard';
-import { SettingToggleRow } from './SettingToggleRow';
+import { SettingToggleRow } from '../ui/rows/SettingToggleRow';
 import { useTranslation } from 'react-i18next';
 import { i18n } from '../platform/i18n/i18n';
 import './SettingsColumn.css';

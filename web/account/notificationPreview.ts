@@ -1,5 +1,5 @@
 import type { User } from '../data/records/users';
-import { userName } from './userName';
+import { userName } from '../data/records/userName';
 import { t } from '../platform/i18n/i18n';
 
 export interface NotificationPreview {

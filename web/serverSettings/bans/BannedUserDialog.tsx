@@ -5,7 +5,7 @@ import { Button } from '../../ui/buttons';
 import { formatShortDate } from '../formatShortDate';
 import { AdminDialogFrame } from '../members/AdminDialogFrame';
 import { roleLabel } from '../members/memberAdminRules';
-import type { ServerBan } from './bansApi';
+import type { ServerBan } from '../../users/bansApi';
 import { banDisplayName } from './banRules';
 import { useTranslation } from 'react-i18next';
 import { i18n } from '../../platform/i18n/i18n';

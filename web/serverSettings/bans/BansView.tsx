@@ -5,7 +5,7 @@ import { formatShortDate } from '../formatShortDate';
 import { roleLabel } from '../members/memberAdminRules';
 import { RowDecision } from '../members/RowDecision';
 import { SettingsEmpty, SettingsError, SettingsLoading, UserCell } from '../settingsScreenPieces';
-import type { ServerBan } from './bansApi';
+import type { ServerBan } from '../../users/bansApi';
 import { canUnbanEntry, emptyBansMessage } from './banRules';
 import { useTranslation } from 'react-i18next';
 import { i18n } from '../../platform/i18n/i18n';

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useState } from 'react';
-import { listBans, type ServerBan } from './bansApi';
+import { listBans, type ServerBan } from '../../users/bansApi';
 import { t } from '../../platform/i18n/i18n';
 
 /** The server's bans; nothing is asked for without the right to see them. */

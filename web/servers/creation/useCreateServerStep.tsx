@@ -9,22 +9,9 @@ import type { StepperStep } from '../../ui/stepper/Stepper';
 import { addMembership } from '../serverMemberships';
 import { createServerBody } from './createServerBody';
 import { CreateServerFields } from './CreateServerFields';
+import type { CreateServerExtras, CreateServerValues } from './createServerValues';
 import { useTranslation } from 'react-i18next';
 import { i18n } from '../../platform/i18n/i18n';
-
-export interface CreateServerValues {
-  name: string;
-  description: string;
-  icon_sprite: { icon_id: string; icon_color: string };
-}
-
-/** What the creation step keeps beside the form. */
-export interface CreateServerExtras {
-  image: string | null;
-  cover: string | null;
-  tags: string[];
-  isPrivate: boolean;
-}
 
 /** The step that designs and creates a server, then opens it. */
 export function useCreateServerStep(): StepperStep {

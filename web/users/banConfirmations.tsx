@@ -1,6 +1,6 @@
-import { ConfirmDialog } from '../../ui/modal';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../../platform/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
+import { ConfirmDialog } from '../ui/modal';
 
 interface BanConfirmProps {
   open: boolean;
