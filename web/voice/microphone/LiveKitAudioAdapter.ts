@@ -67,9 +67,10 @@ export class LiveKitAudioAdapter {
   private nsInitToken = 0;
   private nsWetEngaged = false;
   private lastCaptureInput: MicInput | null = null;
-  private adoptedCaptureKey: string | null = null;
   private micTrackEndedCleanup: (() => void) | null = null;
   private vadInstance: MicVAD | null = null;
+  /** The detector has been started and not paused since: the gate follows its speech events. */
+  private vadListening = false;
   private vadInitToken = 0;
   /** The script URLs of the embedded ONNX Runtime glue and detector worklet. */
   private readonly vadScripts = new VadScripts();
@@ -350,27 +351,16 @@ export class LiveKitAudioAdapter {
     return this.destinationNode.stream.getAudioTracks()[0];
   }
 
-  /** Opens the microphone of the settings, else the last working one, else the default one. */
+  /**
+   * Opens the microphone of the settings, else the last working one, else the default one. A
+   * fallback serves this session only: the saved choice stays, and is tried again when the
+   * devices change.
+   */
   private async acquireCaptureStream(): Promise<MediaStream> {
     const opened = await openCapture(this.nsInput(this.lk), this.lastCaptureInput);
     this.lastCaptureInput = opened.input;
-    if (opened.fellBack) {
-      this.adoptFallbackDevice(opened.input);
-      settingsStore().setLivekitWarning('InputDeviceFallback');
-    }
+    if (opened.fellBack) settingsStore().setLivekitWarning('InputDeviceFallback');
     return opened.stream;
-  }
-
-  private adoptFallbackDevice(input: MicInput): void {
-    if (this.lk.microphoneInputDeviceId === input.inputDeviceId) return;
-    // The settings change below must not start another capture swap: the applied state takes this key.
-    this.adoptedCaptureKey = captureConfigKey(input);
-    settingsStore().setLivekitMicrophoneInputDeviceId(input.inputDeviceId);
-  }
-
-  private commitMicState(state: MicState): void {
-    this.appliedMicState = this.adoptedCaptureKey ? { ...state, captureConfigKey: this.adoptedCaptureKey } : state;
-    this.adoptedCaptureKey = null;
   }
 
   private watchMicTrack(stream: MediaStream): void {
@@ -488,6 +478,7 @@ export class LiveKitAudioAdapter {
   private dropVad(): void {
     const detector = this.vadInstance;
     this.vadInstance = null;
+    this.vadListening = false;
     if (detector) void destroyVadDetector(detector);
   }
 
@@ -520,6 +511,11 @@ export class LiveKitAudioAdapter {
     await this.applyVadSettings();
   }
 
+  /**
+   * Follows the voice-activity settings. Only a detector that starts listening closes the gate
+   * (until it hears speech); a new threshold for one that listens leaves the gate as it is, so
+   * moving the slider while talking does not cut the user off.
+   */
   async applyVadSettings(): Promise<void> {
     this.applyVadDelay(false);
     const detector = this.vadInstance;
@@ -527,16 +523,20 @@ export class LiveKitAudioAdapter {
     const lk = this.lk;
     detector.setOptions(vadThresholds(lk.microphoneThreshold));
     if (vadGateActive(lk)) {
+      if (this.vadListening) return;
+      this.vadListening = true;
       try {
         await detector.start();
-        this.setVadGate(false);
+        if (detector === this.vadInstance) this.setVadGate(false);
       } catch (error) {
         console.error('[LiveKitAudioAdapter] VAD start failed:', error);
+        this.vadListening = false;
         this.setVadGate(true);
       }
     } else {
-      await detector.pause().catch(() => undefined);
+      this.vadListening = false;
       this.setVadGate(true);
+      await detector.pause().catch(() => undefined);
     }
   }
 
@@ -629,9 +629,7 @@ export class LiveKitAudioAdapter {
         }
         break;
     }
-    if (this.room !== room) return;
-    if (applied) this.commitMicState(wanted);
-    else this.adoptedCaptureKey = null;
+    if (this.room === room && applied) this.appliedMicState = wanted;
   }
 
   /** Publishes a new processed track; on failure the SDK's own microphone. Answers whether either went out. */
