@@ -49,8 +49,8 @@ vi.mock('../vad/vadDetector', () => ({
 
 vi.mock('../noise/audioContext', async (original) => ({
   ...(await original<typeof import('../noise/audioContext')>()),
-  createAudioContext: () => ({ context: { state: 'running', sampleRate: 48_000, close: async () => undefined }, rateMatches: true }),
-  keepAudioContextRunning: () => () => undefined,
+  voiceAudioContext: () => ({ state: 'running', sampleRate: 48_000 }),
+  holdVoiceAudioContext: () => () => undefined,
 }));
 
 const { LocalAudioTrack } = await import('livekit-client');
