@@ -1,5 +1,3 @@
-import type { userSettingsSchema } from './userSettingsParser';
-
 // The per-user preferences record: its types, bounds and defaults. Reading a stored record
 // (userSettingsParser) is loaded with the first signed-in user, not with the first script.
 
@@ -43,12 +41,63 @@ export function clampMicrophoneThreshold(threshold: number): number {
   return clamp(threshold, 0, 1);
 }
 
-export type UserSettings = import('zod').output<typeof userSettingsSchema>;
-export type LivekitSettings = UserSettings['livekit'];
-export type NotificationSettings = UserSettings['notifications'];
-export type UiSettings = UserSettings['ui'];
-export type ColorSchemeSetting = UiSettings['colorScheme'];
-export type MicrophoneActivationMode = LivekitSettings['microphoneActivationMode'];
+export type MicrophoneActivationMode = 'voice' | 'push-to-talk';
+export type ColorSchemeSetting = 'dark' | 'light';
+
+export interface LivekitSettings {
+  microphoneEnabled: boolean;
+  microphoneCodecDtx: boolean;
+  microphoneEchoCancellation: boolean;
+  microphoneNoiseSuppression: NoiseSuppressionMode;
+  microphoneAgc: boolean;
+  microphoneInputDeviceId: string;
+  microphoneVolume: number;
+  microphoneActivationMode: MicrophoneActivationMode;
+  microphonePushToTalkKey: string;
+  microphoneVadEnabled: boolean;
+  microphoneThreshold: number;
+  speakerEnabled: boolean;
+  speakerOutputDeviceId: string;
+  speakerVolume: number;
+  /** Participant id to volume factor (1 = unchanged); an absent entry means 1. */
+  participantVolumes: Record<string, number>;
+  participantMuted: Record<string, boolean>;
+  /** Server id to percent; an absent entry means 100. */
+  globalVoiceVolume: Record<string, number>;
+  groupVoiceVolume: Record<string, number>;
+  globalVoiceHotkey: string;
+  groupVoiceHotkey: string;
+  soundJoinEnabled: boolean;
+  soundLeaveEnabled: boolean;
+}
+
+export interface NotificationSettings {
+  soundDmEnabled: boolean;
+  showSenderName: boolean;
+  showMessagePreview: boolean;
+  showDmToast: boolean;
+}
+
+export interface UiSettings {
+  rightPanelVisible: boolean;
+  mobilePanelState: MobilePanelState;
+  language: Language;
+  colorScheme: ColorSchemeSetting;
+  closeToTray: boolean;
+  /** Channel or room ids, "global-voice:<server>" and "group-voice:<server>"; only true is kept. */
+  collapsedVoiceSpoilers: Record<string, boolean>;
+  /** Newest first. */
+  recentEmojis: string[];
+  /** Server id to "<channel>" or "<channel>/<room>". */
+  lastPathByServer: Record<string, string>;
+  lastServerId: string | null;
+}
+
+export interface UserSettings {
+  livekit: LivekitSettings;
+  notifications: NotificationSettings;
+  ui: UiSettings;
+}
 
 /** The record of a new user; the parser gives the same for an empty record. */
 export const DEFAULT_USER_SETTINGS: UserSettings = {
