@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-unit test-web test-desktop bench clean
+.PHONY: deps build run package test test-unit test-web test-package test-desktop bench clean
 
 deps:
 	scripts/install-deps
@@ -17,9 +17,18 @@ build: deps
 run: build
 	scripts/run-with-local-service $(BUILD_DIR)/vorn
 
-# Everything: native unit tests, front-end and local-service tests, then the tests that
-# need a desktop (keyring, D-Bus, the real executable) inside a headless session.
-test: build test-unit test-web test-desktop
+# The .deb and the .rpm, in $(BUILD_DIR)/packages. They take the build's objects (optimised,
+# assertions off) linked once more without the tests' update-feed override, stripped by CPack.
+package: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target vorn_packaged
+	cd $(BUILD_DIR) && cpack
+
+# Everything: native unit tests, front-end and local-service tests, the packages, then the
+# tests that need a desktop (keyring, D-Bus, the real executable) inside a headless session.
+test: build test-unit test-web test-package test-desktop
+
+test-package: package
+	scripts/check-packages $(BUILD_DIR)
 
 test-unit:
 	cd $(BUILD_DIR) && ctest -L unit --output-on-failure -j $(JOBS)

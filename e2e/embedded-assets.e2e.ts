@@ -116,7 +116,7 @@ function staticImports(script: string): string[] {
   return [...script.matchAll(/\bimport\s*(?:[\w$]+|\{[^}]*\}|\*\s*as\s*[\w$]+)?\s*(?:from\s*)?"\.\/([\w.-]+\.js)"/g)].map(([, file]) => file!);
 }
 
-test('the page loads the media library and the realtime client only after its first script', () => {
+test('the page loads the media library, the realtime client and the settings validation only after its first script', () => {
   const scripts = readdirSync(join(WEB_DIST, 'assets')).filter((file) => file.endsWith('.js'));
   const named = (name: string) => scripts.filter((file) => HASHED(name, 'js').test(`/assets/${file}`));
   // The build names the chunk holding each after it: none when the application script holds it.
@@ -127,4 +127,7 @@ test('the page loads the media library and the realtime client only after its fi
   const loadedAtOnce = new Set([...page.matchAll(/\/assets\/([\w.-]+\.js)/g)].map(([, file]) => file!));
   for (const file of loadedAtOnce) for (const imported of staticImports(readFileSync(join(WEB_DIST, 'assets', file), 'utf8'))) loadedAtOnce.add(imported);
   expect([...loadedAtOnce]).toEqual(named('index'));
+  // The settings validation library comes with the first signed-in user, not with the first script.
+  const holdsZod = (file: string) => readFileSync(join(WEB_DIST, 'assets', file), 'utf8').includes('ZodError');
+  expect(scripts.filter(holdsZod)).toEqual(named('userSettingsParser'));
 });

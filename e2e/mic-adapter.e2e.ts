@@ -2,7 +2,9 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { DEMO_CHANNELS } from '../local-service/src/api/demoCommunity';
+import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
+import type { MediaTokens } from '../local-service/src/media/accessTokens';
+import { voiceRoomName } from '../local-service/src/voice/voiceRoomName';
 import { startLocalService, type LocalService } from '../local-service/src/service';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { fakeMicrophoneFlags } from './support/mediaNamespace';
@@ -23,6 +25,7 @@ type Probe = typeof MicAdapterProbe;
 const WINDOW_MS = 250;
 /** Energy of a window that carried nothing (a closed gate, a released key, no microphone). */
 const SILENT = 1e-5;
+const GROUP_KEY = 'KeyG';
 
 if (mediaTestsRunHere('e2e/mic-adapter.e2e.ts', 'microphone adapter')) {
   let service: LocalService;
@@ -55,6 +58,11 @@ if (mediaTestsRunHere('e2e/mic-adapter.e2e.ts', 'microphone adapter')) {
       const [alice, bob] = [await voiceJoinToken(service, 'alice@vorn.example', DEMO_CHANNELS.general), await voiceJoinToken(service, 'bob@vorn.example', DEMO_CHANNELS.general)];
       await inPage('join', alice.server_url, alice.token, bob.token);
       await waitFor('Bob receiving Alice', async () => (await inPage('energyAtBob')) > 0);
+      const tokens = (service.mediaServer as unknown as { options: { tokens: MediaTokens } }).options.tokens;
+      const groupRoom = voiceRoomName(DEMO_SERVER_ID, DEMO_CHANNELS.groupVoice);
+      // Two members of the demo server without accounts of their own stand for Alice and Bob there.
+      const [aliceInGroup, bobInGroup] = ['1000000000000000011', '1000000000000000012'].map((identity) => tokens.issue({ identity, name: identity, room: groupRoom, canPublish: true, canSubscribe: true }).token);
+      await inPage('joinGroup', alice.server_url, aliceInGroup, bobInGroup, GROUP_KEY);
     });
 
     afterAll(async () => {
@@ -105,6 +113,29 @@ if (mediaTestsRunHere('e2e/mic-adapter.e2e.ts', 'microphone adapter')) {
       await settle({ microphoneEnabled: true });
       expect(await inPage('published')).toEqual({ graphOutput: true, muted: false });
       await waitFor('Bob hearing Alice again', async () => Math.min(...(await inPage('energyWindows', 2, WINDOW_MS))) > SILENT);
+    });
+
+    test('group voice: holding its key sends the pipeline’s sound there (the call hears silence), and nothing while the microphone is off', async () => {
+      const groupWindows = async (count: number) => {
+        await inPage('energyWindows', 3, WINDOW_MS, 'group');
+        return inPage('energyWindows', count, WINDOW_MS, 'group');
+      };
+      await settle({ microphoneActivationMode: 'voice', microphoneVadEnabled: false, microphoneEnabled: false });
+      await app.page.keyboard.down(GROUP_KEY);
+      const whileOff = await groupWindows(8);
+      expect(await inPage('publishedInGroup')).toBeNull();
+      await app.page.keyboard.up(GROUP_KEY);
+      allSilent(whileOff);
+
+      await settle({ microphoneEnabled: true });
+      await waitFor('Bob hearing Alice in the call', async () => Math.min(...(await inPage('energyWindows', 2, WINDOW_MS))) > SILENT);
+      await app.page.keyboard.down(GROUP_KEY);
+      await waitFor('Bob hearing Alice in the group room', async () => Math.min(...(await inPage('energyWindows', 2, WINDOW_MS, 'group'))) > SILENT);
+      expect(await inPage('publishedInGroup')).toEqual({ graphOutput: true, muted: false });
+      allSilent(await windowsAfterChange(6));
+      await app.page.keyboard.up(GROUP_KEY);
+      allSilent(await groupWindows(6));
+      allSounding(await windowsAfterChange(6));
     });
   });
 }

@@ -5,7 +5,7 @@ import { beforeAll, describe, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
 import { minimizeWindow, shownWindowOf, waitForFront } from './support/appWindow';
 import { clickNotification, loggedNotifications, nextNotification } from './support/notifications';
-import { invokeInPage, recordEvents } from './support/pageBridge';
+import { invokeInPage, recordEvents, recordInterfaceLanguage } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
 
 // A 1x1 PNG.
@@ -106,5 +106,13 @@ describe('desktop notifications', () => {
       app().page.evaluate(() => (window as Window & { webClicks?: string[] }).webClicks!.length > 0),
     );
     expect(await app().page.evaluate(() => (window as Window & { webClicks?: string[] }).webClicks)).toEqual(['dm:1']);
+  });
+
+  test('the action of a notification speaks the interface language the page records', async () => {
+    await recordInterfaceLanguage(app().page, 'en');
+    const seen = loggedNotifications().length;
+    await invokeInPage(app().page, 'send_dm_notification', { channelId: 'dm-english', title: 'in English', body: 'hi' });
+    expect(await nextNotification(seen, 'in English')).toMatchObject({ actions: ['default', 'Open Vorn'] });
+    await recordInterfaceLanguage(app().page, 'ru');
   });
 });

@@ -135,6 +135,8 @@ describe('the app page', () => {
 
   test('hands windows it opens to the system opener, through its allow-list; frames never', async () => {
     await app().page.evaluate(() => {
+      window.open('about:blank');
+      window.open('data:text/html,<p>left%20behind?</p>');
       window.open('https://example.test/opened-window');
       window.open('file:///etc/passwd');
       const frame = document.createElement('iframe');
@@ -153,5 +155,14 @@ describe('the app page', () => {
       return expected.every((url) => got.includes(url)) && got;
     });
     expect(lines).toEqual(expected);
+    // Nothing the opener did not take stays behind as a hidden page.
+    const session = await app().browser.newBrowserCDPSession();
+    const pages = async () => {
+      const { targetInfos } = (await session.send('Target.getTargets')) as { targetInfos: { type: string; url: string }[] };
+      return targetInfos.filter((target) => target.type === 'page').map((target) => target.url);
+    };
+    await waitFor('only the app page to be left', async () => (await pages()).length === 1);
+    expect(await pages()).toEqual([expect.stringMatching(/^app:\/\/localhost\//)]);
+    await session.detach();
   });
 });

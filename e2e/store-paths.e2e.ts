@@ -46,6 +46,21 @@ describe('the store facility and symbolic links', () => {
 describe('where the app keeps its data', () => {
   const launch = appPerTest();
 
+  test('a save cut short leaves its temporary file behind; the next start removes it and keeps the store', async () => {
+    const dataHome = mkdtempSync(join(tmpdir(), 'vorn-leftovers-'));
+    const folder = join(dataHome, 'chat.vorn.app');
+    mkdirSync(join(folder, 'nested'), { recursive: true });
+    writeFileSync(join(folder, 'settings.json'), '{"kept":"yes"}');
+    writeFileSync(join(folder, 'settings.json.tmp-q3ZxPw'), '{"kep');
+    writeFileSync(join(folder, 'nested', 'state.json.tmp-000aB9'), '');
+
+    const app = await launch({ env: { XDG_DATA_HOME: dataHome } });
+    const rid = await invokeForValue<number>(app.page, 'plugin:store|load', { path: 'settings.json' });
+    expect(await invokeForValue(app.page, 'plugin:store|get', { rid, key: 'kept' })).toEqual(['yes', true]);
+    expect(readdirSync(folder).filter((name) => name.includes('.tmp-'))).toEqual([]);
+    expect(readdirSync(join(folder, 'nested'))).toEqual([]);
+  });
+
   test('the store and the engine\'s storage live under the identifier and outlast a restart', async () => {
     const dataHome = mkdtempSync(join(tmpdir(), 'vorn-data-'));
     const cacheHome = mkdtempSync(join(tmpdir(), 'vorn-cache-'));

@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
 import { minimizeWindow, shownWindowOf, waitForFront } from './support/appWindow';
-import { invokeInPage, recordEvents } from './support/pageBridge';
+import { invokeInPage, recordEvents, recordInterfaceLanguage } from './support/pageBridge';
 import {
   activateTray,
   clickTrayMenu,
@@ -86,6 +86,20 @@ describe('with a tray host', () => {
     await waitForFront(window);
     await waitFor('the event in the page', async () => (await settingsRequests()).length > 0);
     expect(await settingsRequests()).toEqual([null]);
+  });
+
+  test('the menu follows the interface language the page records, at once', async () => {
+    await recordInterfaceLanguage(app().page, 'en');
+    const labels = async () => (await trayMenu(tray)).map((item) => item.label);
+    await waitFor('the English menu', async () => (await labels())[0] === 'Open Vorn');
+    expect(await labels()).toEqual(['Open Vorn', 'Settings', '', 'Quit']);
+    const settingsRequests = await recordEvents(app().page, 'tray:open-settings');
+    await clickTrayMenu(tray, 'Settings');
+    await waitFor('the event in the page', async () => (await settingsRequests()).length > 0);
+
+    await recordInterfaceLanguage(app().page, 'ru');
+    await waitFor('the Russian menu', async () => (await labels())[0] === 'Открыть Vorn');
+    expect(await labels()).toEqual(['Открыть Vorn', 'Настройки', '', 'Выход']);
   });
 
   test.each([

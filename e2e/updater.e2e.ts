@@ -82,7 +82,7 @@ describe('the updater', () => {
     const before = sha256(readFileSync(executable));
     await publish({ version: '0.2.38', tamper: true });
     const offered = await offer(app!.page);
-    expect(offered).toMatchObject({ version: '0.2.38', currentVersion: '0.2.37', body: '- **Быстрее**' });
+    expect(offered).toMatchObject({ installedBy: 'app', version: '0.2.38', currentVersion: '0.2.37', body: '- **Быстрее**' });
 
     const { outcome } = await downloadAndInstall(app!.page, offered!.rid);
     expect(outcome).toEqual({ rejected: "the update was refused: the update's signature does not match the downloaded file" });

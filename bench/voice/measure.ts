@@ -1,4 +1,3 @@
-import { randomBytes } from 'node:crypto';
 import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -6,25 +5,34 @@ import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../../local-service/src/api/demoC
 import { DEFAULT_SEED_PASSWORD } from '../../local-service/src/config';
 import type { MediaTokens } from '../../local-service/src/media/accessTokens';
 import { startLocalService } from '../../local-service/src/service';
-import { audioPacket, SignalClient } from '../../local-service/test/media/signalClient';
 import { signIn, waitForSignedInArea, waitForSignInPage } from '../../e2e/support/accountFlow';
 import { tapPeerConnections } from '../../e2e/support/callMedia';
 import { launchApp, type RunningApp } from '../../e2e/support/launchApp';
 import { fakeMicrophoneFlags, prepareMediaNetwork, speechWav } from '../../e2e/support/mediaNamespace';
 import { invokeForValue } from '../../e2e/support/pageBridge';
+import { loadProbe } from '../../e2e/support/pageProbe';
+import { voiceJoinToken } from '../../e2e/support/serviceCalls';
 import { treeMemory } from '../startup/processMemory';
+import { closeBlankPage, launchEmptyWebView, type EmptyWebView } from './emptyWebView';
 
 // Voice in the real app (see bench/voice/run). Bob's app joins the "lounge" room of the demo
-// server, where scripted participants (the LiveKit signalling protocol over werift, as in
-// bench/media) already speak: one Opus-sized packet every 20 ms each.
+// server, where four scripted participants take turns speaking real Opus speech with audio
+// levels (livekit-client in an empty web view, their engine's encoder). Then, in interleaved
+// rounds, the app in that call against the floor: the same empty web view with nothing but
+// livekit-client, joining the call, publishing a fake microphone and playing the others.
 
 const ROOM = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.lounge}`;
 // Members of the demo server without an account of their own: the scripted voices.
 const SCRIPTED = ['1000000000000000011', '1000000000000000012', '1000000000000000013', '1000000000000000014'];
 const JOIN_RUNS = Number(process.env.VOICE_BENCH_JOIN_RUNS ?? 5);
-const CALL_SECONDS = Number(process.env.VOICE_BENCH_CALL_SECONDS ?? 60);
+const ROUNDS = Number(process.env.VOICE_BENCH_ROUNDS ?? 3);
+const SETTLE_MS = Number(process.env.VOICE_BENCH_SETTLE_S ?? 10) * 1000;
+const WINDOW_MS = Number(process.env.VOICE_BENCH_WINDOW_S ?? 30) * 1000;
 const JOIN_TARGET_MS = 700;
-const PACKET_INTERVAL_MS = 20;
+/** Each scripted speaker talks this long, then the next one. */
+const TURN_MS = 600;
+const PROBE = 'vornVoiceFloor';
+const SPEECH = 'Раз, два, три. Проверка связи. Меня слышно? Давайте начнём совещание, все на месте.';
 
 const sleep = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
@@ -52,15 +60,6 @@ function treeCpuSeconds(root: number): number {
     if (fields) ticks += Number(fields[11]) + Number(fields[12]);
   }
   return ticks / 100;
-}
-
-async function scriptedSpeaker(url: string, tokens: MediaTokens, identity: string) {
-  const client = await SignalClient.connect(url, tokens.issue({ identity, name: identity, room: ROOM, canPublish: true, canSubscribe: true }).token);
-  await client.join();
-  const { track } = await client.publishMicrophone();
-  const ssrc = randomBytes(4).readUInt32BE();
-  const timer = setInterval(() => track.writeRtp(audioPacket(ssrc)), PACKET_INTERVAL_MS);
-  return { stop: async () => (clearInterval(timer), client.close()) };
 }
 
 /** Clicks the lounge's call button and waits, in the page, for the first audio packet of the call. */
@@ -96,11 +95,51 @@ async function leaveCall(app: RunningApp): Promise<void> {
   await app.page.getByRole('status', { name: 'Голосовой чат' }).waitFor({ state: 'detached' });
 }
 
+interface Round {
+  cpuPercent: number;
+  privateMiB: number;
+  pssMiB: number;
+  packetsPerSecond: number;
+}
+
+const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
+const range = (values: number[]) => `${Math.min(...values).toFixed(0)}–${Math.max(...values).toFixed(0)}`;
+
+/** CPU, memory and received packets of a process tree over a window, after letting the call settle. */
+async function measureRound(pid: number, packets: () => Promise<number>): Promise<Round> {
+  await sleep(SETTLE_MS);
+  const cpuBefore = treeCpuSeconds(pid);
+  const packetsBefore = await packets();
+  await sleep(WINDOW_MS);
+  const cpuPercent = ((treeCpuSeconds(pid) - cpuBefore) / (WINDOW_MS / 1000)) * 100;
+  const packetsPerSecond = ((await packets()) - packetsBefore) / (WINDOW_MS / 1000);
+  const memory = treeMemory(pid);
+  return { cpuPercent, privateMiB: memory.privateBytes / 2 ** 20, pssMiB: memory.pssBytes / 2 ** 20, packetsPerSecond };
+}
+
+/** Audio packets the app has received over every peer connection of the page. */
+const appPackets = (app: RunningApp) =>
+  app.page.evaluate(async () => {
+    let packets = 0;
+    for (const pc of (window as any).__vornPeerConnections as RTCPeerConnection[]) {
+      if (pc.connectionState === 'closed') continue;
+      (await pc.getStats()).forEach((report: any) => {
+        if (report.type === 'inbound-rtp' && report.kind === 'audio') packets += report.packetsReceived ?? 0;
+      });
+    }
+    return packets;
+  });
+
 async function main(): Promise<void> {
   if (!prepareMediaNetwork()) throw new Error('bench/voice needs a network namespace of its own (run it through bench/voice/run)');
+  const emptyWebView = process.env.VORN_EMPTY_WEB_VIEW;
+  if (!emptyWebView) throw new Error('VORN_EMPTY_WEB_VIEW names the empty web view of bench/startup');
   const service = await startLocalService({ log: () => undefined });
   const tokens = (service.mediaServer as unknown as { options: { tokens: MediaTokens } }).options.tokens;
-  const wav = speechWav(mkdtempSync(join(tmpdir(), 'vorn-voice-bench-')), 'Раз, два, три.');
+  const wav = speechWav(mkdtempSync(join(tmpdir(), 'vorn-voice-bench-')), SPEECH);
+  const microphone = `${fakeMicrophoneFlags(wav)} --use-fake-ui-for-media-stream`;
+  const speakers = await launchEmptyWebView(emptyWebView, microphone);
+  const floor = await launchEmptyWebView(emptyWebView, microphone);
   const app = await launchApp({
     apiUrl: service.apiUrl,
     authUrl: service.authUrl,
@@ -109,8 +148,13 @@ async function main(): Promise<void> {
     env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(wav) },
   });
   if (process.env.VORN_DEBUG_MEDIA) app.page.on('console', (message) => process.stderr.write(`page: ${message.text()}\n`));
-  const speakers = [];
   try {
+    for (const host of [speakers, floor]) await loadProbe(host.page, '../bench/voice/floorProbe.ts', PROBE);
+    const inHost = (host: EmptyWebView, method: string, ...args: unknown[]) =>
+      host.page.evaluate(([probe, name, params]) => (window as any)[probe][name](...params), [PROBE, method, args] as const);
+    const speakerTokens = SCRIPTED.map((identity) => tokens.issue({ identity, name: identity, room: ROOM, canPublish: true, canSubscribe: true }).token);
+    await inHost(speakers, 'speak', service.mediaUrl, speakerTokens, TURN_MS);
+
     await invokeForValue(app.page, 'logout').catch(() => undefined);
     await app.page.reload();
     await waitForSignInPage(app.page);
@@ -119,40 +163,56 @@ async function main(): Promise<void> {
     await app.page.locator('.ChannelList').getByRole('link', { name: 'lounge', exact: true }).waitFor();
     await tapPeerConnections(app.page);
 
-    speakers.push(await scriptedSpeaker(service.mediaUrl, tokens, SCRIPTED[0]));
     const times: number[] = [];
     for (let run = 0; run < JOIN_RUNS; run++) {
       if (run > 0) await leaveCall(app);
       times.push(await clickToFirstPacket(app));
     }
-    times.sort((a, b) => a - b);
-    const median = times[Math.floor((times.length - 1) / 2)];
+    const joinMedian = median(times);
     console.log(
-      `click on the call button → first remote audio packet, ${JOIN_RUNS} joins: median ${median.toFixed(0)} ms, fastest ${times[0].toFixed(0)} ms, max ${times.at(-1)!.toFixed(0)} ms (target ≤ ${JOIN_TARGET_MS} ms: ${median <= JOIN_TARGET_MS ? 'met' : 'missed'})`,
-    );
-
-    for (const identity of SCRIPTED.slice(1)) speakers.push(await scriptedSpeaker(service.mediaUrl, tokens, identity));
-    await sleep(2_000);
-    const pid = app.child.pid!;
-    const cpuBefore = treeCpuSeconds(pid);
-    const memory: number[] = [];
-    for (let second = 0; second < CALL_SECONDS; second++) {
-      await sleep(1_000);
-      if (second % 10 === 9) memory.push(treeMemory(pid).pssBytes);
-    }
-    const cpuPercent = ((treeCpuSeconds(pid) - cpuBefore) / CALL_SECONDS) * 100;
-    const mib = (bytes: number) => `${(bytes / 2 ** 20).toFixed(0)} MiB`;
-    console.log(
-      `5-person call (the app + ${SCRIPTED.length} scripted participants), ${CALL_SECONDS} s: app PSS ${mib(memory[0])} → ${mib(memory.at(-1)!)}, ` +
-        `CPU ${cpuPercent.toFixed(1)} % of one core (all of the app's processes)`,
+      `click on the call button → first remote audio packet, ${JOIN_RUNS} joins: median ${joinMedian.toFixed(0)} ms, range ${range(times)} ms (target ≤ ${JOIN_TARGET_MS} ms: ${joinMedian <= JOIN_TARGET_MS ? 'met' : 'missed'})`,
     );
     await leaveCall(app);
+
+    // Interleaved: the app in the call, then the floor in the same call, ROUNDS times.
+    const floorToken = (await voiceJoinToken(service, 'alice@vorn.example', DEMO_CHANNELS.lounge)).token;
+    const appRounds: Round[] = [];
+    const floorRounds: Round[] = [];
+    for (let round = 0; round < ROUNDS; round++) {
+      await clickToFirstPacket(app);
+      appRounds.push(await measureRound(app.child.pid!, () => appPackets(app)));
+      await leaveCall(app);
+      await inHost(floor, 'join', service.mediaUrl, floorToken);
+      floorRounds.push(await measureRound(floor.child.pid!, () => inHost(floor, 'packetsReceived') as Promise<number>));
+      await inHost(floor, 'leave');
+    }
+    const row = (label: string, pick: (round: Round) => number, digits = 0) => {
+      const [ours, theirs] = [appRounds.map(pick), floorRounds.map(pick)];
+      const ratio = median(ours) / median(theirs);
+      console.log(
+        `${label.padEnd(36)} app ${median(ours).toFixed(digits).padStart(5)} (${range(ours)})   floor ${median(theirs).toFixed(digits).padStart(5)} (${range(theirs)})   ratio ${ratio.toFixed(2)}×`,
+      );
+      return ratio;
+    };
+    console.log(`5-person call with real speech (${SCRIPTED.length} scripted speakers taking turns), ${ROUNDS} interleaved rounds, ${SETTLE_MS / 1000} s settle, ${WINDOW_MS / 1000} s window:`);
+    const cpu = row('CPU, % of one core', (round) => round.cpuPercent);
+    const memory = row('private memory (Pss_Anon+Pss_Shmem), MiB', (round) => round.privateMiB);
+    row('PSS, MiB', (round) => round.pssMiB);
+    row('audio packets received per second', (round) => round.packetsPerSecond);
+    console.log(`targets: CPU ≤ 1.5× the floor (${cpu <= 1.5 ? 'met' : 'missed'}), private memory ≤ 1.5× (${memory <= 1.5 ? 'met' : 'missed'})`);
   } finally {
-    for (const speaker of speakers) await speaker.stop().catch(() => undefined);
+    await inHostSafe(speakers);
     await invokeForValue(app.page, 'logout').catch(() => undefined);
     await app.stop();
+    await speakers.stop();
+    await floor.stop();
+    await closeBlankPage();
     await service.close();
   }
+}
+
+async function inHostSafe(host: EmptyWebView): Promise<void> {
+  await host.page.evaluate((probe) => (window as any)[probe]?.leave(), PROBE).catch(() => undefined);
 }
 
 await main();

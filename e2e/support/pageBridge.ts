@@ -39,3 +39,10 @@ export async function recordEvents(page: Page, event: string): Promise<() => Pro
   }, event);
   return () => page.evaluate((name) => (window as Recorder).recordedEvents![name], event);
 }
+
+/** Records the interface language the way the page does when it switches: its store file "locale.json". */
+export async function recordInterfaceLanguage(page: Page, language: 'ru' | 'en'): Promise<void> {
+  const rid = await invokeForValue<number>(page, 'plugin:store|load', { path: 'locale.json' });
+  await invokeForValue(page, 'plugin:store|set', { rid, key: 'language', value: language });
+  await invokeForValue(page, 'plugin:store|save', { rid });
+}

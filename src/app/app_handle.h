@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 #include "app/tray_icons/tray_icon_spec.h"
 #include "core/result.h"
 
@@ -44,6 +46,19 @@ class AppHandle {
   virtual Status<> set_tray_icon_png(std::string_view /*id*/, std::string_view /*png*/) {
     return Status<>::failure("Tray not found");
   }
+
+  // Main thread only: replaces the menu of the tray icon `id`. Fails with "Tray not found".
+  virtual Status<> set_tray_menu(std::string_view /*id*/, const std::vector<TrayMenuItem>& /*menu*/) {
+    return Status<>::failure("Tray not found");
+  }
+
+  // Main thread only: the interface language the page last recorded ("ru" or "en").
+  virtual std::string interface_language() const { return "ru"; }
+  // Main thread only: `listener` runs on the main thread each time the page records an
+  // interface language, with that language; it replaces any earlier listener.
+  virtual void on_interface_language(std::function<void(AppHandle& app, const std::string& language)> /*listener*/) {}
+  // Main thread only: the label of a notification's own click (services show it in menus).
+  virtual void set_notification_open_label(std::string /*label*/) {}
 
   // Worker threads only (it waits for the main thread): shows the notification and keeps
   // it until the service closes it; `on_click` runs on the main thread when the user

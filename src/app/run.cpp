@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +23,7 @@
 #include "core/state/credential_token_store.h"
 #include "core/text/utf8.h"
 #include "shell/app_user_model_id.h"
+#include "shell/command_line.h"
 #include "shell/application.h"
 #include "shell/facilities/dialog.h"
 #include "shell/facilities/opener.h"
@@ -116,6 +118,13 @@ void allow_engine_as_root() {
 
 void run() {
   config::AppContext context = build_context_on_own_thread();
+
+  // Answered before anything of the desktop starts: it works without a display.
+  const auto arguments = shell::process_arguments();
+  if (std::find(arguments.begin() + 1, arguments.end(), "--version") != arguments.end()) {
+    std::printf("%s %s\n", context.product_name.c_str(), context.version.c_str());
+    exit_now(0);
+  }
 
   if (auto named = shell::set_app_user_model_id(context.identifier); !named)
     std::fprintf(stderr, "[notifications] SetCurrentProcessExplicitAppUserModelID failed: %s\n", named.error().c_str());

@@ -1,5 +1,7 @@
 #include "app/setup_hook.h"
 
+#include "app/native_texts.h"
+
 namespace vorn {
 namespace {
 
@@ -8,27 +10,38 @@ constexpr std::string_view kSettings = "settings";
 constexpr std::string_view kQuit = "quit";
 constexpr std::string_view kProductTitle = "Vorn";
 
-std::vector<TrayMenuItem> tray_menu() {
+std::vector<TrayMenuItem> tray_menu(const NativeTexts& texts) {
   return {
-      {std::string(kOpen), "Открыть " + std::string(kProductTitle)},
-      {std::string(kSettings), "Настройки"},
+      {std::string(kOpen), texts.open_app},
+      {std::string(kSettings), texts.settings},
       {},
-      {std::string(kQuit), "Выход"},
+      {std::string(kQuit), texts.quit},
   };
 }
 
 }  // namespace
 
+void follow_interface_language(AppHandle& app, const std::string& language) {
+  const NativeTexts& texts = native_texts(language);
+  app.set_tray_menu(kMainTrayId, tray_menu(texts));
+  app.set_notification_open_label(texts.open_app);
+}
+
 Status<> setup_hook(AppHandle& app, const std::optional<config::RgbaImage>& default_window_icon) {
   if (!default_window_icon) return Status<>::failure("the configuration has no default window icon");
-  return app.add_tray_icon(TrayIconSpec{
+  const NativeTexts& texts = native_texts(app.interface_language());
+  auto added = app.add_tray_icon(TrayIconSpec{
       .id = std::string(kMainTrayId),
       .tooltip = std::string(kProductTitle),
       .image = *default_window_icon,
-      .menu = tray_menu(),
+      .menu = tray_menu(texts),
       .on_menu = [](AppHandle& app, const std::string& item_id) { on_tray_menu_event(app, item_id); },
       .on_icon = on_tray_icon_event,
   });
+  if (!added) return added;
+  app.set_notification_open_label(texts.open_app);
+  app.on_interface_language(follow_interface_language);
+  return success();
 }
 
 void on_tray_menu_event(AppHandle& app, std::string_view item_id) {

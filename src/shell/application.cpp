@@ -15,6 +15,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include "core/update/atomic_file.h"
 #include "shell/app_origin.h"
 #include "shell/asset_scheme.h"
 #include "shell/bridge.h"
@@ -101,7 +102,8 @@ class MainShell {
     FacilityHost host{*facilities_, context, *window_, *page_, resources_, process,
                       [handle = handle.shared_from_this()](const std::string& name, const nlohmann::json& payload) {
                         handle->emit_event(name, payload);
-                      }};
+                      },
+                      [&handle](const std::string& language) { handle.interface_language_recorded(language); }};
     add_window_facility(host);
     add_event_facility(host);
     add_app_facility(host);
@@ -153,6 +155,8 @@ class QtApplication final : public Application, public ProcessControl {
 
   Result<int> run() override {
     if (second_) return 0;
+    // This instance alone writes the data folder: a save cut short by a crash left its file.
+    update::remove_leftover_temporary_files(app_data_folder());
     std::optional<std::string> failure;
     QTimer::singleShot(0, qt_.get(), [this, &failure] {
       auto started = start();

@@ -37,6 +37,8 @@ class Notifier : public QObject {
   Notifier(QString app_name, QString desktop_entry, QObject* parent);
 
   void show(Content content, Handlers handlers, Shown shown);
+  // The label of the click on the notification itself, for notifications shown from now on.
+  void set_open_label(QString label);
   void close(uint32_t id);
 
  private slots:
@@ -48,6 +50,7 @@ class Notifier : public QObject {
 
   QString app_name_;
   QString desktop_entry_;
+  QString open_label_;
   std::unordered_map<uint32_t, Handlers> shown_;
 };
 

@@ -20,8 +20,6 @@ const QString kService = QStringLiteral("org.freedesktop.Notifications");
 const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString kDefaultAction = QStringLiteral("default");
-// The label of the click on the notification itself; services show it only in menus.
-const QString kDefaultActionLabel = QStringLiteral("Открыть Vorn");
 constexpr int kServerDefaultTimeout = -1;
 
 QDBusMessage method_call(const QString& method) {
@@ -90,7 +88,7 @@ void Notifier::notify(const Content& content, bool body_markup, Handlers handler
 
   QDBusMessage message = method_call(QStringLiteral("Notify"));
   message << app_name_ << static_cast<uint>(content.replaces) << QString() << content.title << body
-          << QStringList{kDefaultAction, kDefaultActionLabel} << hints << kServerDefaultTimeout;
+          << QStringList{kDefaultAction, open_label_} << hints << kServerDefaultTimeout;
   call_async(this, message, [this, handlers = std::move(handlers), shown = std::move(shown)](const QDBusMessage& reply) mutable {
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
       shown(Result<uint32_t>::failure(error_text(reply)));
@@ -101,6 +99,8 @@ void Notifier::notify(const Content& content, bool body_markup, Handlers handler
     shown(id);
   });
 }
+
+void Notifier::set_open_label(QString label) { open_label_ = std::move(label); }
 
 void Notifier::close(uint32_t id) {
   shown_.erase(id);

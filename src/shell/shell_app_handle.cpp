@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "shell/facilities/app_data_folder.h"
+#include "shell/interface_locale.h"
 #include "shell/main_thread.h"
 
 namespace vorn::shell {
@@ -44,6 +45,27 @@ Status<> ShellAppHandle::set_tray_icon_png(std::string_view id, std::string_view
   Tray* tray = trays_ ? trays_->find(id) : nullptr;
   if (!tray) return Status<>::failure("Tray not found");
   return tray->set_image_png(png);
+}
+
+Status<> ShellAppHandle::set_tray_menu(std::string_view id, const std::vector<TrayMenuItem>& menu) {
+  Tray* tray = trays_ ? trays_->find(id) : nullptr;
+  if (!tray) return Status<>::failure("Tray not found");
+  tray->set_menu(menu);
+  return success();
+}
+
+std::string ShellAppHandle::interface_language() const { return stored_interface_language().toStdString(); }
+
+void ShellAppHandle::on_interface_language(std::function<void(AppHandle& app, const std::string& language)> listener) {
+  language_listener_ = std::move(listener);
+}
+
+void ShellAppHandle::set_notification_open_label(std::string label) {
+  if (notifier_) notifier_->set_open_label(QString::fromStdString(label));
+}
+
+void ShellAppHandle::interface_language_recorded(const std::string& language) {
+  if (language_listener_) language_listener_(*this, language);
 }
 
 Status<> ShellAppHandle::show_notification(const DesktopNotification& notification, std::function<void()> on_click,

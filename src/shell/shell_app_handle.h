@@ -37,6 +37,12 @@ class ShellAppHandle final : public AppHandle, public std::enable_shared_from_th
   void exit(int code) override;
   Status<> add_tray_icon(TrayIconSpec spec) override;
   Status<> set_tray_icon_png(std::string_view id, std::string_view png) override;
+  Status<> set_tray_menu(std::string_view id, const std::vector<TrayMenuItem>& menu) override;
+  std::string interface_language() const override;
+  void on_interface_language(std::function<void(AppHandle& app, const std::string& language)> listener) override;
+  void set_notification_open_label(std::string label) override;
+  // Main thread: the page has recorded `language` as the interface language.
+  void interface_language_recorded(const std::string& language);
   Status<> show_notification(const DesktopNotification& notification, std::function<void()> on_click,
                              std::function<void()> on_closed) override;
   std::optional<std::string> local_data_dir() const override;
@@ -47,6 +53,7 @@ class ShellAppHandle final : public AppHandle, public std::enable_shared_from_th
   QPointer<TrayIcons> trays_;
   QPointer<Notifier> notifier_;
   std::optional<std::string> local_data_dir_;
+  std::function<void(AppHandle& app, const std::string& language)> language_listener_;
 };
 
 }  // namespace vorn::shell

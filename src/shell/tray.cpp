@@ -26,15 +26,9 @@ std::optional<TrayIconEvent> icon_event(QSystemTrayIcon::ActivationReason reason
 
 }  // namespace
 
-Tray::Tray(const TrayIconSpec& spec, AppHandle& app, QObject* parent) : QObject(parent) {
-  for (const TrayMenuItem& item : spec.menu) {
-    if (item.id.empty()) {
-      menu_.addSeparator();
-      continue;
-    }
-    QAction* action = menu_.addAction(QString::fromStdString(item.text));
-    connect(action, &QAction::triggered, this, [&app, on_menu = spec.on_menu, id = item.id] { on_menu(app, id); });
-  }
+Tray::Tray(const TrayIconSpec& spec, AppHandle& app, QObject* parent)
+    : QObject(parent), app_(app), on_menu_(spec.on_menu) {
+  set_menu(spec.menu);
   connect(&icon_, &QSystemTrayIcon::activated, this, [&app, on_icon = spec.on_icon](QSystemTrayIcon::ActivationReason reason) {
     if (auto event = icon_event(reason)) on_icon(app, *event);
   });
@@ -42,6 +36,18 @@ Tray::Tray(const TrayIconSpec& spec, AppHandle& app, QObject* parent) : QObject(
   icon_.setToolTip(QString::fromStdString(spec.tooltip));
   icon_.setContextMenu(&menu_);
   icon_.show();
+}
+
+void Tray::set_menu(const std::vector<TrayMenuItem>& items) {
+  menu_.clear();
+  for (const TrayMenuItem& item : items) {
+    if (item.id.empty()) {
+      menu_.addSeparator();
+      continue;
+    }
+    QAction* action = menu_.addAction(QString::fromStdString(item.text));
+    connect(action, &QAction::triggered, this, [this, id = item.id] { on_menu_(app_, id); });
+  }
 }
 
 Status<> Tray::set_image_png(std::string_view png) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <QMenu>
 #include <QObject>
@@ -22,8 +25,12 @@ class Tray : public QObject {
 
   // Decodes the PNG and shows it; on failure the icon keeps its image.
   Status<> set_image_png(std::string_view png);
+  // Replaces the menu's entries; a selection goes to the spec's handler as before.
+  void set_menu(const std::vector<TrayMenuItem>& items);
 
  private:
+  AppHandle& app_;
+  std::function<void(AppHandle& app, const std::string& item_id)> on_menu_;
   QMenu menu_;
   QSystemTrayIcon icon_;
 };

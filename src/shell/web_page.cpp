@@ -1,5 +1,7 @@
 #include "shell/web_page.h"
 
+#include <QTimer>
+
 #include "shell/app_origin.h"
 
 namespace vorn::shell {
@@ -10,12 +12,19 @@ void WebPage::set_external_navigation(ExternalNavigation handler) { external_nav
 
 namespace {
 
+// How long a stand-in waits to be sent somewhere. A window opened on about:blank or a
+// data: address is never sent anywhere the handler hears of (the engine loads the first
+// itself and refuses the second), and must not stay behind as a hidden page.
+constexpr int kPopupLifeMs = 3000;
+
 // Stands in for the window a page asks for (a link with target "_blank", window.open):
 // it loads nothing, hands the first address it is sent to to the handler, and goes.
 class PopupCatcher : public QWebEnginePage {
  public:
   PopupCatcher(QWebEngineProfile* profile, WebPage::ExternalNavigation handler, QObject* parent)
-      : QWebEnginePage(profile, parent), handler_(std::move(handler)) {}
+      : QWebEnginePage(profile, parent), handler_(std::move(handler)) {
+    QTimer::singleShot(kPopupLifeMs, this, &QObject::deleteLater);
+  }
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType, bool is_main_frame) override {

@@ -63,5 +63,20 @@ TEST_F(AuthFlowActionOrigin, ActionsFromAnIdentityServerReplyGoOnlyToItsOrigin) 
   EXPECT_TRUE(requests("listener=auth&method=POST").empty());
 }
 
+TEST_F(AuthFlowActionOrigin, ARedirectOfASubmissionNeverTakesItsSecretsToAnotherOrigin) {
+  // The identity server's reply to the form sends it on, body and all, to another host.
+  for (int status : {307, 308}) {
+    SCOPED_TRACE(status);
+    service("POST", "/__test/reset");
+    add_fault({{"method", "POST"}, {"path", "/self-service/login"}, {"listener", "auth"}, {"status", status},
+               {"headers", json::array({json::array({"Location", api_url_ + "/self-service/login?flow=f"})})}});
+    auto login = invoke("login", {{"email", "alice@vorn.example"}, {"password", "demo-password-1"}});
+    ASSERT_FALSE(login);
+    EXPECT_TRUE(login.error().starts_with("HTTP status client error (410 Gone)")) << login.error();
+    EXPECT_EQ(stored_token(), std::nullopt);
+    EXPECT_TRUE(requests("listener=api").empty()) << requests("listener=api").dump();
+  }
+}
+
 }  // namespace
 }  // namespace vorn::testing

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +50,12 @@ const server = http.createServer((req, res) => {
       res.writeHead(307, { location: '/echo' }).end();
     } else if (path === '/to-localhost') {
       res.writeHead(302, { location: 'http://localhost:' + port + '/echo' }).end();
+    } else if (path === '/temporary-to-localhost') {
+      res.writeHead(307, { location: 'http://localhost:' + port + '/echo' }).end();
+    } else if (path === '/see-other-to-localhost') {
+      res.writeHead(303, { location: 'http://localhost:' + port + '/echo' }).end();
+    } else if (path === '/late') {
+      setTimeout(() => res.end('late'), 2500);
     } else if (path === '/multi') {
       res.writeHead(200, 'Fine Thanks', ['X-Multi', 'a', 'X-Multi', 'b', 'X-Mixed-Case', ' v ']).end('multi');
     } else if (path === '/not-found') {
@@ -193,7 +201,7 @@ TEST_F(HttpClientTest, FollowsTenRedirectsAndReportsTheFinalUrl) {
   EXPECT_EQ(eleven.error().to_string(), "error following redirect for url (" + server_->url("/hops/1") + ")");
 }
 
-TEST_F(HttpClientTest, RedirectsChangeMethodAndCredentialsLikeBrowsers) {
+TEST_F(HttpClientTest, RedirectsChangeMethodLikeBrowsers) {
   const std::vector<Header> posted_form = {{"Content-Type", "text/plain"}, {"Authorization", "Bearer t"}};
 
   auto see_other = echo(request(Method::Post, "/see-other", posted_form, "data"));
@@ -205,10 +213,40 @@ TEST_F(HttpClientTest, RedirectsChangeMethodAndCredentialsLikeBrowsers) {
   auto temporary = echo(request(Method::Post, "/temporary", posted_form, "data"));
   EXPECT_EQ(temporary["method"], "POST");
   EXPECT_EQ(temporary["body"], "data");
+  EXPECT_EQ(header_values(temporary, "Authorization"), Values{"Bearer t"});
+}
 
-  auto other_host = echo(request(Method::Get, "/to-localhost", posted_form));
-  EXPECT_EQ(header_values(other_host, "Host"), Values{"localhost:" + std::to_string(server_->port())});
-  EXPECT_EQ(header_values(other_host, "Authorization"), Values{});
+TEST_F(HttpClientTest, ARedirectToAnotherOriginTakesNoBodyOrCredentialsThere) {
+  const std::string port = std::to_string(server_->port());
+  struct Case {
+    Method method;
+    std::string path;
+    std::vector<Header> headers;
+    std::optional<std::string> body;
+    bool followed;
+  };
+  const Case cases[] = {
+      {Method::Get, "/to-localhost", {}, {}, true},
+      {Method::Post, "/see-other-to-localhost", {{"Content-Type", "text/plain"}}, "password", true},  // a GET, no body
+      {Method::Post, "/temporary-to-localhost", {{"Content-Type", "text/plain"}}, "password", false},
+      {Method::Put, "/temporary-to-localhost", {}, "", false},
+      {Method::Get, "/to-localhost", {{"Authorization", "Bearer t"}}, {}, false},
+      {Method::Get, "/to-localhost", {{"cookie", "session=1"}}, {}, false},
+      {Method::Post, "/see-other-to-localhost", {{"Proxy-Authorization", "Basic eDp5"}}, "password", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + (c.headers.empty() ? "" : " " + c.headers[0].name));
+    auto sent = send(request(c.method, c.path, c.headers, c.body));
+    if (c.followed) {
+      ASSERT_TRUE(sent.ok()) << sent.error().to_string();
+      auto arrived = nlohmann::json::parse(sent.value().body);
+      EXPECT_EQ(header_values(arrived, "Host"), Values{"localhost:" + port});
+      EXPECT_EQ(arrived["body"], "");
+    } else {
+      ASSERT_FALSE(sent.ok()) << sent.value().body;
+      EXPECT_EQ(sent.error().to_string(), "error following redirect for url (" + server_->url(c.path) + ")");
+    }
+  }
 
   // Asked to, the client refuses to leave the origin at all (same host, port only is followed).
   Request pinned = request(Method::Get, "/to-localhost");
@@ -218,6 +256,36 @@ TEST_F(HttpClientTest, RedirectsChangeMethodAndCredentialsLikeBrowsers) {
   EXPECT_EQ(refused.error().to_string(), "error following redirect for url (" + server_->url("/to-localhost") + ")");
   pinned.url = server_->url("/temporary");
   EXPECT_TRUE(send(pinned).ok());
+}
+
+// The exchange's outcome, or nothing when it has not ended within `bound` (it then goes on
+// by itself, holding what it needs).
+std::optional<Result<Response, Error>> send_within(std::shared_ptr<HttpClient> client, Request request,
+                                                   std::chrono::seconds bound) {
+  auto outcome = std::make_shared<std::promise<Result<Response, Error>>>();
+  auto ended = outcome->get_future();
+  std::thread([client, request, outcome] { outcome->set_value(client->send(request)); }).detach();
+  if (ended.wait_for(bound) != std::future_status::ready) return std::nullopt;
+  return ended.get();
+}
+
+TEST_F(HttpClientTest, AnExchangeWithoutTimeoutStillEndsWhenTheServiceStalls) {
+  auto built = build_http_client(StallLimits{.connect_ms = 1000, .below_bytes_per_second = 1, .for_seconds = 1});
+  ASSERT_TRUE(built.ok()) << built.error();
+
+  for (const char* path : {"/silent", "/late"}) {
+    auto stalled = send_within(built.value(), request(Method::Get, path), std::chrono::seconds(20));
+    ASSERT_TRUE(stalled.has_value()) << path << " was still waiting";
+    EXPECT_FALSE(stalled->ok()) << path;
+  }
+
+  // A timeout of the caller's own replaces the stall limits.
+  Request patient = request(Method::Get, "/late");
+  patient.timeout_ms = 10'000;
+  auto late = send_within(built.value(), patient, std::chrono::seconds(20));
+  ASSERT_TRUE(late.has_value());
+  ASSERT_TRUE(late->ok()) << late->error().to_string();
+  EXPECT_EQ(late->value().body, "late");
 }
 
 TEST_F(HttpClientTest, ResponseHeadersAreLowerCasedWithEveryValue) {

@@ -35,6 +35,36 @@ TEST(TraySetupHook, CreatesMainTrayWithTheWindowIconAndTheMenu) {
   EXPECT_EQ(app.log, (Log{"show_main_window", "emit tray:open-settings null", "show_main_window"}));
 }
 
+using Menu = std::vector<std::pair<std::string, std::string>>;
+
+Menu menu_of(const TrayIconSpec& tray) {
+  Menu menu;
+  for (const TrayMenuItem& item : tray.menu) menu.emplace_back(item.id, item.text);
+  return menu;
+}
+
+TEST(TraySetupHook, TheMenuAndTheNotificationActionFollowTheInterfaceLanguage) {
+  const Menu russian = {{"open", "Открыть Vorn"}, {"settings", "Настройки"}, {"", ""}, {"quit", "Выход"}};
+  const Menu english = {{"open", "Open Vorn"}, {"settings", "Settings"}, {"", ""}, {"quit", "Quit"}};
+  testing::RecordingAppHandle app;
+  app.language = "en";
+  ASSERT_TRUE(setup_hook(app, config::default_window_icon()).ok());
+  ASSERT_EQ(app.trays.size(), 1u);
+  EXPECT_EQ(menu_of(app.trays[0]), english);
+  EXPECT_EQ(app.notification_open_label, "Open Vorn");
+  ASSERT_TRUE(app.language_listener);
+
+  // Recorded later by the page, without a restart; anything unknown is the first language.
+  const std::pair<std::string, const Menu*> switches[] = {{"ru", &russian}, {"en", &english}, {"de", &russian}, {"", &russian}};
+  for (const auto& [language, menu] : switches) {
+    app.language_listener(app, language);
+    EXPECT_EQ(menu_of(app.trays[0]), *menu) << '"' << language << '"';
+    EXPECT_EQ(app.notification_open_label, menu->front().second) << '"' << language << '"';
+  }
+  app.trays[0].on_menu(app, "settings");
+  EXPECT_EQ(app.log, (Log{"show_main_window", "emit tray:open-settings null"}));
+}
+
 TEST(TraySetupHook, AMissingWindowIconStopsTheSetUp) {
   testing::RecordingAppHandle app;
   auto result = setup_hook(app, std::nullopt);

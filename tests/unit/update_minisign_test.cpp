@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -127,6 +130,47 @@ TEST(Minisign, VerifiesGoodSignaturesAndRefusesEveryMismatch) {
   }
 }
 
+// The process's data size in bytes (heap and private writable mappings), as the limit counts it.
+std::size_t data_bytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmData:")) return std::stoul(line.substr(7)) * 1024;
+  return 0;
+}
+
+TEST(Minisign, AFileIsVerifiedWithoutHoldingItInMemory) {
+  constexpr std::size_t kPackageBytes = std::size_t{64} << 20;
+  const TestSigner signer(std::string(8, '\x24'));
+  auto key = parse_minisign_public_key(signer.public_key_setting());
+  ASSERT_TRUE(key);
+  const testing::ScratchFolder folder;
+  const std::string file = (folder.path() / "package").string();
+  std::string plain, prehashed;
+  {
+    const std::string package(kPackageBytes, 'v');
+    plain = signer.sign(package, {.prehashed = false});
+    prehashed = signer.sign(package, {});
+    std::ofstream(file, std::ios::binary) << package;
+  }
+
+  // A child whose data may grow by a quarter of the package only: verifying must not need more.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlim_t limit = data_bytes() + kPackageBytes / 4;
+    const struct rlimit data_limit{limit, limit};
+    if (::setrlimit(RLIMIT_DATA, &data_limit) != 0) ::_exit(3);
+    int failed = 0;
+    if (!verify_minisign_file(file, prehashed, key.value())) failed |= 1;
+    if (!verify_minisign_file(file, plain, key.value())) failed |= 2;
+    ::_exit(failed);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the verifying child ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the prehashed check, 2: the plain one failed within the limit";
+}
+
 TEST(Minisign, RefusesKeySettingsThatAreNotPublicKeys) {
   for (std::string setting : {std::string(), base64("untrusted comment: x\n"), base64("RWQBAgMEBQYHCA==\n"), std::string("@@@@")})
     EXPECT_FALSE(parse_minisign_public_key(setting)) << setting;
@@ -158,6 +202,20 @@ class PackageInstall : public ::testing::Test {
 const Version kRunning = *Version::parse("1.4.0");
 const Version kOffered = *Version::parse("1.5.0");
 const std::string kSignedForOffered = "timestamp:1700000000\tfile:vorn-1.5.0";
+
+TEST_F(PackageInstall, TheSystemsPackagesOwnWhatTheAppCannotReplaceItself) {
+  EXPECT_EQ(installer_of(executable_), Installer::App);
+  EXPECT_EQ(installer_of("/usr/bin/vorn"), Installer::PackageManager);
+  EXPECT_EQ(installer_of("/usr/lib/vorn/vorn"), Installer::PackageManager);
+  EXPECT_EQ(installer_of("/usr/local/bin/not-made-here/vorn"), Installer::PackageManager);  // no such folder
+  if (::geteuid() != 0) {  // root writes anywhere
+    const std::filesystem::path sealed = folder_.path() / "sealed";
+    std::filesystem::create_directory(sealed);
+    ::chmod(sealed.c_str(), 0555);
+    EXPECT_EQ(installer_of((sealed / "vorn").string()), Installer::PackageManager);
+    ::chmod(sealed.c_str(), 0755);
+  }
+}
 
 TEST_F(PackageInstall, AVerifiedPackageReplacesTheExecutableKeepingItsMode) {
   const TestSigner signer(std::string(8, '\x42'));

@@ -1,5 +1,5 @@
-import { useConnectionState, useLocalParticipant, useRemoteParticipants, useRoomContext } from '@livekit/components-react';
-import { ConnectionState, type ConnectionState as RoomState, type LocalParticipant, type Participant, type RemoteParticipant } from 'livekit-client';
+import { useConnectionState, useRemoteParticipants, useRoomContext } from '@livekit/components-react';
+import { ConnectionState, type ConnectionState as RoomState, type Participant, type RemoteParticipant } from 'livekit-client';
 import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useParams } from 'react-router';
@@ -14,7 +14,7 @@ import { Collapsible } from '../ui/collapsible/Collapsible';
 import { Icon } from '../ui/icons/Icon';
 import { participantDisplayName, useIsSpeaking, useMicPublished, useParticipantAvatar, useParticipantNames, useSelfDeafened } from './participantHooks';
 import { isRelayParticipant } from './relayParticipants';
-import { useLocalSpeaking } from './useLocalSpeaking';
+import { useLocalSpeaking } from './microphone/localSpeaking';
 import { useMemberVoiceMuted } from '../servers/members';
 import { openUserPopover } from '../users';
 import { VoiceParticipantListItem, VoiceParticipantRow } from './VoiceParticipantRow';
@@ -77,9 +77,9 @@ function VoiceSection({ channelId, inCall, header, children }: { channelId: stri
 }
 
 /** The signed-in user's own row in the call. */
-export function LocalVoiceParticipant({ participant, microphoneEnabled, speakerEnabled }: { participant: LocalParticipant; microphoneEnabled: boolean; speakerEnabled: boolean }) {
+export function LocalVoiceParticipant({ microphoneEnabled, speakerEnabled }: { microphoneEnabled: boolean; speakerEnabled: boolean }) {
   const me = useSessionStore((s) => s.me);
-  const speaking = useLocalSpeaking(participant);
+  const speaking = useLocalSpeaking();
   const forceMuted = useMemberVoiceMuted(me?.id ?? '');
   if (!me) return null;
   const user = { id: me.id, username: me.username, displayName: me.displayName, avatar: me.avatar };
@@ -114,7 +114,6 @@ function RemoteVoiceParticipant({ participant, serverId, channelId }: { particip
 }
 
 function InCallUsers({ serverId, channelId }: { serverId: string; channelId: string }) {
-  const { localParticipant } = useLocalParticipant();
   const remotes = useRemoteParticipants().filter((participant) => !isRelayParticipant(participant));
   const me = useSessionStore((s) => s.me);
   const microphoneEnabled = useUserSettingsStore((s) => s.settings.livekit.microphoneEnabled);
@@ -123,7 +122,7 @@ function InCallUsers({ serverId, channelId }: { serverId: string; channelId: str
   const header = [...(me ? [{ id: me.id, avatar: me.avatar, name: userName(me) }] : []), ...remotes.map(face)];
   return (
     <VoiceSection channelId={channelId} inCall header={header}>
-      <LocalVoiceParticipant participant={localParticipant} microphoneEnabled={microphoneEnabled} speakerEnabled={speakerEnabled} />
+      <LocalVoiceParticipant microphoneEnabled={microphoneEnabled} speakerEnabled={speakerEnabled} />
       {remotes.map((participant) => (
         <RemoteVoiceParticipant key={participant.identity} participant={participant} serverId={serverId} channelId={channelId} />
       ))}

@@ -5,7 +5,7 @@ import { useTranslation } from 'react-i18next';
 import { i18n } from '../platform/i18n/i18n';
 import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { ToggleIconButton } from '../ui/buttons/ToggleIconButton';
-import { disconnectGroupVoice } from './groupVoiceRoom';
+import { leaveVoice } from './leaveVoice';
 import './voiceControls.css';
 
 /** Microphone and speaker switches (in a call or not) and, in a call, the hang-up. */
@@ -16,11 +16,6 @@ export function VoiceControls() {
   const microphoneEnabled = useUserSettingsStore((s) => s.settings.livekit.microphoneEnabled);
   const speakerEnabled = useUserSettingsStore((s) => s.settings.livekit.speakerEnabled);
   const settings = useUserSettingsStore.getState;
-
-  const hangUp = async () => {
-    if (room.state === ConnectionState.Connected) await room.disconnect(true);
-    await disconnectGroupVoice();
-  };
 
   return (
     <div className="VoiceControls" data-connected={connected || undefined}>
@@ -44,7 +39,7 @@ export function VoiceControls() {
         aria-label={t('voice.hangUp')}
         tabIndex={connected ? undefined : -1}
         aria-hidden={connected ? undefined : true}
-        onClick={() => void hangUp().catch((error: unknown) => console.error('failed to leave livekit room', error))}
+        onClick={() => void leaveVoice(room).catch((error: unknown) => console.error('failed to leave livekit room', error))}
       />
     </div>
   );

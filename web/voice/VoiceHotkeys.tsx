@@ -5,6 +5,7 @@ import { useServerVoiceGrants } from '../servers/useMyServers';
 import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { startGlobalVoiceSession, stopGlobalVoiceSession } from './globalVoice';
 import { getGroupVoiceRoom } from './groupVoiceRoom';
+import { setGroupMicrophone } from './microphone/groupMicrophone';
 import { setPrimaryMicGate } from './microphone/primaryMicGate';
 import { createVoiceHotkeys, isEditableTarget, type HotkeyWorld } from './voiceHotkeys';
 import { parseVoiceRoomName } from './voiceRoomName';
@@ -34,7 +35,7 @@ export function VoiceHotkeys(): null {
       startSession: startGlobalVoiceSession,
       stopSession: stopGlobalVoiceSession,
       setPrimaryMicGate,
-      setGroupMicrophone: (enabled) => getGroupVoiceRoom().localParticipant.setMicrophoneEnabled(enabled),
+      setGroupMicrophone,
     }),
   );
 

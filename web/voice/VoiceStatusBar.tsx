@@ -9,6 +9,7 @@ import { i18n } from '../platform/i18n/i18n';
 import { useVoicePanelMetaStore } from '../data/stores/useVoicePanelMetaStore';
 import { Avatar } from '../ui/avatar/Avatar';
 import { findCallPlace, statusBarText } from './callPlace';
+import { leaveVoice } from './leaveVoice';
 import { participantDisplayName } from './participantHooks';
 import { parseVoiceRoomName } from './voiceRoomName';
 import './voicePanels.css';
@@ -60,8 +61,7 @@ function ConnectedStatusBar({ className, leaveButtonSlot }: VoiceStatusBarProps)
     if (room.state !== ConnectionState.Connected || leavingRef.current) return;
     leavingRef.current = true;
     setLeaving(true);
-    room
-      .disconnect(true)
+    leaveVoice(room)
       .catch((error: unknown) => console.error('failed to leave livekit room', error))
       .finally(() => {
         leavingRef.current = false;

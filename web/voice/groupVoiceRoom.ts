@@ -1,5 +1,5 @@
-import { ConnectionState, Room } from 'livekit-client';
-import { VOICE_ROOM_OPTIONS } from './roomOptions';
+import { ConnectionState, type Room } from 'livekit-client';
+import { createVoiceRoom } from './roomOptions';
 
 // The second room of the page: the server's group-voice channel, joined beside every call on a
 // server that offers it. Created on first use and kept for the page's life.
@@ -8,7 +8,7 @@ let room: Room | null = null;
 let connectedServerId: string | null = null;
 
 export function getGroupVoiceRoom(): Room {
-  room ??= new Room(VOICE_ROOM_OPTIONS);
+  room ??= createVoiceRoom();
   return room;
 }
 

@@ -1,9 +1,8 @@
-import { Room } from 'livekit-client';
-import { VOICE_ROOM_OPTIONS } from './roomOptions';
+import { createVoiceRoom } from './roomOptions';
 
 /**
  * The page's one main voice room: every call joins and leaves it, so it outlives navigation and
  * sign-out. Made when the voice code is first loaded, which the root starts right after its
  * first frame.
  */
-export const mainVoiceRoom = new Room(VOICE_ROOM_OPTIONS);
+export const mainVoiceRoom = createVoiceRoom();

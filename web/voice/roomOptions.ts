@@ -1,6 +1,18 @@
-import type { RoomOptions } from 'livekit-client';
+import { Room, type RoomOptions } from 'livekit-client';
 
 // Both voice rooms: dynacast on, and the two-connection signalling path joined directly. The
 // single-connection path is tried first otherwise, and falling back from it needs an HTTP probe of
 // the media server that gives up after 3 s: a slow answer then fails the whole join.
 export const VOICE_ROOM_OPTIONS: RoomOptions = { dynacast: true, singlePeerConnection: false };
+
+/**
+ * A voice room without an audio context of its own. Unless it mixes through Web Audio the SDK
+ * only keeps one running per room (at the device's rate) to speed up audio elements on another
+ * engine; here remote voices play through audio elements and the microphone has the call's
+ * one context.
+ */
+export function createVoiceRoom(): Room {
+  const room = new Room(VOICE_ROOM_OPTIONS);
+  Object.assign(room, { acquireAudioContext: async () => undefined });
+  return room;
+}

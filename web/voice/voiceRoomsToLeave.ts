@@ -1,5 +1,6 @@
 import type { SignOutRoom } from '../data/session/signOut';
-import { disconnectGroupVoice, getGroupVoiceRoom } from './groupVoiceRoom';
+import { getGroupVoiceRoom } from './groupVoiceRoom';
+import { leaveVoice } from './leaveVoice';
 import { mainVoiceRoom } from './mainVoiceRoom';
 
 const CONNECTED = 'connected';
@@ -12,11 +13,5 @@ export const voiceRoomsToLeave: SignOutRoom = {
   get state() {
     return mainVoiceRoom.state === CONNECTED || getGroupVoiceRoom().state === CONNECTED ? CONNECTED : mainVoiceRoom.state;
   },
-  disconnect: async (stopTracks) => {
-    try {
-      if (mainVoiceRoom.state === CONNECTED) await mainVoiceRoom.disconnect(stopTracks);
-    } finally {
-      await disconnectGroupVoice();
-    }
-  },
+  disconnect: (stopTracks) => leaveVoice(mainVoiceRoom, stopTracks),
 };

@@ -69,14 +69,16 @@ Result<http::Response> submit_flow(AppState& state, const Submission& submission
   };
   if (submission.accept_json) request.headers.push_back({"Accept", "application/json"});
   add_bearer(request, submission.bearer_token);
-  auto sent = send(state, request);
   // An expired flow may be answered with 303 See Other to a new flow instead of 410 Gone.
   // The client follows redirects, so that reply arrives from another address than the
-  // action; either way the flow is gone, and the caller sees the one form.
-  if (sent && sent.value().url != submission.action) {
-    return http::Response{.status = 410, .reason = "Gone", .url = sent.value().url};
-  }
-  return sent;
+  // action, or the client refuses to take the form's secrets to another origin; either way
+  // the flow is gone, and the caller sees the one form.
+  const http::Response gone{.status = 410, .reason = "Gone", .url = submission.action};
+  auto sent = state.http->send(request);
+  if (!sent && sent.error().kind == http::ErrorKind::Redirect) return gone;
+  if (!sent) return Result<http::Response>::failure(sent.error().to_string());
+  if (sent.value().url != submission.action) return gone;
+  return std::move(sent).value();
 }
 
 Result<http::Response> classify_submission(Result<http::Response> sent) {

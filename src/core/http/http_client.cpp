@@ -124,8 +124,8 @@ class Options {
 
 class CurlHttpClient final : public HttpClient {
  public:
-  CurlHttpClient(ProxyEnv proxies, std::unique_ptr<CurlShare> share)
-      : proxies_(std::move(proxies)), share_(std::move(share)) {
+  CurlHttpClient(ProxyEnv proxies, std::unique_ptr<CurlShare> share, StallLimits limits)
+      : proxies_(std::move(proxies)), share_(std::move(share)), limits_(limits) {
     std::string_view pem = embedded_ca_bundle();
     roots_ = curl_blob{const_cast<char*>(pem.data()), pem.size(), CURL_BLOB_NOCOPY};
   }
@@ -175,9 +175,10 @@ class CurlHttpClient final : public HttpClient {
         }
         auto next = parse_url(done.location);
         bool same = next && same_origin(*url, *next);
-        if (!same && hop.same_origin_redirects_only)
+        const auto status = static_cast<uint16_t>(done.status);
+        if (!same && (hop.same_origin_redirects_only || carries_secrets_across(hop, status)))
           return fail(make_error(ErrorKind::Redirect, hop.url, "a redirect to another origin was refused"));
-        hop = redirected_request(hop, static_cast<uint16_t>(done.status), done.location, same);
+        hop = redirected_request(hop, status, done.location);
         continue;
       }
 
@@ -210,7 +211,7 @@ class CurlHttpClient final : public HttpClient {
     }
     HeaderList headers(list, &curl_slist_free_all);
 
-    long timeout_ms = 0;  // libcurl: no timeout
+    long timeout_ms = 0;  // libcurl: no timeout; the stall limits apply
     if (deadline) {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Clock::now()).count();
       if (left <= 0) return Outcome::failure(make_error(ErrorKind::Request, request.url, "operation timed out"));
@@ -224,6 +225,7 @@ class CurlHttpClient final : public HttpClient {
     char error_text[CURL_ERROR_SIZE] = {};
     CURLcode code = apply_client_settings(easy.get(), proxies_.proxy_for(url.scheme));
     if (code == CURLE_OK) code = apply_request(easy.get(), request, headers.get(), timeout_ms, result, error_text);
+    if (code == CURLE_OK && !deadline) code = apply_stall_limits(easy.get());
     if (code == CURLE_OK) code = curl_easy_perform(easy.get());
     if (code != CURLE_OK) {
       std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(code);
@@ -265,14 +267,23 @@ class CurlHttpClient final : public HttpClient {
     return options.code();
   }
 
+  CURLcode apply_stall_limits(CURL* easy) const {
+    return Options(easy)
+        .set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connect_ms))
+        .set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits_.below_bytes_per_second))
+        .set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits_.for_seconds))
+        .code();
+  }
+
   ProxyEnv proxies_;
   std::unique_ptr<CurlShare> share_;
+  StallLimits limits_;
   curl_blob roots_{};
 };
 
 }  // namespace
 
-Result<std::shared_ptr<HttpClient>> build_http_client() {
+Result<std::shared_ptr<HttpClient>> build_http_client(StallLimits limits) {
   using Built = Result<std::shared_ptr<HttpClient>>;
   static const CURLcode global = curl_global_init(CURL_GLOBAL_DEFAULT);
   if (global != CURLE_OK) return Built::failure(std::string("libcurl init failed: ") + curl_easy_strerror(global));
@@ -281,7 +292,7 @@ Result<std::shared_ptr<HttpClient>> build_http_client() {
   auto share = std::make_unique<CurlShare>();
   if (!share->usable()) return Built::failure("libcurl cannot share connections between threads");
   ProxyEnv proxies = ProxyEnv::from_environment();
-  auto client = std::make_shared<CurlHttpClient>(proxies, std::move(share));
+  auto client = std::make_shared<CurlHttpClient>(proxies, std::move(share), limits);
 
   // Refuse to start on a libcurl that lacks one of the settings (for example in-memory roots).
   EasyHandle probe(curl_easy_init(), &curl_easy_cleanup);

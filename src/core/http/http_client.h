@@ -25,12 +25,14 @@ struct Request {
   std::string url;
   std::vector<Header> headers;         // sent in this order, after Accept: */*
   std::optional<std::string> body;     // sent unchanged, no content type added
-  // Whole exchange, redirects included: connect to last body byte. None and 0 both mean
-  // no timeout (0 keeps libcurl's meaning of CURLOPT_TIMEOUT_MS).
+  // Whole exchange, redirects included: connect to last body byte. It replaces the client's
+  // stall limits (StallLimits). None and 0 both leave the exchange to those limits alone.
   std::optional<uint32_t> timeout_ms;
   std::vector<std::string> sensitive_header_names;  // never appear in diagnostics
   // A redirect to another origin (scheme, host, port) fails the request instead of being
-  // followed: for answers that must come from the address asked (the update feed).
+  // followed: for answers that must come from the address asked (the update feed). Without
+  // it, such a redirect is still refused when the request carries credentials or would
+  // carry its body there (307, 308).
   bool same_origin_redirects_only = false;
   // When set, the final response's body is handed here as it arrives instead of being kept
   // in Response::body (which stays empty): for bodies too large to hold. Returning false
@@ -49,7 +51,7 @@ struct Response {
 enum class ErrorKind {
   Builder,   // the URL could not be formed
   Request,   // not sent, or no response head (connect, DNS, TLS, timeout, reset)
-  Redirect,  // more than 10 redirects
+  Redirect,  // more than 10 redirects, or one the request may not follow
   Status,    // produced by callers through status_error()
   Body,      // reading the body failed after the head arrived
   Decode,    // the body is not the JSON the caller reads
@@ -81,9 +83,17 @@ class HttpClient {
   virtual Result<Response, Error> send(const Request& request) = 0;
 };
 
+// How long an exchange without its own timeout may stall before it fails: a service that
+// accepts and never answers must not hold a call forever.
+struct StallLimits {
+  uint32_t connect_ms = 15'000;        // TCP, TLS and proxy handshake of each hop
+  uint32_t below_bytes_per_second = 1;  // slower than this ...
+  uint32_t for_seconds = 60;            // ... for this long fails the exchange
+};
+
 // libcurl over OpenSSL with the compiled-in root set, HTTP/1.1 only, Accept "*/*",
 // no User-Agent, no decompression, proxies from the environment, keep-alive 15 s,
 // idle connections closed after 90 s. Fails with a readable text.
-Result<std::shared_ptr<HttpClient>> build_http_client();
+Result<std::shared_ptr<HttpClient>> build_http_client(StallLimits limits = {});
 
 }  // namespace vorn::http

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 namespace vorn::update {
@@ -32,6 +35,17 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+constexpr std::string_view kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporarySuffixLength = 6;  // what mkstemp fills in
+
+bool is_temporary_name(std::string_view name) {
+  if (name.size() <= kTemporaryInfix.size() + kTemporarySuffixLength) return false;
+  const std::string_view suffix = name.substr(name.size() - kTemporarySuffixLength);
+  const std::string_view infix = name.substr(name.size() - kTemporarySuffixLength - kTemporaryInfix.size(), kTemporaryInfix.size());
+  return infix == kTemporaryInfix &&
+         std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 }  // namespace
 
 Status<> replace_file_atomically(const std::string& path, std::string_view bytes, mode_t new_file_mode) {
@@ -40,7 +54,7 @@ Status<> replace_file_atomically(const std::string& path, std::string_view bytes
   if (::stat(path.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
 
   const std::string folder = folder_of(path);
-  std::string temporary = path + ".tmp-XXXXXX";
+  std::string temporary = path + std::string(kTemporaryInfix) + std::string(kTemporarySuffixLength, 'X');
   std::vector<char> name(temporary.begin(), temporary.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
@@ -63,6 +77,20 @@ Status<> replace_file_atomically(const std::string& path, std::string_view bytes
     ::close(dir);
   }
   return success();
+}
+
+std::size_t remove_leftover_temporary_files(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::size_t removed = 0;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+       !error && entry != end; entry.increment(error)) {
+    std::error_code kind_error;
+    if (entry->is_regular_file(kind_error) && !entry->is_symlink(kind_error) &&
+        is_temporary_name(entry->path().filename().string()) && fs::remove(entry->path(), kind_error))
+      ++removed;
+  }
+  return removed;
 }
 
 Result<std::string> running_executable_path() {

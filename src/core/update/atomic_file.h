@@ -15,6 +15,12 @@ namespace vorn::update {
 // A running executable may be replaced this way: the process keeps its old image.
 Status<> replace_file_atomically(const std::string& path, std::string_view bytes, mode_t new_file_mode);
 
+// Removes what replace_file_atomically leaves behind when the process dies between making
+// its temporary file and the rename ("<name>.tmp-XXXXXX" regular files), in `folder` and
+// below it; links are not followed. Only for a folder no other process writes this way.
+// Gives how many were removed.
+std::size_t remove_leftover_temporary_files(const std::string& folder);
+
 // The file this process was started from (resolved, absolute).
 Result<std::string> running_executable_path();
 

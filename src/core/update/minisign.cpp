@@ -1,6 +1,8 @@
 #include "core/update/minisign.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -175,6 +177,39 @@ std::optional<std::string> blake2b512_of_file(int fd) {
   return digest;
 }
 
+// The file's bytes mapped read-only: the kernel pages them in as the check reads them and
+// may drop them again, so a large package never has to fit in the process's memory.
+class MappedFile {
+ public:
+  explicit MappedFile(int fd) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return;
+    size_ = static_cast<std::size_t>(info.st_size);
+    if (size_ == 0) {
+      ok_ = true;
+      return;
+    }
+    void* mapped = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
+    if (mapped == MAP_FAILED) return;
+    ::madvise(mapped, size_, MADV_SEQUENTIAL);
+    data_ = mapped;
+    ok_ = true;
+  }
+  ~MappedFile() {
+    if (data_) ::munmap(data_, size_);
+  }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  bool ok() const { return ok_; }
+  std::string_view bytes() const { return data_ ? std::string_view(static_cast<const char*>(data_), size_) : ""; }
+
+ private:
+  void* data_ = nullptr;
+  std::size_t size_ = 0;
+  bool ok_ = false;
+};
+
 }  // namespace
 
 Result<std::string> verify_minisign(std::string_view data, std::string_view signature_setting, const MinisignPublicKey& key) {
@@ -192,20 +227,17 @@ Result<std::string> verify_minisign_file(const std::string& path, std::string_vi
   if (!signature) return Result<std::string>::failure(signature.error());
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return Result<std::string>::failure("cannot open " + path + ": " + std::strerror(errno));
-  std::optional<std::string> message;
+  const auto unreadable = Result<std::string>::failure("the update could not be read from " + path);
   if (signature.value().prehashed) {
-    message = blake2b512_of_file(fd);
-  } else {
-    std::string whole;
-    std::vector<char> block(1 << 16);
-    ssize_t read = 0;
-    while ((read = ::read(fd, block.data(), block.size())) > 0 || (read < 0 && errno == EINTR))
-      if (read > 0) whole.append(block.data(), static_cast<std::size_t>(read));
-    if (read == 0) message = std::move(whole);
+    auto digest = blake2b512_of_file(fd);
+    ::close(fd);
+    if (!digest) return unreadable;
+    return verify_signed(signature, *digest, key);
   }
-  ::close(fd);
-  if (!message) return Result<std::string>::failure("the update could not be read from " + path);
-  return verify_signed(signature, *message, key);
+  MappedFile file(fd);
+  ::close(fd);  // the mapping stays
+  if (!file.ok()) return unreadable;
+  return verify_signed(signature, file.bytes(), key);
 }
 
 }  // namespace vorn::update

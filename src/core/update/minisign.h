@@ -25,8 +25,8 @@ Result<MinisignPublicKey> parse_minisign_public_key(std::string_view setting);
 // Gives the verified trusted comment; the error says which check failed.
 Result<std::string> verify_minisign(std::string_view data, std::string_view signature, const MinisignPublicKey& key);
 
-// The same for the file at `path`: a prehashed signature is checked while reading the file
-// in blocks; a plain one needs the whole file in memory.
+// The same for the file at `path`, never held in memory whole: a prehashed signature is
+// checked while reading the file in blocks, a plain one over the file mapped read-only.
 Result<std::string> verify_minisign_file(const std::string& path, std::string_view signature,
                                          const MinisignPublicKey& key);
 

@@ -25,6 +25,13 @@ bool trusted_comment_names(std::string_view trusted_comment, const Version& vers
   return false;
 }
 
+Installer installer_of(const std::string& executable_path) {
+  if (executable_path.starts_with("/usr/") && !executable_path.starts_with("/usr/local/")) return Installer::PackageManager;
+  const auto slash = executable_path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : executable_path.substr(0, slash);
+  return ::access(folder.c_str(), W_OK) == 0 ? Installer::App : Installer::PackageManager;
+}
+
 namespace {
 
 Status<> verify_and_move(const std::string& package_file, std::string_view signature, std::string_view pubkey_setting,

@@ -19,6 +19,17 @@ namespace vorn::update {
 Status<> install_package(const std::string& package_file, std::string_view signature, std::string_view pubkey_setting,
                          const std::string& executable_path, const Version& offered, const Version& running);
 
+// Who puts a new version in place of the executable at `executable_path`.
+enum class Installer {
+  App,             // the updater replaces the file itself (a build or unpacked folder)
+  PackageManager,  // the system's packages own it: a replacement could not be finished,
+                   // or would go behind the package manager's back
+};
+
+// The system's packages own an executable under /usr (but not /usr/local) or in a folder
+// this process may not write to (where the rename of install_package would fail midway).
+Installer installer_of(const std::string& executable_path);
+
 // True when the trusted comment's "file:" field names this version of the program.
 bool trusted_comment_names(std::string_view trusted_comment, const Version& version);
 

@@ -36,6 +36,9 @@ struct FacilityHost {
   ProcessControl& process;
   // Any thread: delivers the event to the page's listeners.
   std::function<void(const std::string& name, const nlohmann::json& payload)> emit_event;
+  // Main thread: the page has saved `language` as the interface language (the store file
+  // kLocaleStoreFile); the desktop's own texts follow it.
+  std::function<void(const std::string& language)> interface_language_recorded;
 };
 
 // Adds a facility's commands (and whatever it does by itself) to the shell.

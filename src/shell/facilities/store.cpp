@@ -1,5 +1,6 @@
 #include "shell/facilities/store.h"
 
+#include <functional>
 #include <map>
 
 #include "shell/facilities/app_data_folder.h"
@@ -8,6 +9,7 @@
 #include "shell/facilities/json_file.h"
 #include "shell/facilities/resources.h"
 #include "shell/facility_router.h"
+#include "shell/interface_locale.h"
 
 namespace vorn::shell {
 namespace {
@@ -21,7 +23,8 @@ struct StoreFile : Resource {
 
 class Store {
  public:
-  explicit Store(Resources& resources) : resources_(resources) {}
+  Store(Resources& resources, std::function<void(const std::string& language)> language_recorded)
+      : resources_(resources), language_recorded_(std::move(language_recorded)) {}
 
   void load(CommandCall& call) {
     auto name = facility::argument<std::string>(call, "path");
@@ -60,6 +63,10 @@ class Store {
     if (!folder_stays_in_app_data(store->path))
       return facility::refuse(call, "the store path " + store->path + " leads outside the app's data folder");
     if (auto written = write_json_file(store->path, store->entries); !written) return facility::refuse(call, written.error());
+    if (language_recorded_ && store->path == app_data_folder() + "/" + kLocaleStoreFile) {
+      const json language = store->entries.value("language", json());
+      language_recorded_(language.is_string() ? language.get<std::string>() : std::string());
+    }
     facility::reply(call);
   }
 
@@ -87,13 +94,14 @@ class Store {
   }
 
   Resources& resources_;
+  std::function<void(const std::string& language)> language_recorded_;
   std::map<std::string, uint32_t> open_;  // path -> rid
 };
 
 }  // namespace
 
 void add_store_facility(FacilityHost& host) {
-  auto store = std::make_shared<Store>(host.resources);
+  auto store = std::make_shared<Store>(host.resources, host.interface_language_recorded);
   const std::pair<const char*, void (Store::*)(CommandCall&)> commands[] = {
       {"load", &Store::load}, {"get", &Store::get}, {"set", &Store::set}, {"save", &Store::save}};
   for (auto [name, method] : commands)

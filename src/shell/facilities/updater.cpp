@@ -23,8 +23,9 @@ struct Offer : Resource {
   update::UpdateOffer offer;
 };
 
-json offer_json(uint32_t rid, const update::UpdateOffer& offer) {
+json offer_json(uint32_t rid, const update::UpdateOffer& offer, update::Installer installer) {
   return {{"rid", rid},
+          {"installedBy", installer == update::Installer::App ? "app" : "packageManager"},
           {"currentVersion", offer.current_version},
           {"version", offer.release.version.to_string()},
           {"date", offer.release.pub_date ? json(*offer.release.pub_date) : json(nullptr)},
@@ -78,7 +79,8 @@ class Updater : public std::enable_shared_from_this<Updater> {
         settings_(update::with_test_feed_override(host.context.updater)),
         current_version_(host.context.package.version.to_string()),
         // Taken now: after an update /proc/self/exe names the replaced file.
-        executable_(update::running_executable_path()) {}
+        executable_(update::running_executable_path()),
+        installer_(executable_ ? update::installer_of(executable_.value()) : update::Installer::PackageManager) {}
 
   void check(CommandCall& call) {
     update::CheckOptions options;
@@ -101,7 +103,7 @@ class Updater : public std::enable_shared_from_this<Updater> {
         auto resource = std::make_shared<Offer>();
         resource->offer = std::move(offer);
         const uint32_t rid = updater->resources_.add(resource);
-        facility::reply(call, offer_json(rid, resource->offer));
+        facility::reply(call, offer_json(rid, resource->offer, updater->installer_));
       });
     });
   }
@@ -112,6 +114,8 @@ class Updater : public std::enable_shared_from_this<Updater> {
     auto offer = resources_.get<Offer>(*rid);
     if (!offer) return facility::refuse(call, "no update offer with id " + std::to_string(*rid));
     if (!executable_) return facility::refuse(call, "the update cannot be installed: " + executable_.error());
+    if (installer_ == update::Installer::PackageManager)
+      return facility::refuse(call, "the update comes through the system's package manager: " + executable_.value());
 
     auto running = update::Version::parse(current_version_);
     if (!running) return facility::refuse(call, "the running version " + current_version_ + " is not a semantic version");
@@ -137,6 +141,7 @@ class Updater : public std::enable_shared_from_this<Updater> {
   update::UpdaterSettings settings_;
   std::string current_version_;
   Result<std::string> executable_;
+  update::Installer installer_;
   WorkerPool workers_{2};  // last: joined before the rest goes
 };
 

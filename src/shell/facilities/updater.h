@@ -9,9 +9,11 @@ namespace vorn::shell {
 
 // The updater, with the feed and key of the app's updater settings:
 //   plugin:updater|check {timeout?, headers?}
-//       -> null, or the offer {rid, currentVersion, version, date, body, rawJson}
+//       -> null, or the offer {rid, installedBy, currentVersion, version, date, body, rawJson};
+//          installedBy is "app" where the updater can replace the executable itself, or
+//          "packageManager" where the system's packages own it (see update::installer_of)
 //   plugin:updater|download_and_install {rid}
-//       -> null once the verified package has replaced the executable (ready for
+//       -> refused where the package manager installs; else null once the verified package has replaced the executable (ready for
 //          plugin:process|restart); progress goes to the page as "updater:download-progress"
 //          {rid, event: "Started", data: {contentLength}} / {rid, event: "Progress",
 //          data: {chunkLength}} / {rid, event: "Finished"}

@@ -35,6 +35,19 @@ class RecordingAppHandle : public AppHandle {
     tray_images.push_back({std::string(id), std::string(png)});
     return success();
   }
+  Status<> set_tray_menu(std::string_view id, const std::vector<TrayMenuItem>& menu) override {
+    for (TrayIconSpec& tray : trays)
+      if (tray.id == id) {
+        tray.menu = menu;
+        return success();
+      }
+    return Status<>::failure("Tray not found");
+  }
+  std::string interface_language() const override { return language; }
+  void on_interface_language(std::function<void(AppHandle& app, const std::string& language)> listener) override {
+    language_listener = std::move(listener);
+  }
+  void set_notification_open_label(std::string label) override { notification_open_label = std::move(label); }
   Status<> show_notification(const DesktopNotification& notification, std::function<void()> on_click,
                              std::function<void()> on_closed) override {
     if (refusal) return Status<>::failure(*refusal);
@@ -45,6 +58,9 @@ class RecordingAppHandle : public AppHandle {
 
   std::optional<std::string> data_dir;
   std::optional<std::string> refusal;
+  std::string language = "ru";
+  std::function<void(AppHandle& app, const std::string& language)> language_listener;
+  std::string notification_open_label;
   std::vector<std::string> log;
   std::vector<TrayIconSpec> trays;
   std::vector<std::pair<std::string, std::string>> tray_images;  // id, PNG bytes

@@ -4,7 +4,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { UpdateDialog } from './UpdateDialog';
 
-const OFFER = { rid: 4, version: '0.2.38', currentVersion: '0.2.37', date: null, body: '= Что нового\n- Вход **быстрее**', rawJson: {} };
+const OFFER = { rid: 4, installedBy: 'app', version: '0.2.38', currentVersion: '0.2.37', date: null, body: '= Что нового\n- Вход **быстрее**', rawJson: {} };
 const progress = (payload: Record<string, unknown>) => fakeBridge.deliver('updater:download-progress', { rid: 4, ...payload });
 
 beforeEach(() => {
@@ -24,7 +24,7 @@ describe('UpdateDialog', () => {
       throw 'the update check failed: operation timed out';
     });
     render(<UpdateDialog />);
-    expect((await screen.findByRole('status')).textContent).toBe('Update check failed. Please try again later.');
+    expect((await screen.findByRole('status')).textContent).toBe('Не удалось проверить обновления. Попробуйте позже.');
     expect(fakeBridge.callsOf('plugin:updater|check')).toEqual([{ timeout: 30_000 }]);
     expect(console.error).toHaveBeenCalledWith('Update check failed', 'the update check failed: operation timed out');
   });
@@ -32,7 +32,7 @@ describe('UpdateDialog', () => {
   it('lets the offer go when the dialog is closed', async () => {
     fakeBridge.handle('plugin:updater|check', () => OFFER);
     render(<UpdateDialog />);
-    await userEvent.click(await screen.findByRole('button', { name: 'Close' }));
+    await userEvent.click(await screen.findByRole('button', { name: 'Закрыть' }));
     expect(screen.queryByText('Обновление 0.2.38')).toBeNull();
     expect(fakeBridge.callsOf('plugin:resources|close')).toEqual([{ rid: 4 }]);
   });
@@ -57,9 +57,20 @@ describe('UpdateDialog', () => {
     expect(await screen.findByText('Установка обновления…')).toBeTruthy();
 
     finishInstall();
-    expect(await screen.findByText('Restart failed. Please reopen the app manually.')).toBeTruthy();
+    expect(await screen.findByText('Не удалось перезапустить приложение. Откройте его заново вручную.')).toBeTruthy();
     expect(fakeBridge.callsOf('plugin:process|restart')).toHaveLength(1);
     expect(fakeBridge.listenerCount('updater:download-progress')).toBe(0);
+  });
+
+  it('where the system packages own the app, says the version comes through them and offers no install', async () => {
+    fakeBridge.handle('plugin:updater|check', () => ({ ...OFFER, installedBy: 'packageManager' }));
+    render(<UpdateDialog />);
+    expect(
+      await screen.findByText('Версия 0.2.38 придёт через менеджер пакетов системы: обновите Vorn так же, как устанавливали.'),
+    ).toBeTruthy();
+    expect(screen.getByText('Текущая версия: 0.2.37')).toBeTruthy();
+    expect(screen.queryByRole('button', { name: 'Обновить' })).toBeNull();
+    expect(fakeBridge.callsOf('plugin:updater|download_and_install')).toEqual([]);
   });
 
   it('says so when the package cannot be installed', async () => {
@@ -69,7 +80,7 @@ describe('UpdateDialog', () => {
     });
     render(<UpdateDialog />);
     await userEvent.click(await screen.findByRole('button', { name: 'Обновить' }));
-    expect(await screen.findByText('Update install failed. Please try again later.')).toBeTruthy();
+    expect(await screen.findByText('Не удалось установить обновление. Попробуйте позже.')).toBeTruthy();
     expect(fakeBridge.callsOf('plugin:process|restart')).toEqual([]);
   });
 });

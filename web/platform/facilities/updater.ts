@@ -8,8 +8,10 @@ import { invoke, listen } from '../bridge/bindings';
 // | plugin:updater|download_and_install  | { rid }            | null once the verified package is in   |
 // | plugin:resources|close               | { rid }            | null                                   |
 //
-// (1) { rid, version, currentVersion, date, body, rawJson }: `rid` is the handle of the
-//     offer; `currentVersion` is the running version as the configuration declares it.
+// (1) { rid, installedBy, version, currentVersion, date, body, rawJson }: `rid` is the handle
+//     of the offer; `installedBy` is "app" where the updater replaces the executable itself,
+//     "packageManager" where the system's packages own it (download_and_install is refused);
+//     `currentVersion` is the running version as the configuration declares it.
 //
 // Events the shell emits while downloading (listeners receive { event, id, payload }):
 // | event                      | payload                                                          |
@@ -34,6 +36,7 @@ type ProgressPayload =
 
 interface OfferRecord {
   rid: number;
+  installedBy: 'app' | 'packageManager';
   version: string;
   currentVersion: string;
   date: string | null;
@@ -43,6 +46,8 @@ interface OfferRecord {
 
 /** A newer version the feed offers. */
 export interface UpdateOffer {
+  /** "packageManager": the new version comes through the system's packages, not this app. */
+  installedBy: 'app' | 'packageManager';
   version: string;
   currentVersion: string;
   date?: string;
@@ -68,6 +73,7 @@ function toDownloadEvent(payload: ProgressPayload): DownloadEvent {
 function toOffer(record: OfferRecord): UpdateOffer {
   const { rid } = record;
   return {
+    installedBy: record.installedBy,
     version: record.version,
     currentVersion: record.currentVersion,
     date: record.date ?? undefined,

@@ -2,7 +2,8 @@ import { fakeBridge } from '../testing/fakeBridge';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { FakeStoreFacility } from '../testing/fakeStoreFacility';
 import { currentLanguage } from '../i18n/i18n';
-import { DEFAULT_USER_SETTINGS, parseUserSettings } from './userSettingsSchema';
+import { parseUserSettings } from './userSettingsParser';
+import { DEFAULT_USER_SETTINGS } from './userSettingsSchema';
 import { startUserSettingsHydration, useUserSettingsStore, whenUserSettingsReady } from './useUserSettingsStore';
 
 const FILE = 'user-settings.json';

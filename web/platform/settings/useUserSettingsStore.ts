@@ -14,7 +14,6 @@ import {
   clampParticipantVolume,
   clampServerVoiceVolume,
   clampSpeakerVolume,
-  parseUserSettings,
   type ColorSchemeSetting,
   type Language,
   type LivekitSettings,
@@ -195,6 +194,8 @@ export const useUserSettingsStore = create<UserSettingsState>()(
             const file = await openUserSettingsFile();
             const key = userSettingsKey(userId);
             const stored = await file.get(key);
+            // The parser (and its validation library) is loaded with the first signed-in user.
+            const { parseUserSettings } = await import('./userSettingsParser');
             settings = parseUserSettings(stored);
             if (stored === undefined || stored === null) {
               const guestLanguage = readGuestLanguage();

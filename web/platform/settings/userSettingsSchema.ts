@@ -1,8 +1,5 @@
-import { z } from 'zod';
-
-// The per-user preferences record. Loading is forgiving field by field: a value that is
-// missing or not accepted takes its default, so a damaged or older record never stops the
-// program; its repaired form is written back with the next save.
+// The per-user preferences record: its types, bounds and defaults. Reading a stored record
+// (userSettingsParser) is loaded with the first signed-in user, not with the first script.
 
 export const LANGUAGES = ['ru', 'en'] as const;
 export type Language = (typeof LANGUAGES)[number];
@@ -44,91 +41,100 @@ export function clampMicrophoneThreshold(threshold: number): number {
   return clamp(threshold, 0, 1);
 }
 
-const flag = (fallback: boolean) => z.boolean().catch(fallback);
-const deviceId = z.string().min(1).catch('default');
-const anyText = z.string().catch('');
-// A map is taken or dropped as a whole: one bad entry empties it.
-const numberMap = (normalise: (n: number) => number) =>
-  z
-    .record(z.string(), z.number())
-    .transform((map) => Object.fromEntries(Object.entries(map).map(([key, n]) => [key, normalise(n)])))
-    .catch(() => ({}));
-const booleanMap = z.record(z.string(), z.boolean()).catch(() => ({}));
+export type MicrophoneActivationMode = 'voice' | 'push-to-talk';
+export type ColorSchemeSetting = 'dark' | 'light';
 
-const livekitFields = z.object({
-  microphoneEnabled: flag(true),
-  microphoneCodecDtx: flag(true),
-  microphoneEchoCancellation: flag(true),
-  microphoneNoiseSuppression: z.enum(NOISE_SUPPRESSION_MODES).catch('rnnoise'),
-  microphoneAgc: flag(true),
-  microphoneInputDeviceId: deviceId,
-  microphoneVolume: z.number().transform(clampMicrophoneVolume).catch(100),
-  microphoneActivationMode: z.enum(['voice', 'push-to-talk']).catch('voice'),
-  microphonePushToTalkKey: anyText,
-  microphoneVadEnabled: flag(true),
-  microphoneThreshold: z.number().transform(clampMicrophoneThreshold).catch(0.6),
-  speakerEnabled: flag(true),
-  speakerOutputDeviceId: deviceId,
-  speakerVolume: z.number().transform(clampSpeakerVolume).catch(100),
+export interface LivekitSettings {
+  microphoneEnabled: boolean;
+  microphoneCodecDtx: boolean;
+  microphoneEchoCancellation: boolean;
+  microphoneNoiseSuppression: NoiseSuppressionMode;
+  microphoneAgc: boolean;
+  microphoneInputDeviceId: string;
+  microphoneVolume: number;
+  microphoneActivationMode: MicrophoneActivationMode;
+  microphonePushToTalkKey: string;
+  microphoneVadEnabled: boolean;
+  microphoneThreshold: number;
+  speakerEnabled: boolean;
+  speakerOutputDeviceId: string;
+  speakerVolume: number;
   /** Participant id to volume factor (1 = unchanged); an absent entry means 1. */
-  participantVolumes: numberMap(clampParticipantVolume),
-  participantMuted: booleanMap,
+  participantVolumes: Record<string, number>;
+  participantMuted: Record<string, boolean>;
   /** Server id to percent; an absent entry means 100. */
-  globalVoiceVolume: numberMap(clampServerVoiceVolume),
-  groupVoiceVolume: numberMap(clampServerVoiceVolume),
-  globalVoiceHotkey: anyText,
-  groupVoiceHotkey: anyText,
-  soundJoinEnabled: flag(true),
-  soundLeaveEnabled: flag(true),
-});
-
-const notificationFields = z.object({
-  soundDmEnabled: flag(true),
-  showSenderName: flag(true),
-  showMessagePreview: flag(true),
-  showDmToast: flag(true),
-});
-
-const uiFields = z.object({
-  rightPanelVisible: flag(false),
-  mobilePanelState: z.enum(MOBILE_PANELS).catch('left'),
-  language: z.enum(LANGUAGES).catch('ru'),
-  colorScheme: z.enum(['dark', 'light']).catch('dark'),
-  closeToTray: flag(true),
-  /** Channel or room ids, "global-voice:<server>" and "group-voice:<server>"; only true is kept. */
-  collapsedVoiceSpoilers: booleanMap,
-  /** Newest first. */
-  recentEmojis: z
-    .array(z.string().min(1))
-    .transform((list) => list.slice(0, MAX_RECENT_EMOJIS))
-    .catch(() => []),
-  /** Server id to "<channel>" or "<channel>/<room>". */
-  lastPathByServer: z.record(z.string(), z.string().min(1)).catch(() => ({})),
-  lastServerId: z.string().min(1).nullable().catch(null),
-});
-
-// A group that is not an object takes the defaults of the whole group.
-const group = <T extends z.ZodObject>(fields: T) => fields.catch(() => fields.parse({}));
-
-export const userSettingsSchema = z.object({
-  livekit: group(livekitFields),
-  notifications: group(notificationFields),
-  ui: group(uiFields),
-});
-
-export type UserSettings = z.output<typeof userSettingsSchema>;
-export type LivekitSettings = UserSettings['livekit'];
-export type NotificationSettings = UserSettings['notifications'];
-export type UiSettings = UserSettings['ui'];
-export type ColorSchemeSetting = UiSettings['colorScheme'];
-export type MicrophoneActivationMode = LivekitSettings['microphoneActivationMode'];
-
-/**
- * The validated record of a stored value. A missing value (undefined or null) gives the
- * defaults; a value that is not an object at all throws.
- */
-export function parseUserSettings(stored?: unknown): UserSettings {
-  return userSettingsSchema.parse(stored ?? {});
+  globalVoiceVolume: Record<string, number>;
+  groupVoiceVolume: Record<string, number>;
+  globalVoiceHotkey: string;
+  groupVoiceHotkey: string;
+  soundJoinEnabled: boolean;
+  soundLeaveEnabled: boolean;
 }
 
-export const DEFAULT_USER_SETTINGS: UserSettings = parseUserSettings();
+export interface NotificationSettings {
+  soundDmEnabled: boolean;
+  showSenderName: boolean;
+  showMessagePreview: boolean;
+  showDmToast: boolean;
+}
+
+export interface UiSettings {
+  rightPanelVisible: boolean;
+  mobilePanelState: MobilePanelState;
+  language: Language;
+  colorScheme: ColorSchemeSetting;
+  closeToTray: boolean;
+  /** Channel or room ids, "global-voice:<server>" and "group-voice:<server>"; only true is kept. */
+  collapsedVoiceSpoilers: Record<string, boolean>;
+  /** Newest first. */
+  recentEmojis: string[];
+  /** Server id to "<channel>" or "<channel>/<room>". */
+  lastPathByServer: Record<string, string>;
+  lastServerId: string | null;
+}
+
+export interface UserSettings {
+  livekit: LivekitSettings;
+  notifications: NotificationSettings;
+  ui: UiSettings;
+}
+
+/** The record of a new user; the parser gives the same for an empty record. */
+export const DEFAULT_USER_SETTINGS: UserSettings = {
+  livekit: {
+    microphoneEnabled: true,
+    microphoneCodecDtx: true,
+    microphoneEchoCancellation: true,
+    microphoneNoiseSuppression: 'rnnoise',
+    microphoneAgc: true,
+    microphoneInputDeviceId: 'default',
+    microphoneVolume: 100,
+    microphoneActivationMode: 'voice',
+    microphonePushToTalkKey: '',
+    microphoneVadEnabled: true,
+    microphoneThreshold: 0.6,
+    speakerEnabled: true,
+    speakerOutputDeviceId: 'default',
+    speakerVolume: 100,
+    participantVolumes: {},
+    participantMuted: {},
+    globalVoiceVolume: {},
+    groupVoiceVolume: {},
+    globalVoiceHotkey: '',
+    groupVoiceHotkey: '',
+    soundJoinEnabled: true,
+    soundLeaveEnabled: true,
+  },
+  notifications: { soundDmEnabled: true, showSenderName: true, showMessagePreview: true, showDmToast: true },
+  ui: {
+    rightPanelVisible: false,
+    mobilePanelState: 'left',
+    language: 'ru',
+    colorScheme: 'dark',
+    closeToTray: true,
+    collapsedVoiceSpoilers: {},
+    recentEmojis: [],
+    lastPathByServer: {},
+    lastServerId: null,
+  },
+};

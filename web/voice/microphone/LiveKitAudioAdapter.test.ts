@@ -49,8 +49,8 @@ vi.mock('../vad/vadDetector', () => ({
 
 vi.mock('../noise/audioContext', async (original) => ({
   ...(await original<typeof import('../noise/audioContext')>()),
-  createAudioContext: () => ({ context: { state: 'running', sampleRate: 48_000, close: async () => undefined }, rateMatches: true }),
-  keepAudioContextRunning: () => () => undefined,
+  voiceAudioContext: () => ({ state: 'running', sampleRate: 48_000 }),
+  holdVoiceAudioContext: () => () => undefined,
 }));
 
 const { LocalAudioTrack } = await import('livekit-client');
@@ -169,6 +169,21 @@ describe('falling back to the SDK microphone', () => {
     expect(open.isMuted).toBe(false);
   });
 
+  test('a new sensitivity while the user talks keeps the gate open', async () => {
+    const track = await attached();
+    await vi.waitFor(() => expect(track.isMuted).toBe(true));
+    detector.onSpeech!(true);
+    await vi.waitFor(() => expect(track.isMuted).toBe(false));
+    for (const threshold of [0.5, 0.3]) livekit({ microphoneThreshold: threshold });
+    livekit({ microphoneVadEnabled: true });
+    await new Promise((settled) => setTimeout(settled, 20));
+    expect(track.isMuted).toBe(false);
+    // Switched off and on again, the detector starts anew and the gate waits for speech.
+    livekit({ microphoneVadEnabled: false });
+    livekit({ microphoneVadEnabled: true });
+    await vi.waitFor(() => expect(track.isMuted).toBe(true));
+  });
+
   test('the group-voice gate silences the SDK track too', async () => {
     livekit({ microphoneVadEnabled: false });
     const track = await attached();
@@ -185,6 +200,30 @@ describe('falling back to the SDK microphone', () => {
     await adapter.whenMicSettled();
     expect(room.calls).toEqual(['unpublish+stop']);
     expect(room.micTrack).toBeUndefined();
+  });
+});
+
+describe('a missing microphone', () => {
+  test('the default one stands in for this session; the saved choice stays and is tried again when devices change', async () => {
+    const asked: unknown[] = [];
+    Object.defineProperty(navigator, 'mediaDevices', {
+      configurable: true,
+      value: {
+        getUserMedia: async ({ audio }: { audio: MediaTrackConstraints }) => {
+          asked.push(audio.deviceId);
+          if (audio.deviceId !== 'default') throw new DOMException('unplugged', 'NotFoundError');
+          return { getTracks: () => [], getAudioTracks: () => [] };
+        },
+      },
+    });
+    livekit({ microphoneInputDeviceId: 'usb-headset' });
+    adapter.attach(room as unknown as Room);
+    await adapter.whenMicSettled();
+    expect(asked).toEqual([{ exact: 'usb-headset' }, 'default']);
+    expect(settings().settings.livekit.microphoneInputDeviceId).toBe('usb-headset');
+    asked.length = 0;
+    room.emit('mediaDevicesChanged');
+    await vi.waitFor(() => expect(asked[0]).toEqual({ exact: 'usb-headset' }));
   });
 });
 

@@ -5,6 +5,7 @@
 // settings, devices and permissions, falling back step by step when something fails.
 import type { MicVAD } from '@ricky0123/vad-web';
 import {
+  ConnectionState,
   LocalAudioTrack,
   ParticipantEvent,
   RoomEvent,
@@ -17,8 +18,9 @@ import {
 import { SOUND_URLS } from '../../assets/sounds';
 import { useUserSettingsStore, type NoiseSuppressionStatus } from '../../platform/settings/useUserSettingsStore';
 import type { LivekitSettings } from '../../platform/settings/userSettingsSchema';
-import { createAudioContext, keepAudioContextRunning, VOICE_SAMPLE_RATE } from '../noise/audioContext';
-import { createNoiseSuppressionNode, crossfadeDryWet, isRnnoiseMode, type NoiseSuppressionHandle } from '../noise/noiseSuppression';
+import { getGroupVoiceRoom } from '../groupVoiceRoom';
+import { holdVoiceAudioContext, voiceAudioContext, VOICE_SAMPLE_RATE } from '../noise/audioContext';
+import { createNoiseSuppressionNode, crossfadeDryWet, isRnnoiseMode, setNoiseSuppressionAwake, type NoiseSuppressionHandle } from '../noise/noiseSuppression';
 import { isRelayParticipant } from '../relayParticipants';
 import { createVadDetector, destroyVadDetector, prepareVadAudioContext, VadScripts, vadStreamFor } from '../vad/vadDetector';
 import { applyVadDelay as rampVadDelay, setVadGate as rampVadGate, VAD_MAX_DELAY_SEC, vadDelaySeconds, vadGateActive, vadThresholds } from '../vad/vadGate';
@@ -32,6 +34,8 @@ import {
   type MicInput,
   type MicState,
 } from './micCapture';
+import { groupTalking, setGroupMicrophoneSender } from './groupMicrophone';
+import { analyserRms, setSpeakingLevelReader } from './localSpeaking';
 import { createMicSync, micAction } from './micStateSync';
 import { outputSelectionSupported, playOnOutput } from './outputDevice';
 import { onPrimaryMicGateChange, primaryMicGate } from './primaryMicGate';
@@ -40,6 +44,7 @@ import { voiceErrorCode } from './voiceErrorCode';
 
 const MAX_MIC_BITRATE = 64_000;
 const PRIMARY_GATE_TC = 0.01;
+const METER_FFT_SIZE = 256;
 
 const settingsStore = () => useUserSettingsStore.getState();
 const setNsStatus = (status: NoiseSuppressionStatus) => settingsStore().setNoiseSuppressionStatus(status);
@@ -49,10 +54,14 @@ export class LiveKitAudioAdapter {
   private storeUnsubscribers: Array<() => void> = [];
   private roomEventCleanup: (() => void) | null = null;
   private audioContext: AudioContext | null = null;
-  /** Whether the current context runs at 48 kHz; true before any context exists. */
-  audioContextSampleRateFixed = true;
-  private stopResumeWatchdog: (() => void) | null = null;
+  /** Keeps the call's context running while a graph or a detector uses it. */
+  private releaseAudioContext: (() => void) | null = null;
   private gainNode: GainNode | null = null;
+  private meterNode: AnalyserNode | null = null;
+  /** What the group-voice room gets: the gated sound at the microphone volume while the group key is held. */
+  private groupGainNode: GainNode | null = null;
+  private groupDestination: MediaStreamAudioDestinationNode | null = null;
+  private groupTrack: LocalAudioTrack | null = null;
   private vadGainNode: GainNode | null = null;
   private suppressGainNode: GainNode | null = null;
   private primaryMicGateUnsub: (() => void) | null = null;
@@ -67,9 +76,10 @@ export class LiveKitAudioAdapter {
   private nsInitToken = 0;
   private nsWetEngaged = false;
   private lastCaptureInput: MicInput | null = null;
-  private adoptedCaptureKey: string | null = null;
   private micTrackEndedCleanup: (() => void) | null = null;
   private vadInstance: MicVAD | null = null;
+  /** The detector has been started and not paused since: the gate follows its speech events. */
+  private vadListening = false;
   private vadInitToken = 0;
   /** The script URLs of the embedded ONNX Runtime glue and detector worklet. */
   private readonly vadScripts = new VadScripts();
@@ -83,6 +93,7 @@ export class LiveKitAudioAdapter {
   private pttTalking = false;
   private vadGateOpen = true;
   private primarySuppressed = false;
+  private groupTalking = false;
   private sdkMicTrack: LocalAudioTrack | null = null;
 
   attach(room: Room): void {
@@ -92,6 +103,8 @@ export class LiveKitAudioAdapter {
     this.subscribeToStore();
     this.subscribeToRoomEvents();
     this.subscribeToPrimaryMicGate();
+    this.groupTalking = groupTalking();
+    setGroupMicrophoneSender((talking) => this.sendToGroup(talking));
   }
 
   detach(): void {
@@ -102,17 +115,13 @@ export class LiveKitAudioAdapter {
     this.roomEventCleanup = null;
     this.primaryMicGateUnsub?.();
     this.primaryMicGateUnsub = null;
+    setGroupMicrophoneSender(null);
     this.cleanupPtt();
     this.cleanupAudioProcessing();
     this.nsHandle?.destroy();
     this.nsHandle = null;
-    this.stopResumeWatchdog?.();
-    this.stopResumeWatchdog = null;
     setNsStatus('idle');
-    const context = this.audioContext;
     this.audioContext = null;
-    this.audioContextSampleRateFixed = true;
-    if (context && context.state !== 'closed') void context.close().catch(() => undefined);
     this.appliedMicState = null;
     this.micSync.clear();
     this.vadScripts.release();
@@ -144,7 +153,13 @@ export class LiveKitAudioAdapter {
     on((lk) => lk.microphoneEnabled, syncMic);
     on((lk) => this.computeCaptureKey(lk), syncMic);
     on((lk) => this.computePublishKey(lk), syncMic);
-    on((lk) => lk.microphoneVolume, (volume) => this.applyMicGain(volume));
+    on(
+      (lk) => lk.microphoneVolume,
+      (volume) => {
+        this.applyMicGain(volume);
+        this.applyGroupGain();
+      },
+    );
     on(
       (lk) => lk.microphoneActivationMode,
       (mode) => {
@@ -206,7 +221,7 @@ export class LiveKitAudioAdapter {
     this.primaryMicGateUnsub = onPrimaryMicGateChange((suppressed) => this.applyPrimaryMicSuppression(suppressed));
   }
 
-  applyPrimaryMicSuppression(suppressed: boolean): void {
+  private applyPrimaryMicSuppression(suppressed: boolean): void {
     this.primarySuppressed = suppressed;
     if (this.suppressGainNode && this.audioContext) {
       this.suppressGainNode.gain.setTargetAtTime(suppressed ? 0 : 1, this.audioContext.currentTime, PRIMARY_GATE_TC);
@@ -272,7 +287,7 @@ export class LiveKitAudioAdapter {
     options.publishDefaults = { ...options.publishDefaults, ...this.getPublishOptions() };
   }
 
-  /** Tears the graph down; the audio context, and the RNNoise node in it, stay for the next build. */
+  /** Tears the graph down and lets the context sleep; the RNNoise node in it stays for the next build. */
   private cleanupAudioProcessing(): void {
     this.nsInitToken += 1;
     this.vadInitToken += 1;
@@ -288,20 +303,27 @@ export class LiveKitAudioAdapter {
     this.stopVadStream();
     this.originalStream?.getTracks().forEach((track) => track.stop());
     this.originalStream = null;
-    for (const node of [this.sourceNode, this.delayNode, this.vadGainNode, this.gainNode, this.suppressGainNode, this.destinationNode]) node?.disconnect();
+    setSpeakingLevelReader(null);
+    this.withdrawGroupTrack();
+    const nodes = [this.sourceNode, this.delayNode, this.vadGainNode, this.gainNode, this.suppressGainNode, this.destinationNode, this.meterNode, this.groupGainNode, this.groupDestination];
+    for (const node of nodes) node?.disconnect();
     this.sourceNode = this.delayNode = this.vadGainNode = this.gainNode = this.suppressGainNode = this.destinationNode = null;
+    this.meterNode = this.groupGainNode = this.groupDestination = null;
     this.sdkMicTrack = null;
+    this.releaseAudioContext?.();
+    this.releaseAudioContext = null;
   }
 
+  /** The call's context, kept running until the graph is torn down. */
   private ensureAudioContext(): AudioContext {
-    if (this.audioContext && this.audioContext.state !== 'closed') return this.audioContext;
-    this.nsHandle?.destroy();
-    this.nsHandle = null;
-    this.stopResumeWatchdog?.();
-    const { context, rateMatches } = createAudioContext(VOICE_SAMPLE_RATE);
-    this.audioContext = context;
-    this.audioContextSampleRateFixed = rateMatches;
-    this.stopResumeWatchdog = keepAudioContextRunning(context);
+    const context = voiceAudioContext();
+    if (context !== this.audioContext) {
+      // A context that went away took the RNNoise node with it.
+      this.nsHandle?.destroy();
+      this.nsHandle = null;
+      this.audioContext = context;
+    }
+    this.releaseAudioContext ??= holdVoiceAudioContext();
     return context;
   }
 
@@ -343,34 +365,30 @@ export class LiveKitAudioAdapter {
     this.gainNode = new GainNode(context, { gain: ptt && !this.pttTalking ? 0 : lk.microphoneVolume / 100 });
     this.suppressGainNode = new GainNode(context, { gain: this.primarySuppressed ? 0 : 1 });
     this.destinationNode = new MediaStreamAudioDestinationNode(context);
+    this.meterNode = new AnalyserNode(context, { fftSize: METER_FFT_SIZE });
+    this.groupGainNode = new GainNode(context, { gain: this.groupGain() });
     this.sourceNode.connect(this.nsDryGain).connect(this.delayNode);
     this.nsWetGain.connect(this.delayNode);
     this.delayNode.connect(this.vadGainNode).connect(this.gainNode).connect(this.suppressGainNode).connect(this.destinationNode);
+    this.suppressGainNode.connect(this.meterNode);
+    this.vadGainNode.connect(this.groupGainNode);
+    const meter = this.meterNode;
+    const samples = new Float32Array(METER_FFT_SIZE);
+    setSpeakingLevelReader(() => analyserRms(meter, samples));
     this.applyVadDelay(true);
     return this.destinationNode.stream.getAudioTracks()[0];
   }
 
-  /** Opens the microphone of the settings, else the last working one, else the default one. */
+  /**
+   * Opens the microphone of the settings, else the last working one, else the default one. A
+   * fallback serves this session only: the saved choice stays, and is tried again when the
+   * devices change.
+   */
   private async acquireCaptureStream(): Promise<MediaStream> {
     const opened = await openCapture(this.nsInput(this.lk), this.lastCaptureInput);
     this.lastCaptureInput = opened.input;
-    if (opened.fellBack) {
-      this.adoptFallbackDevice(opened.input);
-      settingsStore().setLivekitWarning('InputDeviceFallback');
-    }
+    if (opened.fellBack) settingsStore().setLivekitWarning('InputDeviceFallback');
     return opened.stream;
-  }
-
-  private adoptFallbackDevice(input: MicInput): void {
-    if (this.lk.microphoneInputDeviceId === input.inputDeviceId) return;
-    // The settings change below must not start another capture swap: the applied state takes this key.
-    this.adoptedCaptureKey = captureConfigKey(input);
-    settingsStore().setLivekitMicrophoneInputDeviceId(input.inputDeviceId);
-  }
-
-  private commitMicState(state: MicState): void {
-    this.appliedMicState = this.adoptedCaptureKey ? { ...state, captureConfigKey: this.adoptedCaptureKey } : state;
-    this.adoptedCaptureKey = null;
   }
 
   private watchMicTrack(stream: MediaStream): void {
@@ -464,7 +482,68 @@ export class LiveKitAudioAdapter {
     }
     if (token !== this.nsInitToken) return;
     this.crossfadeNs(true);
+    this.updateSleep();
     setNsStatus('ready');
+  }
+
+  /** Whether anything the microphone hears can go out now (a released push-to-talk key sends nothing). */
+  private canSend(): boolean {
+    const lk = this.lk;
+    return !pushToTalkActive(lk.microphoneActivationMode, lk.microphonePushToTalkKey) || this.pttTalking || this.groupTalking;
+  }
+
+  /** Noise suppression sleeps while nothing can be sent and wakes with the next render quantum. */
+  private updateSleep(): void {
+    if (this.nsHandle && this.audioContext) setNoiseSuppressionAwake(this.nsHandle, this.audioContext, this.canSend());
+  }
+
+  // --- group voice ---
+
+  private groupGain(): number {
+    return this.groupTalking ? this.lk.microphoneVolume / 100 : 0;
+  }
+
+  private applyGroupGain(): void {
+    if (this.groupGainNode && this.audioContext) this.groupGainNode.gain.setTargetAtTime(this.groupGain(), this.audioContext.currentTime, PRIMARY_GATE_TC);
+  }
+
+  /** The group key pressed or released: the graph's gated sound goes to the group-voice room, or stops. */
+  private async sendToGroup(talking: boolean): Promise<void> {
+    this.groupTalking = talking;
+    this.applyGroupGain();
+    this.updateSleep();
+    const room = getGroupVoiceRoom();
+    const published = room.localParticipant.getTrackPublication(Track.Source.Microphone)?.track;
+    if (!talking) {
+      if (published === this.groupTrack) await this.groupTrack?.mute();
+      return;
+    }
+    const context = this.audioContext;
+    if (!this.groupGainNode || !context || room.state !== ConnectionState.Connected) return;
+    if (this.groupTrack && published === this.groupTrack) {
+      await this.groupTrack.unmute();
+      return;
+    }
+    this.groupDestination?.disconnect();
+    this.groupDestination = new MediaStreamAudioDestinationNode(context);
+    this.groupGainNode.connect(this.groupDestination);
+    const track = new LocalAudioTrack(this.groupDestination.stream.getAudioTracks()[0], undefined, false, context);
+    this.groupTrack = track;
+    await room.localParticipant.publishTrack(track, { source: Track.Source.Microphone, ...this.getPublishOptions() });
+    // Released while it was being published.
+    if (!this.groupTalking && this.groupTrack === track) await track.mute();
+  }
+
+  private withdrawGroupTrack(): void {
+    const track = this.groupTrack;
+    this.groupTrack = null;
+    if (!track) return;
+    const room = getGroupVoiceRoom();
+    if (room.localParticipant.getTrackPublication(Track.Source.Microphone)?.track === track) {
+      room.localParticipant.unpublishTrack(track, true).catch((error: unknown) => console.error('group voice mic off failed', error));
+    } else {
+      track.stop();
+    }
   }
 
   // --- voice-activity gate ---
@@ -488,6 +567,7 @@ export class LiveKitAudioAdapter {
   private dropVad(): void {
     const detector = this.vadInstance;
     this.vadInstance = null;
+    this.vadListening = false;
     if (detector) void destroyVadDetector(detector);
   }
 
@@ -520,6 +600,11 @@ export class LiveKitAudioAdapter {
     await this.applyVadSettings();
   }
 
+  /**
+   * Follows the voice-activity settings. Only a detector that starts listening closes the gate
+   * (until it hears speech); a new threshold for one that listens leaves the gate as it is, so
+   * moving the slider while talking does not cut the user off.
+   */
   async applyVadSettings(): Promise<void> {
     this.applyVadDelay(false);
     const detector = this.vadInstance;
@@ -527,16 +612,20 @@ export class LiveKitAudioAdapter {
     const lk = this.lk;
     detector.setOptions(vadThresholds(lk.microphoneThreshold));
     if (vadGateActive(lk)) {
+      if (this.vadListening) return;
+      this.vadListening = true;
       try {
         await detector.start();
-        this.setVadGate(false);
+        if (detector === this.vadInstance) this.setVadGate(false);
       } catch (error) {
         console.error('[LiveKitAudioAdapter] VAD start failed:', error);
+        this.vadListening = false;
         this.setVadGate(true);
       }
     } else {
-      await detector.pause().catch(() => undefined);
+      this.vadListening = false;
       this.setVadGate(true);
+      await detector.pause().catch(() => undefined);
     }
   }
 
@@ -629,9 +718,7 @@ export class LiveKitAudioAdapter {
         }
         break;
     }
-    if (this.room !== room) return;
-    if (applied) this.commitMicState(wanted);
-    else this.adoptedCaptureKey = null;
+    if (this.room === room && applied) this.appliedMicState = wanted;
   }
 
   /** Publishes a new processed track; on failure the SDK's own microphone. Answers whether either went out. */
@@ -649,6 +736,7 @@ export class LiveKitAudioAdapter {
       this.updateRoomOptions();
       void this.initVad();
       void this.applyNoiseSuppression();
+      if (this.groupTalking) void this.sendToGroup(true).catch((error: unknown) => console.error('group voice mic on failed', error));
       return true;
     } catch (error) {
       if (this.room !== room) return false;
@@ -703,6 +791,7 @@ export class LiveKitAudioAdapter {
     if (!pushToTalkActive(mode, key)) {
       this.pttTalking = false;
       this.setMicGainNow(this.lk.microphoneVolume / 100);
+      this.updateSleep();
       this.syncSdkMicMute();
       return;
     }
@@ -710,8 +799,10 @@ export class LiveKitAudioAdapter {
     this.pttUnsubscribe = listenPushToTalk(window, key, (talking) => {
       this.pttTalking = talking;
       this.setMicGainNow(talking ? this.lk.microphoneVolume / 100 : 0);
+      this.updateSleep();
       this.syncSdkMicMute();
     });
+    this.updateSleep();
   }
 
   private cleanupPtt(): void {

@@ -1,5 +1,5 @@
-// Audio contexts shared by every audio graph of the voice features: the voice room's
-// microphone pipeline and the microphone tests.
+// Audio contexts of the voice features: the call's one context (the microphone pipeline, its
+// meter and the voice-activity detector), and the microphone tests' own.
 
 export const VOICE_SAMPLE_RATE = 48_000;
 
@@ -33,6 +33,39 @@ export function keepAudioContextRunning(context: AudioContext): () => void {
     context.removeEventListener('statechange', resume);
     document.removeEventListener('visibilitychange', resume);
     window.removeEventListener('focus', resume);
+  };
+}
+
+let voiceContext: AudioContext | null = null;
+let holders = 0;
+let stopWatching: (() => void) | null = null;
+
+/** The call's audio context at 48 kHz, made on first use; it runs only while held. */
+export function voiceAudioContext(): AudioContext {
+  if (!voiceContext || voiceContext.state === 'closed') {
+    voiceContext = createAudioContext(VOICE_SAMPLE_RATE).context;
+    if (holders === 0) voiceContext.suspend().catch(() => undefined);
+  }
+  return voiceContext;
+}
+
+/**
+ * Keeps the call's context running until the returned release is called; with the last release
+ * it is suspended, so that nothing in it (noise suppression, detector, meter) costs anything.
+ */
+export function holdVoiceAudioContext(): () => void {
+  const context = voiceAudioContext();
+  holders += 1;
+  if (holders === 1) stopWatching = keepAudioContextRunning(context);
+  let released = false;
+  return () => {
+    if (released) return;
+    released = true;
+    holders -= 1;
+    if (holders > 0) return;
+    stopWatching?.();
+    stopWatching = null;
+    if (context.state === 'running') context.suspend().catch(() => undefined);
   };
 }
 

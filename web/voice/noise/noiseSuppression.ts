@@ -26,19 +26,28 @@ export function isRnnoiseMode(mode: NoiseSuppressionMode | string): boolean {
  * Runs in the worklet scope before the library's processor: every processor registered is
  * replaced by a subclass that, until the first real output, marks the first output sample
  * with NaN; a processor still warming up leaves it untouched (it is then zeroed), one that
- * runs overwrites it, and the node then posts {type: "ready"}.
+ * runs overwrites it, and the node then posts {type: "ready"}. Once ready, its "awake"
+ * parameter at 0 puts it to sleep: it outputs silence without running the model, and wakes
+ * with the next render quantum after the parameter returns to 1.
  */
 export const READY_PROBE_PRELUDE = `(() => {
   const __vornRegisterProcessor = globalThis.registerProcessor;
   globalThis.__vornRegisterProcessor = __vornRegisterProcessor;
   globalThis.registerProcessor = (name, Base) => {
     class VornReadyProbeProcessor extends Base {
+      static get parameterDescriptors() {
+        return [...(Base.parameterDescriptors || []), { name: 'awake', defaultValue: 1, minValue: 0, maxValue: 1, automationRate: 'k-rate' }];
+      }
       constructor(...args) {
         super(...args);
         this.__vornReady = false;
       }
       process(inputs, outputs, parameters) {
-        if (this.__vornReady) return super.process(inputs, outputs, parameters);
+        if (this.__vornReady) {
+          if (parameters.awake[0] >= 0.5) return super.process(inputs, outputs, parameters);
+          for (const output of outputs) for (const channel of output) channel.fill(0);
+          return true;
+        }
         const channel = outputs[0] && outputs[0][0];
         const probing = !!channel && channel.length > 0;
         if (probing) channel[0] = NaN;
@@ -56,6 +65,11 @@ export const READY_PROBE_PRELUDE = `(() => {
     __vornRegisterProcessor(name, VornReadyProbeProcessor);
   };
 })();`;
+
+/** Wakes the noise suppression, or lets it sleep while nothing can be sent; takes effect with the next render quantum. */
+export function setNoiseSuppressionAwake(handle: NoiseSuppressionHandle, context: BaseAudioContext, awake: boolean): void {
+  handle.node.parameters.get('awake')?.setValueAtTime(awake ? 1 : 0, context.currentTime);
+}
 
 let wasmBytes: Promise<ArrayBuffer> | null = null;
 
@@ -96,11 +110,11 @@ export function wrapNoiseSuppressionNode(
     else resolveReady();
   };
   const fail = (message: string) => settle(new Error(`[noise-suppression] ${mode}: ${message}`));
-  const timer = setTimeout(() => fail('процессор не прислал ready'), NS_READY_TIMEOUT_MS);
+  const timer = setTimeout(() => fail('the processor never reported ready'), NS_READY_TIMEOUT_MS);
   node.port.onmessage = (event: MessageEvent) => {
     const data = event.data as { type?: string; message?: string } | null;
     if (data?.type === 'ready') settle();
-    else if (data?.type === 'error') fail(data.message || 'ошибка процессора');
+    else if (data?.type === 'error') fail(data.message || 'processor error');
   };
   node.addEventListener('processorerror', () => fail('processorerror'));
   return {
@@ -109,7 +123,7 @@ export function wrapNoiseSuppressionNode(
     latencySec,
     ready,
     destroy() {
-      fail('нода уничтожена');
+      fail('the node was destroyed');
       node.port.onmessage = null;
       try {
         node.disconnect();
@@ -137,7 +151,7 @@ export async function createRnnoiseNode(context: BaseAudioContext): Promise<Nois
 
 export async function createNoiseSuppressionNode(context: BaseAudioContext): Promise<NoiseSuppressionHandle> {
   if (context.sampleRate !== VOICE_SAMPLE_RATE) {
-    throw new Error(`[noise-suppression] нужен контекст ${VOICE_SAMPLE_RATE} Гц, получен ${context.sampleRate} Гц`);
+    throw new Error(`[noise-suppression] needs a ${VOICE_SAMPLE_RATE} Hz context, got ${context.sampleRate} Hz`);
   }
   return createRnnoiseNode(context);
 }

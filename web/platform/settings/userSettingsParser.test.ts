@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { DEFAULT_USER_SETTINGS, parseUserSettings } from './userSettingsSchema';
+import { parseUserSettings } from './userSettingsParser';
+import { DEFAULT_USER_SETTINGS } from './userSettingsSchema';
 
 const livekit = (fields: Record<string, unknown>) => ({ livekit: fields });
 const ui = (fields: Record<string, unknown>) => ({ ui: fields });
