@@ -85,7 +85,17 @@ export function Stepper({ steps, onFinish, className, ref }: StepperProps) {
 
   const showFooter = !(step.hideBack && step.hideNext);
   return (
-    <div className={joinClasses('Stepper', className)} data-busy={busy || undefined} aria-busy={busy || undefined}>
+    // A form, so that Enter in a field of the step presses the next button.
+    <form
+      className={joinClasses('Stepper', className)}
+      data-busy={busy || undefined}
+      aria-busy={busy || undefined}
+      noValidate
+      onSubmit={(event) => {
+        event.preventDefault();
+        if (!step.hideNext) void next();
+      }}
+    >
       <div className="Stepper-header">
         <div className="Stepper-progress" role="progressbar" aria-valuemin={1} aria-valuemax={steps.length} aria-valuenow={index + 1}>
           {steps.map((_, segment) => (
@@ -113,12 +123,12 @@ export function Stepper({ steps, onFinish, className, ref }: StepperProps) {
             </Button>
           )}
           {!step.hideNext && (
-            <Button type="button" className="Stepper-next" onClick={next} aria-busy={busy || undefined}>
+            <Button type="submit" className="Stepper-next" aria-busy={busy || undefined}>
               {busy ? <Spinner size={20} variant="text" /> : (step.nextLabel ?? 'Далее')}
             </Button>
           )}
         </div>
       )}
-    </div>
+    </form>
   );
 }
