@@ -148,15 +148,16 @@ export function Composer({ serverId, channelId }: { serverId: string; channelId:
 
   const onFiles = (data: DataTransfer) => {
     if (editing) return false;
-    const { file, hasOtherFile } = pickImageFile(data);
+    const { file, refusal } = pickImageFile(data);
     if (file) useMessagesStore.getState().setPendingAttachmentFile(file);
-    else if (hasOtherFile) setToast(t('composer.filesNotSupported'));
-    return !!file || hasOtherFile;
+    else if (refusal) setToast(t(refusal));
+    return !!file || !!refusal;
   };
 
   const onFileChosen = (event: ChangeEvent<HTMLInputElement>) => {
-    const file = event.target.files?.[0];
+    const { file, refusal } = pickImageFile(event.target);
     if (file) useMessagesStore.getState().setPendingAttachmentFile(file);
+    else if (refusal) setToast(t(refusal));
     // Choosing the same file again fires once more.
     event.target.value = '';
   };

@@ -5,6 +5,8 @@ import { confirm } from '../ui/modal/confirmDialogStore';
 import { useSettingsModalStore } from '../ui/modal/settingsModalStore';
 import type { ToastVariant } from '../ui/toast/Toast';
 import { defaultIconColor } from '../ui/image/iconCatalog';
+import { t } from '../platform/i18n/i18n';
+import { serverNameError } from '../servers/creation/serverNameRules';
 import { isPrivateServer, serverCoverUrl, serverIconUrl } from '../servers/serverRecords';
 import { deleteServer, fetchServer, updateServer } from '../servers/serversApi';
 import { useServer } from '../servers/useMyServers';
@@ -38,6 +40,8 @@ export function useServerGeneralSettings() {
   const server = useServer(serverId);
   const [ready, setReady] = useState(false);
   const [name, setName] = useState('');
+  // Shown under the name once leaving the field found it unfit; the name is then not saved.
+  const [nameError, setNameError] = useState<string | null>(null);
   const [description, setDescription] = useState('');
   const [tags, setTags] = useState<string[]>([]);
   const [pickedCover, setPickedCover] = useState<string | null>(null);
@@ -79,6 +83,7 @@ export function useServerGeneralSettings() {
   const save = async (change: ServerChange): Promise<boolean> => {
     try {
       await updateServer(serverId, change);
+      setToast({ open: true, message: t('serverGeneralSettings.saved'), variant: 'success' });
       return true;
     } catch (error) {
       console.error('updateServer failed', error);
@@ -104,9 +109,17 @@ export function useServerGeneralSettings() {
     closeToast: () => setToast((current) => ({ ...current, open: false })),
     coverUrl: pickedCover ?? (coverRemoved ? undefined : serverCoverUrl(serverId, server?.cover)),
     avatarUrl: uploadedIcon ?? (server?.icon_sprite ? undefined : serverIconUrl(serverId, server?.icon)),
-    setName,
+    nameError,
+    setName: (typed: string) => {
+      setName(typed);
+      if (nameError !== null) setNameError(serverNameError(typed) ?? null);
+    },
     setDescription,
-    saveName: () => saveIf(nameChange(name, server?.name)),
+    saveName: () => {
+      const error = serverNameError(name);
+      setNameError(error ?? null);
+      if (!error) saveIf(nameChange(name, server?.name));
+    },
     saveDescription: () => saveIf(descriptionChange(description, server?.description)),
     changeIcon: (nextId: string, nextColor: string) => {
       setIconId(nextId);

@@ -21,6 +21,7 @@ import { CollapseAllChannelsButton } from '../channelList/CollapseAllChannelsBut
 import { NoChannelsZeroState } from '../channelList/NoChannelsZeroState';
 import { MemberCount } from '../display/MemberCount';
 import { openCreateChannel } from '../channelForms';
+import { useCanManageServer } from '../useCanManageServer';
 import { ServerEventsPanel } from '../events/ServerEventsPanel';
 import { listMembers } from '../members';
 import { useUpcomingServerEvents } from '../serverEvents';
@@ -87,6 +88,7 @@ export function ServerPage() {
   const lockedIds = useLockedIds();
   const upcomingEvents = useUpcomingServerEvents(serverId);
   const canHandleRequests = hasPermission(server?.permissions, Permission.ManageJoinRequests);
+  const canManageServer = useCanManageServer();
   const hasJoinRequests = useHasJoinRequests(serverId, canHandleRequests);
   const [screen, setScreen] = useState<Screen>('root');
 
@@ -150,14 +152,16 @@ export function ServerPage() {
         <ChannelList
           buttonsSlot={
             <>
-              <ServerActionRow
-                iconName="plus"
-                content={t('channelList.createChannel')}
-                onClick={(event) => {
-                  event.preventDefault();
-                  openCreateChannel();
-                }}
-              />
+              {canManageServer && (
+                <ServerActionRow
+                  iconName="plus"
+                  content={t('channelList.createChannel')}
+                  onClick={(event) => {
+                    event.preventDefault();
+                    openCreateChannel();
+                  }}
+                />
+              )}
               <ServerActionRow
                 iconName="switch"
                 content={t('channelList.serverSettings')}

@@ -242,12 +242,19 @@ export const en: TranslationResources = {
     codeLabel: 'Server code',
     errors: {
       nameRequired: "You didn't enter a server name",
+      nameTooShort_one: 'Minimum {{min}} character',
+      nameTooShort_other: 'Minimum {{min}} characters',
+      nameTooLong_one: 'Maximum {{max}} character',
+      nameTooLong_other: 'Maximum {{max}} characters',
       iconRequired: 'Choose a server icon',
       descriptionRequired: "You didn't enter a server description",
       codeRequired: "You didn't enter a server code",
     },
     submitButton: 'Create',
     submitButtonLoading: 'Creating the server...',
+  },
+  serverGeneralSettings: {
+    saved: 'Changes saved',
   },
   noChannelZeroData: {
     title: "It's quiet here for now",
@@ -344,7 +351,7 @@ export const en: TranslationResources = {
       blocked: 'You are blocked on this server',
       ok: 'Got it',
       genericError: 'Oops... something went wrong. Please try again.',
-      applied: 'Your application has been received. Await the decision in a direct message from @vorn bot.',
+      applied: 'Your request has been sent. Once it is approved, the server appears among your servers.',
       cancelConfirmTitle: 'Cancel your application to «{{name}}»?',
       cancelConfirmDescription: 'After cancelling you can submit a new application.',
       cancelConfirmYes: 'Yes, cancel',
