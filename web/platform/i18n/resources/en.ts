@@ -358,6 +358,15 @@ export const en: TranslationResources = {
       cancelConfirmBack: 'Back',
     },
   },
+  serviceErrors: {
+    permissionDenied: "You don't have the rights for this action",
+    notFound: 'This no longer exists: reload the page',
+    invalidArgument: 'The server did not accept the data entered. Check it and try again',
+    tooManyRequests: 'Too many attempts. Try again in a few minutes',
+    unavailable: 'No connection to the server. Try again',
+    saveFailed: 'Could not save the changes. Try again',
+    generic: 'That did not work. Try again',
+  },
   authErrors: {
     title: 'Error',
     okButton: 'Got it',
