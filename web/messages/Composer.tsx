@@ -65,9 +65,10 @@ export function Composer({ serverId, channelId }: { serverId: string; channelId:
     if (!editingPost || !element) return;
     element.innerHTML = messageContentToComposerHtml(editingPost.content, {
       mentionEveryone: editingPost.mentionEveryone,
+      // A mention the post does not list (written through the API) is still a person the feed names.
       mentionName: (id) => {
         const user = editingPost.mentions.find((mention) => String(mention.id) === id);
-        return user ? user.displayName || user.username || resolveName(id) || DEFAULT_MENTION_NAME : undefined;
+        return user ? user.displayName || user.username || resolveName(id) || DEFAULT_MENTION_NAME : resolveName(id);
       },
     });
     initialMentions.current = extractMentions(element.innerHTML);

@@ -66,12 +66,18 @@ export function useServerGeneralSettings() {
     setName(server.name ?? '');
     setDescription(server.description ?? '');
     setTags(server.tags ?? []);
-    if (server.icon_sprite?.icon_id) {
-      setIconId(server.icon_sprite.icon_id);
-      setIconColor(server.icon_sprite.icon_color || defaultIconColor);
-    }
     setReady(true);
   }, [server]);
+  // The icon follows the record until the user picks one here: the first record may be a list
+  // entry without the icon the rail shows once the full record has come.
+  const iconPicked = useRef(false);
+  const spriteId = server?.icon_sprite?.icon_id;
+  const spriteColor = server?.icon_sprite?.icon_color;
+  useEffect(() => {
+    if (iconPicked.current || !spriteId) return;
+    setIconId(spriteId);
+    setIconColor(spriteColor || defaultIconColor);
+  }, [spriteId, spriteColor]);
   useEffect(() => {
     if (isPrivate === null && server?.visibility !== undefined) setIsPrivate(isPrivateServer(server));
   }, [server, isPrivate]);
@@ -122,6 +128,7 @@ export function useServerGeneralSettings() {
     },
     saveDescription: () => saveIf(descriptionChange(description, server?.description)),
     changeIcon: (nextId: string, nextColor: string) => {
+      iconPicked.current = true;
       setIconId(nextId);
       setIconColor(nextColor);
       setUploadedIcon(null);
