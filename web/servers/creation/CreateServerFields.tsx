@@ -8,7 +8,7 @@ import { ServerCoverField } from './ServerCoverField';
 import { ServerGamesField } from './ServerGamesField';
 import { serverNameError } from './serverNameRules';
 import { ServerPrivateField } from './ServerPrivateField';
-import type { CreateServerExtras, CreateServerValues } from './useCreateServerStep';
+import type { CreateServerExtras, CreateServerValues } from './createServerValues';
 import './serverForm.css';
 
 interface CreateServerFieldsProps {
