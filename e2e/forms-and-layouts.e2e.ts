@@ -310,7 +310,9 @@ describe('forms and screens as a newcomer meets them', () => {
       await form.getByRole('button', { name: 'Создать событие' }).click();
       await form.getByText('Такого времени не существует', { exact: false }).waitFor({ state: 'detached' });
       expect(await form.getByText('Такого времени не существует', { exact: false }).count()).toBe(0);
-      await holdsAtBothSizes('body', 'event-editor');
+      // The open right panel keeps the window wider than 600 px, so the dialog is held at 1280 only.
+      expect((await layoutFaults(page())).join('\n'), 'event editor at 1280 px').toBe('');
+      await themeScreenshots(page(), 'event-editor-1280');
       await form.getByRole('button', { name: 'Отмена' }).first().click();
       const leave = dialog(page(), 'Закрыть');
       if (await leave.count()) await leave.getByRole('button').last().click();

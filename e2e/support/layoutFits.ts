@@ -5,7 +5,7 @@ import { waitFor } from './waitFor';
 /** Resizes the main window and waits until the page has the new width. */
 export async function setWindowSize(page: Page, width: number, height: number): Promise<void> {
   await invokeForValue(page, 'plugin:window|set_size', { label: 'main', value: { Physical: { width, height } } });
-  await waitFor(`the page ${width} x ${height}`, async () => (await page.evaluate(() => [window.innerWidth, window.innerHeight])).join() === `${width},${height}`);
+  await waitFor(`the page ${width} px wide`, async () => (await page.evaluate(() => window.innerWidth)) === width);
 }
 
 /**

@@ -1,4 +1,4 @@
-import { useImperativeHandle, useRef, useState, type ReactNode, type Ref } from 'react';
+import { useImperativeHandle, useRef, useState, type KeyboardEvent, type ReactNode, type Ref } from 'react';
 import { Button, joinClasses } from '../buttons/Button';
 import { LinkButton } from '../buttons/LinkButton';
 import { Spinner } from '../loaders/Spinner';
@@ -83,19 +83,19 @@ export function Stepper({ steps, onFinish, className, ref }: StepperProps) {
     else setCurrent(index + 1);
   };
 
+  // Enter in a one-line field of the step presses the next button, as in a form; the step's
+  // buttons stay buttons (a form would make each untyped one a submit button).
+  const pressNextOnEnter = (event: KeyboardEvent<HTMLDivElement>) => {
+    const field = event.target;
+    if (event.key !== 'Enter' || event.nativeEvent.isComposing || step.hideNext || event.defaultPrevented) return;
+    if (!(field instanceof HTMLInputElement) || ['button', 'checkbox', 'radio', 'file', 'submit', 'reset'].includes(field.type)) return;
+    event.preventDefault();
+    void next();
+  };
+
   const showFooter = !(step.hideBack && step.hideNext);
   return (
-    // A form, so that Enter in a field of the step presses the next button.
-    <form
-      className={joinClasses('Stepper', className)}
-      data-busy={busy || undefined}
-      aria-busy={busy || undefined}
-      noValidate
-      onSubmit={(event) => {
-        event.preventDefault();
-        if (!step.hideNext) void next();
-      }}
-    >
+    <div className={joinClasses('Stepper', className)} data-busy={busy || undefined} aria-busy={busy || undefined} onKeyDown={pressNextOnEnter}>
       <div className="Stepper-header">
         <div className="Stepper-progress" role="progressbar" aria-valuemin={1} aria-valuemax={steps.length} aria-valuenow={index + 1}>
           {steps.map((_, segment) => (
@@ -123,12 +123,12 @@ export function Stepper({ steps, onFinish, className, ref }: StepperProps) {
             </Button>
           )}
           {!step.hideNext && (
-            <Button type="submit" className="Stepper-next" aria-busy={busy || undefined}>
+            <Button type="button" className="Stepper-next" onClick={next} aria-busy={busy || undefined}>
               {busy ? <Spinner size={20} variant="text" /> : (step.nextLabel ?? 'Далее')}
             </Button>
           )}
         </div>
       )}
-    </form>
+    </div>
   );
 }
