@@ -313,9 +313,10 @@ describe('forms and screens as a newcomer meets them', () => {
       // The open right panel keeps the window wider than 600 px, so the dialog is held at 1280 only.
       expect((await layoutFaults(page())).join('\n'), 'event editor at 1280 px').toBe('');
       await themeScreenshots(page(), 'event-editor-1280');
-      await form.getByRole('button', { name: 'Отмена' }).first().click();
-      const leave = dialog(page(), 'Закрыть');
-      if (await leave.count()) await leave.getByRole('button').last().click();
+      // Closing a filled-in new event asks first.
+      await page().keyboard.press('Escape');
+      await dialog(page(), 'Закрыть окно?').getByRole('button', { name: 'Закрыть', exact: true }).click();
+      await form.waitFor({ state: 'detached' });
     });
   });
 
