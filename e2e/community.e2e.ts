@@ -75,7 +75,7 @@ describe('creating, finding and joining a community', () => {
     await expect.poll(() => bob.page.evaluate(() => location.search)).toBe('?tag=minecraft');
     const card = bob.page.locator('.ServerCard', { hasText: SERVER_NAME });
     await card.getByRole('button', { name: 'Подать заявку' }).click();
-    const applied = bob.page.getByRole('dialog').filter({ hasText: 'Ваша заявка принята в обработку' });
+    const applied = bob.page.getByRole('dialog').filter({ hasText: 'Заявка отправлена' });
     await applied.getByRole('button', { name: 'Понятно' }).click();
     await applied.waitFor({ state: 'hidden' });
     await card.getByRole('button', { name: 'Отменить заявку' }).waitFor();

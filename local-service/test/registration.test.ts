@@ -59,6 +59,10 @@ describe('registration and e-mail verification', () => {
       expect(fieldMessages(flow, 'traits.email')[0]).toMatchObject({ id: 4000001, text: '"dana" is not valid "email"' })],
     ['a missing birthday', { traits: { display_name: DANA.display_name, email: DANA.email } }, (flow: Json) =>
       expect(fieldMessages(flow, 'traits.birthday')[0]).toMatchObject({ id: 4000002, text: 'Property birthday is missing.' })],
+    ['a birthday in the future', { traits: { ...DANA, birthday: '2030-01-31' } }, (flow: Json) =>
+      expect(fieldMessages(flow, 'traits.birthday')[0]).toMatchObject({ id: 4000001, text: '"2030-01-31" is not valid "date"' })],
+    ['a birthday that no calendar has', { traits: { ...DANA, birthday: '2000-02-30' } }, (flow: Json) =>
+      expect(fieldMessages(flow, 'traits.birthday')[0]).toMatchObject({ id: 4000001, text: '"2000-02-30" is not valid "date"' })],
   ])('refuses %s with 400 and the message where the form shows it', async (_case, change, check) => {
     const flow = await createFlow('registration');
     const answer = await call('POST', flow.ui.action, { body: { method: 'password', password: 'a-strong-secret', traits: DANA, ...change } });

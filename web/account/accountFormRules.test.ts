@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { birthDateError } from './birthDateRules';
 import { validateChangePassword } from './changePasswordRules';
 import { displayNameError } from './displayNameRules';
 import { firstFailure, type FieldRule } from './formRules';
@@ -47,8 +48,6 @@ describe('registration rules', () => {
     ['display_name', values({ display_name: 'Ann' }), 'Минимум 4 символа'],
     ['display_name', values({ display_name: 'Anna!' }), 'Допустимы буквы, цифры, пробел, «_» и «.»'],
     ['display_name', values({ display_name: 'Анна_2000 v.2' }), undefined],
-    ['birthday', values({}), 'Вы не указали дату рождения'],
-    ['birthday', values({ birthday: '2000-02-29' }), undefined],
   ] as const)('%s of %j: %s', (field, form, expected) => {
     expect(check(registrationRules[field], form[field], form)).toBe(expected);
   });
@@ -135,5 +134,26 @@ describe('password change rules', () => {
 
   it('has no address to compare with when the account has none', () => {
     expect(validateChangePassword({ current: 'old', next: 'whatever1', repeat: 'whatever1' }, '')).toEqual({});
+  });
+});
+
+describe('the date of birth', () => {
+  // Noon of 17 December 2026, local time.
+  const today = new Date(2026, 11, 17, 12);
+  it.each([
+    ['', false, 'Вы не указали дату рождения'],
+    // The date input leaves its value empty for a half-typed or impossible date.
+    ['', true, 'Такой даты нет в календаре'],
+    ['2001-02-29', false, 'Такой даты нет в календаре'],
+    ['2000-13-01', false, 'Такой даты нет в календаре'],
+    ['20.12.2000', false, 'Такой даты нет в календаре'],
+    ['2000-02-29', false, undefined],
+    ['1899-12-31', false, 'Проверьте год рождения'],
+    ['1900-01-01', false, undefined],
+    ['2026-12-17', false, undefined],
+    ['2026-12-18', false, 'Дата рождения не может быть в будущем'],
+    ['2030-01-01', false, 'Дата рождения не может быть в будущем'],
+  ] as const)('%j (bad input: %s): %s', (value, badInput, expected) => {
+    expect(birthDateError(value, badInput, today)).toBe(expected);
   });
 });

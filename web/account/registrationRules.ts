@@ -43,7 +43,6 @@ export const registrationRules = {
   ],
   passwordRepeat: [required('registerPage.errors.password.repeatRequired'), sameAsPassword],
   display_name: [required('registerPage.errors.displayName.required'), displayNameError],
-  birthday: [required('registerPage.errors.birthDateRequired')],
 };
 
 /** The two consents that must be ticked, with their messages. */

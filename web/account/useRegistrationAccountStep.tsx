@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { useEffect, useState } from 'react';
 import { useForm } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
 import { resetSessionExpiredNotice } from '../data/api/sessionExpiry';
@@ -31,6 +31,15 @@ export function useRegistrationAccountStep({ onVerified }: { onVerified: () => v
   const [subStep, setSubStep] = useState<SubStep>('credentials');
   const [flowAction, setFlowAction] = useState<string | null>(null);
   const setEmailVerified = useSessionStore((state) => state.setEmailVerified);
+
+  // The steps check their fields by hand, so the form never counts as submitted and would keep an
+  // error after the field is mended: a field that shows an error is checked again as it changes.
+  useEffect(() => {
+    const subscription = form.watch((_values, { name }) => {
+      if (name && form.getFieldState(name).error) void form.trigger(name);
+    });
+    return () => subscription.unsubscribe();
+  }, [form]);
 
   const onCodeStep = subStep === 'code';
   const email = onCodeStep ? form.getValues('email') : '';

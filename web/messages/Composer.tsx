@@ -64,9 +64,10 @@ export function Composer({ serverId, channelId }: { serverId: string; channelId:
     if (!editingPost || !element) return;
     element.innerHTML = messageContentToComposerHtml(editingPost.content, {
       mentionEveryone: editingPost.mentionEveryone,
+      // A mention the post does not list (written through the API) is still a person the feed names.
       mentionName: (id) => {
         const user = editingPost.mentions.find((mention) => String(mention.id) === id);
-        return user ? user.displayName || user.username || resolveName(id) || t('mentions.unknownMember') : undefined;
+        return user ? user.displayName || user.username || resolveName(id) || t('mentions.unknownMember') : resolveName(id);
       },
     });
     initialMentions.current = extractMentions(element.innerHTML);
@@ -147,15 +148,16 @@ export function Composer({ serverId, channelId }: { serverId: string; channelId:
 
   const onFiles = (data: DataTransfer) => {
     if (editing) return false;
-    const { file, hasOtherFile } = pickImageFile(data);
+    const { file, refusal } = pickImageFile(data);
     if (file) useMessagesStore.getState().setPendingAttachmentFile(file);
-    else if (hasOtherFile) setToast(t('composer.filesNotSupported'));
-    return !!file || hasOtherFile;
+    else if (refusal) setToast(t(refusal));
+    return !!file || !!refusal;
   };
 
   const onFileChosen = (event: ChangeEvent<HTMLInputElement>) => {
-    const file = event.target.files?.[0];
+    const { file, refusal } = pickImageFile(event.target);
     if (file) useMessagesStore.getState().setPendingAttachmentFile(file);
+    else if (refusal) setToast(t(refusal));
     // Choosing the same file again fires once more.
     event.target.value = '';
   };

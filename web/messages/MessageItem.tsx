@@ -3,6 +3,7 @@ import { useTranslation } from 'react-i18next';
 import type { Post, User } from '../data';
 import { postBubbleKind } from '../messageFormat';
 import { i18n } from '../platform/i18n/i18n';
+import { Icon } from '../ui/icons';
 import { ImageBubble, ImageCaptionBubble, StickerBubble, TextBubble, type BubbleProps } from './MessageBubbles';
 import type { MentionClick, MentionNameResolver } from './MessageContent';
 import { MessageTime } from './MessageTime';
@@ -41,12 +42,12 @@ export function MessageActions({ post, onEdit, onDelete }: Pick<MessageItemProps
     <div className="MessageActions" role="toolbar">
       {onEdit ? (
         <button type="button" title={t('messageActions.edit')} aria-label={t('messageActions.edit')} onClick={() => onEdit(post)}>
-          ✏️
+          <Icon name="pencil" size="md" />
         </button>
       ) : null}
       {onDelete ? (
         <button type="button" title={t('messageActions.delete')} aria-label={t('messageActions.delete')} onClick={() => onDelete(post.id)}>
-          🗑️
+          <Icon name="delete" size="md" />
         </button>
       ) : null}
     </div>

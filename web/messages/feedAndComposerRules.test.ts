@@ -33,17 +33,21 @@ describe('the mention popup beside the caret', () => {
   });
 });
 
-describe('the picture among pasted or dropped files', () => {
+describe('the picture among pasted, dropped or chosen files', () => {
   const files = (...list: File[]) => ({ files: list as unknown as FileList });
   const text = new File(['x'], 'notes.txt', { type: 'text/plain' });
+  const tiff = new File(['x'], 'scan.tiff', { type: 'image/tiff' });
   const png = new File(['x'], 'a.png', { type: 'image/png' });
   const gif = new File(['x'], 'b.gif', { type: 'image/gif' });
   it.each([
-    ['no files', files(), undefined, false],
-    ['only a document', files(text), undefined, true],
-    ['the first picture after a document', files(text, png, gif), png, false],
-  ])('%s', (_name, data, file, hasOtherFile) => {
-    expect(pickImageFile(data)).toEqual(file ? { file, hasOtherFile } : { hasOtherFile });
+    ['no files', files(), {}],
+    ['only a document', files(text), { refusal: 'composer.filesNotSupported' }],
+    // A picture in a format the service does not take is refused as such, before any preview.
+    ['only a picture of another format', files(tiff), { refusal: 'attachmentErrors.unsupported_type' }],
+    ['the first picture after a document', files(text, png, gif), { file: png }],
+    ['a sendable picture after one of another format', files(tiff, gif), { file: gif }],
+  ])('%s', (_name, data, expected) => {
+    expect(pickImageFile(data)).toEqual(expected);
   });
 });
 

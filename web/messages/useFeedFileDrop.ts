@@ -27,11 +27,11 @@ export function useFeedFileDrop() {
     onDrop: (event: DragEvent<HTMLElement>) => {
       setOver(false);
       if (editing()) return;
-      const { file, hasOtherFile } = pickImageFile(event.dataTransfer);
-      if (!file && !hasOtherFile) return;
+      const { file, refusal } = pickImageFile(event.dataTransfer);
+      if (!file && !refusal) return;
       event.preventDefault();
       if (file) useMessagesStore.getState().setPendingAttachmentFile(file);
-      else setNotice(t('composer.filesNotSupported'));
+      else if (refusal) setNotice(t(refusal));
     },
   };
   return { over, notice, dismissNotice, handlers };

@@ -6,6 +6,13 @@ interface StickyState {
   key: string;
   armed: boolean;
   dayKey: string | null;
+  /** The history's start text is in view: the first group's own divider shows the day there. */
+  atStart: boolean;
+}
+
+function historyStartInView(scroller: HTMLElement, top: number): boolean {
+  const start = scroller.querySelector('.FeedEdge-historyEnd');
+  return start !== null && start.getBoundingClientRect().bottom > top;
 }
 
 function renderedRows(scroller: HTMLElement): RenderedRow[] {
@@ -29,7 +36,7 @@ export function useStickyDayKey(
 ): { stickyDayKey: string | null; scrollerRef: (element: HTMLElement | null) => void } {
   const [scroller, setScroller] = useState<HTMLElement | null>(null);
   const key = `${channelId}:${windowEpoch}`;
-  const [state, setState] = useState<StickyState>({ key, armed: false, dayKey: null });
+  const [state, setState] = useState<StickyState>({ key, armed: false, dayKey: null, atStart: false });
   // The scroll listener reads the newest groups without being set up again on every page.
   const latest = useRef({ key, groups, firstItemIndex });
   latest.current = { key, groups, firstItemIndex };
@@ -48,7 +55,10 @@ export function useStickyDayKey(
         first,
       );
       if (dayKey === null) return;
-      setState((previous) => (previous.key === current && previous.dayKey === dayKey ? previous : { key: current, armed: true, dayKey }));
+      const atStart = historyStartInView(scroller, top);
+      setState((previous) =>
+        previous.key === current && previous.dayKey === dayKey && previous.atStart === atStart ? previous : { key: current, armed: true, dayKey, atStart },
+      );
     };
     const onScroll = () => {
       if (frame === 0) frame = requestAnimationFrame(check);
@@ -56,7 +66,7 @@ export function useStickyDayKey(
     const arm = () => {
       const current = latest.current.key;
       setState((previous) =>
-        previous.key === current ? (previous.armed ? previous : { ...previous, armed: true }) : { key: current, armed: true, dayKey: null },
+        previous.key === current ? (previous.armed ? previous : { ...previous, armed: true }) : { key: current, armed: true, dayKey: null, atStart: false },
       );
     };
     const passive = { passive: true } as const;
@@ -75,6 +85,6 @@ export function useStickyDayKey(
     };
   }, [scroller]);
 
-  const stickyDayKey = state.key === key && state.armed ? state.dayKey : null;
+  const stickyDayKey = state.key === key && state.armed && !state.atStart ? state.dayKey : null;
   return { stickyDayKey, scrollerRef: setScroller };
 }

@@ -30,6 +30,7 @@ export function ServerGeneralSettings() {
         image={settings.avatarUrl}
         onIconChange={settings.changeIcon}
         onImageChange={settings.changeAvatar}
+        nameError={settings.nameError}
         value={settings.name}
         onChange={(event) => settings.setName(event.target.value)}
         onBlur={settings.saveName}

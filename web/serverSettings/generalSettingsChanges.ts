@@ -1,16 +1,13 @@
 import type { Server } from '../data/stores/useServersStore';
+import { serverNameError } from '../servers/creation/serverNameRules';
 
 /** One field's save: the only key the PATCH carries. */
 export type ServerChange = Partial<Server> & { clear_tags?: true };
 
-export const SERVER_NAME_MIN = 3;
-export const SERVER_NAME_MAX = 64;
-
 /** The name to save on leaving the field: trimmed, 3..64 characters and new; else nothing. */
 export function nameChange(typed: string, stored: string | undefined): ServerChange | null {
   const name = typed.trim();
-  const length = [...name].length;
-  if (length < SERVER_NAME_MIN || length > SERVER_NAME_MAX || name === (stored ?? '')) return null;
+  if (serverNameError(name) !== undefined || name === (stored ?? '')) return null;
   return { name };
 }
 

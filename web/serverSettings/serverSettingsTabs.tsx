@@ -8,7 +8,7 @@ import { JoinRequestsPanel } from './joinRequests/JoinRequestsPanel';
 import { JoinRequestsTabIndicator } from './joinRequests/JoinRequestsTabIndicator';
 import { MembersAndRolesPanel } from './members/MembersAndRolesPanel';
 import { ServerGeneralSettings } from './ServerGeneralSettings';
-import { ServerSettingsHeading } from './ServerSettingsHeading';
+import { LiveServerSettingsHeading } from './ServerSettingsHeading';
 import { SupportLinkFooter } from './SupportLinkFooter';
 
 type ServerRecord = Server | undefined;
@@ -27,7 +27,7 @@ const SERVER_SETTINGS_TABS: readonly ServerSettingsTab[] = [
       id: 'general',
       label: <RichTranslation i18nKey="serverSettings.tabs.general" />,
       icon: <Icon name="room" size="sm" />,
-      heading: <ServerSettingsHeading name={server?.name ?? ''} vornid={server?.vornid} />,
+      heading: server ? <LiveServerSettingsHeading serverId={server.id} /> : undefined,
       content: <ServerGeneralSettings />,
     }),
   },

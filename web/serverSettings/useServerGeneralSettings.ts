@@ -5,12 +5,13 @@ import { confirm } from '../ui/modal/confirmDialogStore';
 import { useSettingsModalStore } from '../ui/modal/settingsModalStore';
 import type { ToastVariant } from '../ui/toast/Toast';
 import { defaultIconColor } from '../ui/image/iconCatalog';
+import { t } from '../platform/i18n/i18n';
+import { serverNameError } from '../servers/creation/serverNameRules';
 import { isPrivateServer, serverCoverUrl, serverIconUrl } from '../servers/serverRecords';
 import { deleteServer, fetchServer, updateServer } from '../servers/serversApi';
 import { useServer } from '../servers/useMyServers';
 import { coverChange, descriptionChange, iconSpriteChange, nameChange, tagsChange, type ServerChange } from './generalSettingsChanges';
 import { deletionQuestion } from './deletionQuestion';
-import { t } from '../platform/i18n/i18n';
 
 interface ToastState {
   open: boolean;
@@ -36,6 +37,8 @@ export function useServerGeneralSettings() {
   const server = useServer(serverId);
   const [ready, setReady] = useState(false);
   const [name, setName] = useState('');
+  // Shown under the name once leaving the field found it unfit; the name is then not saved.
+  const [nameError, setNameError] = useState<string | null>(null);
   const [description, setDescription] = useState('');
   const [tags, setTags] = useState<string[]>([]);
   const [pickedCover, setPickedCover] = useState<string | null>(null);
@@ -60,12 +63,18 @@ export function useServerGeneralSettings() {
     setName(server.name ?? '');
     setDescription(server.description ?? '');
     setTags(server.tags ?? []);
-    if (server.icon_sprite?.icon_id) {
-      setIconId(server.icon_sprite.icon_id);
-      setIconColor(server.icon_sprite.icon_color || defaultIconColor);
-    }
     setReady(true);
   }, [server]);
+  // The icon follows the record until the user picks one here: the first record may be a list
+  // entry without the icon the rail shows once the full record has come.
+  const iconPicked = useRef(false);
+  const spriteId = server?.icon_sprite?.icon_id;
+  const spriteColor = server?.icon_sprite?.icon_color;
+  useEffect(() => {
+    if (iconPicked.current || !spriteId) return;
+    setIconId(spriteId);
+    setIconColor(spriteColor || defaultIconColor);
+  }, [spriteId, spriteColor]);
   useEffect(() => {
     if (isPrivate === null && server?.visibility !== undefined) setIsPrivate(isPrivateServer(server));
   }, [server, isPrivate]);
@@ -77,6 +86,7 @@ export function useServerGeneralSettings() {
   const save = async (change: ServerChange): Promise<boolean> => {
     try {
       await updateServer(serverId, change);
+      setToast({ open: true, message: t('serverGeneralSettings.saved'), variant: 'success' });
       return true;
     } catch (error) {
       console.error('updateServer failed', error);
@@ -102,11 +112,20 @@ export function useServerGeneralSettings() {
     closeToast: () => setToast((current) => ({ ...current, open: false })),
     coverUrl: pickedCover ?? (coverRemoved ? undefined : serverCoverUrl(serverId, server?.cover)),
     avatarUrl: uploadedIcon ?? (server?.icon_sprite ? undefined : serverIconUrl(serverId, server?.icon)),
-    setName,
+    nameError,
+    setName: (typed: string) => {
+      setName(typed);
+      if (nameError !== null) setNameError(serverNameError(typed) ?? null);
+    },
     setDescription,
-    saveName: () => saveIf(nameChange(name, server?.name)),
+    saveName: () => {
+      const error = serverNameError(name);
+      setNameError(error ?? null);
+      if (!error) saveIf(nameChange(name, server?.name));
+    },
     saveDescription: () => saveIf(descriptionChange(description, server?.description)),
     changeIcon: (nextId: string, nextColor: string) => {
+      iconPicked.current = true;
       setIconId(nextId);
       setIconColor(nextColor);
       setUploadedIcon(null);

@@ -2,6 +2,7 @@ import { useConnectionState, useRoomContext } from '@livekit/components-react';
 import { ConnectionState } from 'livekit-client';
 import { useCallback, useRef } from 'react';
 import { useParams } from 'react-router';
+import { useChannelLocksStore } from '../data/stores/useChannelLocksStore';
 import { unlockChannelById } from '../servers/locks/channelUnlock';
 import { i18n } from '../platform/i18n/i18n';
 import { confirm } from '../ui/modal';
@@ -42,7 +43,11 @@ export function useVoiceCall(channelId?: string): { isActive: boolean; toggleCal
       joinFlags: voiceJoinFlags,
       syncGroupVoice: syncGroupVoiceConnection,
       disconnectGroupVoice,
-      showAgeRestricted,
+      showAgeRestricted: () => {
+        // The place is for adults only: its call button is not offered again.
+        if (latestTarget.current) useChannelLocksStore.getState().setBlock(latestTarget.current.channelId, 'age_restricted');
+        return showAgeRestricted();
+      },
       unlockChannel: unlockChannelById,
     };
     try {

@@ -26,7 +26,7 @@ export const registrationFlow: FlowType = {
   renew: (ctx, old) => ctx.flows.create('registration', old.requestUrl),
 
   async submit(ctx, _req, flow, body) {
-    const { values, problems, traits } = checkTraits(body.traits);
+    const { values, problems, traits } = checkTraits(body.traits, ctx.clock.now());
     flow.values = values;
     flow.fieldMessages = problems;
     const password = textField(body, 'password');

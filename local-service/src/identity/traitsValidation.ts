@@ -10,13 +10,21 @@ function isCalendarDate(text: string): boolean {
   return date.toISOString().startsWith(text);
 }
 
+// The last calendar date anywhere on Earth right now (UTC+14): someone born today may register
+// from the easternmost zone while the service's own date is still yesterday.
+const LATEST_OFFSET_MS = 14 * 3_600_000;
+
+/** A birthday that has already come: a calendar date, not after today in any time zone. */
+export const isPastDate = (nowMs: number) => (text: string): boolean =>
+  isCalendarDate(text) && text <= new Date(nowMs + LATEST_OFFSET_MS).toISOString().slice(0, 10);
+
 type TraitRule = { name: keyof Traits; format?: { name: string; valid: (value: string) => boolean } };
 
 // The identity schema: every trait required; e-mail and birthday with their formats.
-const RULES: TraitRule[] = [
+const rules = (nowMs: number): TraitRule[] => [
   { name: 'email', format: { name: 'email', valid: isEmail } },
   { name: 'display_name' },
-  { name: 'birthday', format: { name: 'date', valid: isCalendarDate } },
+  { name: 'birthday', format: { name: 'date', valid: isPastDate(nowMs) } },
 ];
 
 export interface TraitsCheck {
@@ -28,12 +36,12 @@ export interface TraitsCheck {
   traits?: Traits;
 }
 
-/** Checks submitted traits against the identity schema. */
-export function checkTraits(submitted: unknown): TraitsCheck {
+/** Checks submitted traits against the identity schema, at the service's time `nowMs`. */
+export function checkTraits(submitted: unknown, nowMs: number): TraitsCheck {
   const source = typeof submitted === 'object' && submitted !== null ? (submitted as Record<string, unknown>) : {};
   const problems: Record<string, UiText[]> = {};
   const values: Record<string, string> = {};
-  for (const rule of RULES) {
+  for (const rule of rules(nowMs)) {
     const field = `traits.${rule.name}`;
     const value = source[rule.name];
     if (typeof value !== 'string' || value === '') {

@@ -21,6 +21,7 @@ import { CollapseAllChannelsButton } from '../../servers/channelList/CollapseAll
 import { NoChannelsZeroState } from '../../servers/channelList/NoChannelsZeroState';
 import { MemberCount } from '../../servers/display/MemberCount';
 import { openCreateChannel } from '../../servers/channelForms';
+import { useCanManageServer } from '../../servers/useCanManageServer';
 import { ServerEventsPanel } from '../../servers/events/ServerEventsPanel';
 import { listMembers } from '../../servers/members';
 import { useUpcomingServerEvents } from '../../servers/serverEvents';
@@ -88,6 +89,7 @@ export function ServerPage() {
   const lockedIds = useLockedIds();
   const upcomingEvents = useUpcomingServerEvents(serverId);
   const canHandleRequests = hasPermission(server?.permissions, Permission.ManageJoinRequests);
+  const canManageServer = useCanManageServer();
   const hasJoinRequests = useHasJoinRequests(serverId, canHandleRequests);
   const [screen, setScreen] = useState<Screen>('root');
 
@@ -151,14 +153,16 @@ export function ServerPage() {
         <ChannelList
           buttonsSlot={
             <>
-              <ServerActionRow
-                iconName="plus"
-                content={t('channelList.createChannel')}
-                onClick={(event) => {
-                  event.preventDefault();
-                  openCreateChannel();
-                }}
-              />
+              {canManageServer && (
+                <ServerActionRow
+                  iconName="plus"
+                  content={t('channelList.createChannel')}
+                  onClick={(event) => {
+                    event.preventDefault();
+                    openCreateChannel();
+                  }}
+                />
+              )}
               <ServerActionRow
                 iconName="switch"
                 content={t('channelList.serverSettings')}

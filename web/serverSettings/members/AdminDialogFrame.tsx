@@ -26,6 +26,7 @@ export function AdminDialogFrame({ title, user, name, subtitle, extra, control, 
     <Modal
       open
       variant="tinted"
+      bodyClassName="AdminDialog"
       onClose={onClose}
       header={
         <div className="AdminDialog-head">

@@ -23,12 +23,14 @@ interface ChannelFormProps {
   form: UseFormReturn<ChannelFormValues>;
   mode: ChannelFormMode;
   onSubmit: (values: ChannelFormValues) => Promise<void>;
+  /** The channel is locked already: its password may stay as it is. */
+  hadPassword?: boolean;
   /** The buttons of the variant. */
   children: ReactNode;
 }
 
 /** The fields shared by creating a channel and changing one. */
-export function ChannelForm({ form, mode, onSubmit, children }: ChannelFormProps) {
+export function ChannelForm({ form, mode, onSubmit, hadPassword = false, children }: ChannelFormProps) {
   const { t } = useTranslation(undefined, { i18n });
   const { register, control, watch, setValue, formState, handleSubmit } = form;
   const { errors } = formState;
@@ -127,12 +129,12 @@ export function ChannelForm({ form, mode, onSubmit, children }: ChannelFormProps
       {isPrivate && (
         <PasswordField
           label={t('channelForm.passwordLabel')}
-          placeholder={mode === 'settings' ? t('channelForm.passwordKeepPlaceholder') : undefined}
+          placeholder={mode === 'settings' && hadPassword ? t('channelForm.passwordKeepPlaceholder') : undefined}
           autoComplete="new-password"
           errorMessage={errors.password?.message}
           {...register('password', {
             validate: (value) => {
-              const code = channelPasswordError(value, mode);
+              const code = channelPasswordError(value, mode, hadPassword);
               return (
                 code === undefined ||
                 t(`channelForm.errors.${code}`, { min: CHANNEL_PASSWORD_MIN_LENGTH, max: CHANNEL_PASSWORD_MAX_LENGTH, count: CHANNEL_PASSWORD_MAX_LENGTH })

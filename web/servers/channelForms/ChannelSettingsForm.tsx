@@ -1,5 +1,6 @@
 import { useForm } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
+import { serviceErrorText } from '../../data/api/serviceErrorText';
 import type { ServerChannel } from '../../data/stores/useChannelsStore';
 import { i18n } from '../../platform/i18n/i18n';
 import { Button, DangerTextButton } from '../../ui/buttons';
@@ -23,13 +24,13 @@ export function ChannelSettingsForm({ channel }: { channel: ServerChannel }) {
       await updateChannel(channel, changes);
       close();
     } catch (error) {
-      form.setError('root', { message: error instanceof Error ? error.message : String(error) });
+      form.setError('root', { message: serviceErrorText(error, t('serviceErrors.saveFailed'), 'changing the channel') });
     }
   };
 
   const busy = form.formState.isSubmitting;
   return (
-    <ChannelForm form={form} mode="settings" onSubmit={submit}>
+    <ChannelForm form={form} mode="settings" onSubmit={submit} hadPassword={channel.is_private === true}>
       <DangerTextButton onClick={() => void deleteChannel(channel)}>{t('channelSettings.deleteButton')}</DangerTextButton>
       <div className="ChannelForm-pair">
         <Button type="button" variant="outlined" onClick={close}>

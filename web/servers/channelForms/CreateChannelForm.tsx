@@ -1,7 +1,7 @@
 import { useForm } from 'react-hook-form';
 import { useNavigate } from 'react-router';
 import { useTranslation } from 'react-i18next';
-import { ApiError } from '../../data/api/apiErrors';
+import { serviceErrorText } from '../../data/api/serviceErrorText';
 import { i18n } from '../../platform/i18n/i18n';
 import { Button } from '../../ui/buttons';
 import { useLayersStore } from '../../ui/modal';
@@ -23,8 +23,7 @@ export function CreateChannelForm() {
       useLayersStore.getState().hide();
       void navigate(`/${serverId}/${channel.id}`, { replace: true });
     } catch (error) {
-      const message = error instanceof ApiError && error.serverMessage ? error.serverMessage : t('createChannel.errors.submitFailed');
-      form.setError('root', { message });
+      form.setError('root', { message: serviceErrorText(error, t('createChannel.errors.submitFailed'), 'creating the channel') });
     }
   };
 

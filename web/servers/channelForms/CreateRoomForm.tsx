@@ -1,7 +1,7 @@
 import { useForm } from 'react-hook-form';
 import { useNavigate } from 'react-router';
 import { useTranslation } from 'react-i18next';
-import { ApiError } from '../../data/api/apiErrors';
+import { serviceErrorText } from '../../data/api/serviceErrorText';
 import { i18n } from '../../platform/i18n/i18n';
 import { Button } from '../../ui/buttons';
 import { useLayersStore } from '../../ui/modal';
@@ -24,7 +24,7 @@ export function CreateRoomForm({ parentId }: { parentId?: string }) {
       useLayersStore.getState().hide();
       void navigate(`/${serverId}/${parent}/${room.id}`, { replace: true });
     } catch (error) {
-      setError('root', { message: error instanceof ApiError && error.serverMessage ? error.serverMessage : t('createRoom.errors.submitFailed') });
+      setError('root', { message: serviceErrorText(error, t('createRoom.errors.submitFailed'), 'creating the room') });
     }
   });
 

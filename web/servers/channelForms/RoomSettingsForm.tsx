@@ -1,5 +1,6 @@
 import { useForm } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
+import { serviceErrorText } from '../../data/api/serviceErrorText';
 import type { ServerChannel } from '../../data/stores/useChannelsStore';
 import { i18n } from '../../platform/i18n/i18n';
 import { Button, DangerTextButton } from '../../ui/buttons';
@@ -20,7 +21,7 @@ export function RoomSettingsForm({ room }: { room: ServerChannel }) {
       await updateChannel(room, { name });
       close();
     } catch (error) {
-      setError('root', { message: error instanceof Error ? error.message : String(error) });
+      setError('root', { message: serviceErrorText(error, t('serviceErrors.saveFailed'), 'changing the room') });
     }
   });
 

@@ -20,12 +20,15 @@ describe('channel form rules', () => {
   ])('name %j gives %s', (name, expected) => expect(channelNameError(name)).toBe(expected));
 
   it.each([
-    ['', 'create', 'passwordRequired'],
-    ['', 'settings', undefined],
-    ['abc', 'settings', 'passwordLength'],
-    [' ab ', 'create', undefined],
-    ['x'.repeat(65), 'create', 'passwordLength'],
-  ] as const)('password %j in %s gives %s', (password, mode, expected) => expect(channelPasswordError(password, mode)).toBe(expected));
+    ['', 'create', false, 'passwordRequired'],
+    ['', 'settings', true, undefined],
+    // Locking a channel that had no password needs one: the service refuses the lock without it.
+    ['', 'settings', false, 'passwordRequired'],
+    ['abc', 'settings', true, 'passwordLength'],
+    [' ab ', 'create', false, undefined],
+    ['x'.repeat(65), 'create', false, 'passwordLength'],
+  ] as const)('password %j in %s (had one: %s) gives %s', (password, mode, hadPassword, expected) =>
+    expect(channelPasswordError(password, mode, hadPassword)).toBe(expected));
 
   it('sends a new channel in the API\'s terms, the password only for a locked one', () => {
     const values: ChannelFormValues = { ...NEW_CHANNEL_VALUES, name: '  штаб ', kind: 'text', adult_restriction: 'adult' };

@@ -56,9 +56,9 @@ export function channelNameError(name: string): ChannelNameError | undefined {
   return length < CHANNEL_NAME_MIN_LENGTH || length > CHANNEL_NAME_MAX_LENGTH ? 'nameLength' : undefined;
 }
 
-/** Passwords are taken as typed; the settings may leave one empty to keep the old one. */
-export function channelPasswordError(password: string, mode: ChannelFormMode): 'passwordRequired' | 'passwordLength' | undefined {
-  if (password === '') return mode === 'create' ? 'passwordRequired' : undefined;
+/** Passwords are taken as typed; the settings of a channel that has one may leave it empty to keep it. */
+export function channelPasswordError(password: string, mode: ChannelFormMode, hadPassword = false): 'passwordRequired' | 'passwordLength' | undefined {
+  if (password === '') return mode === 'create' || !hadPassword ? 'passwordRequired' : undefined;
   return password.length < CHANNEL_PASSWORD_MIN_LENGTH || password.length > CHANNEL_PASSWORD_MAX_LENGTH ? 'passwordLength' : undefined;
 }
 

@@ -1,5 +1,6 @@
 import { useNavigate } from 'react-router';
 import { useTranslation } from 'react-i18next';
+import { serviceErrorText } from '../../data/api/serviceErrorText';
 import type { ServerChannel } from '../../data/stores/useChannelsStore';
 import { i18n } from '../../platform/i18n/i18n';
 import { RichTranslation } from '../../platform/i18n/RichTranslation';
@@ -36,7 +37,7 @@ function useDeleteFlow(texts: DeleteTexts, openId: string | undefined, leaveTo: 
     } catch (error) {
       await confirm({
         title: t(`${texts}.deleteConfirm.errorTitle`),
-        description: error instanceof Error ? error.message : String(error),
+        description: serviceErrorText(error, t('serviceErrors.generic'), 'deleting the channel'),
         confirmLabel: t(`${texts}.deleteConfirm.errorButton`),
         showCancel: false,
       });

@@ -10,6 +10,7 @@ import { useUserSettingsStore } from '../../platform/settings/useUserSettingsSto
 import { ContextMenu, type ContextMenuTriggerProps } from '../../ui/context-menu';
 import { Tooltip } from '../../ui/tooltip';
 import { ChannelType, isGroupVoiceChannel, isNotAnnouncement } from '../channels';
+import { useCanManageServer } from '../useCanManageServer';
 import { ChannelLabel } from './ChannelLabel';
 import { InviteToCallButton } from './InviteToCallButton';
 import { ChannelMenuItems, RoomMenuItems } from './PlaceMenus';
@@ -101,9 +102,10 @@ export function ChannelListItem({ channel, children, callButtonSlot, to, inCall 
 
 function RoomListItem({ room, callButtonSlot, inCall }: { room: ServerChannel; callButtonSlot?: CallButtonSlot; inCall: boolean }) {
   const onClick = useRowClick();
+  const canManage = useCanManageServer();
   const [hovered, setHovered] = useState(false);
   return (
-    <RowLine menu={<RoomMenuItems room={room} />} onHover={setHovered}>
+    <RowLine menu={canManage ? <RoomMenuItems room={room} /> : undefined} onHover={setHovered}>
       <NavLink to={`${room.parent_id}/${room.id}`} end className="RoomListItem" onClick={onClick}>
         <span className="RoomListItem-dot-box">
           <span className="RoomListItem-dot" data-in-call={inCall || undefined} />
@@ -156,6 +158,7 @@ export function ChannelList({ buttonsSlot, afterButtonsSlot, callButtonSlot, chi
   const ids = useChannelsStore((state) => state.ids);
   const byId = useChannelsStore((state) => state.byId);
   const inbox = useChannelInboxStore((state) => state.byId);
+  const canManage = useCanManageServer();
   const listed = useMemo(() => ids.map((id) => byId[id]).filter((channel) => !isGroupVoiceChannel(channel)), [ids, byId]);
   return (
     <div className="ChannelList">
@@ -171,7 +174,7 @@ export function ChannelList({ buttonsSlot, afterButtonsSlot, callButtonSlot, chi
               channel={channel}
               callButtonSlot={callButtonSlot}
               inCall={channel.id === inCallId}
-              contextMenuSlot={channelMenu}
+              contextMenuSlot={canManage ? channelMenu : undefined}
               hasAttention={inbox[channel.id]?.hasUnreadMentions === true}
             >
               {children}

@@ -15,8 +15,7 @@ import {
   useDeleteRoom,
 } from '../channelForms';
 
-// The right-click menus of channel and room rows. Every member sees the same items: the service
-// refuses what the member may not do, and the form or the delete flow tells them so.
+// The right-click menus of channel and room rows, offered to those who may manage the server's channels.
 
 /** A channel's menu: create a room (text channels), its settings, delete it. */
 export function ChannelMenuItems({ channel }: { channel: ServerChannel }) {

@@ -6,6 +6,7 @@ import { Divider } from '../../ui/rows/Divider';
 import { ServerAvatarField } from './ServerAvatarField';
 import { ServerCoverField } from './ServerCoverField';
 import { ServerGamesField } from './ServerGamesField';
+import { serverNameError } from './serverNameRules';
 import { ServerPrivateField } from './ServerPrivateField';
 import type { CreateServerExtras, CreateServerValues } from './createServerValues';
 import './serverForm.css';
@@ -42,7 +43,7 @@ export function CreateServerFields({ form, extras, onExtrasChange, formError }: 
           form.setValue('icon_sprite.icon_color', color, mark);
         }}
         onImageChange={(image) => onExtrasChange({ image })}
-        {...form.register('name', { required: t('createServer.errors.nameRequired') })}
+        {...form.register('name', { validate: (name) => serverNameError(name) ?? true })}
       />
       <ServerCoverField value={extras.cover} onChange={(cover) => onExtrasChange({ cover })} onRemove={() => onExtrasChange({ cover: null })} />
       <Divider variant="secondary" />

@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { useForm } from 'react-hook-form';
 import { useNavigate } from 'react-router';
 import { apiRequest } from '../../data/api/apiRequest';
-import { ApiError } from '../../data/api/apiErrors';
+import { serviceErrorText } from '../../data/api/serviceErrorText';
 import { useServersStore, type Server } from '../../data/stores/useServersStore';
 import { defaultIconColor } from '../../ui/image/iconCatalog';
 import type { StepperStep } from '../../ui/stepper/Stepper';
@@ -35,8 +35,7 @@ export function useCreateServerStep(): StepperStep {
       addMembership(server.id);
       void navigate(`/${server.id}`, { replace: true });
     } catch (error) {
-      console.error('creating the server failed', error);
-      setFormError(error instanceof ApiError && error.serverMessage ? error.serverMessage : t('serverCreation.createFailed'));
+      setFormError(serviceErrorText(error, t('serverCreation.createFailed'), 'creating the server'));
     }
     return false;
   };

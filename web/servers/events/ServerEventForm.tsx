@@ -103,6 +103,8 @@ export function ServerEventForm({ mode, timeZone, initial, onSubmit, onClose, on
         />
         <div className="ServerEventForm-row">
           <DateField
+            type="date"
+            pickerLabel={t('controls.openCalendar')}
             label={t('events.fields.startDate')}
             errorMessage={errors.startDate?.message}
             {...register('startDate', { required: t('events.validation.dateRequired') })}
@@ -115,6 +117,8 @@ export function ServerEventForm({ mode, timeZone, initial, onSubmit, onClose, on
         </div>
         <div className="ServerEventForm-row">
           <DateField
+            type="date"
+            pickerLabel={t('controls.openCalendar')}
             label={t('events.fields.endDate')}
             errorMessage={errors.endDate?.message}
             {...register('endDate', { required: t('events.validation.dateRequired') })}

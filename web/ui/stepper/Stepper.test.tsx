@@ -96,4 +96,27 @@ describe('Stepper', () => {
     rerender(<Stepper steps={[]} />);
     expect(container.innerHTML).toBe('');
   });
+
+  it('presses the next button on Enter in a one-line field of the step, and only there', async () => {
+    const onNext = vi.fn(() => false);
+    const onPress = vi.fn();
+    const content = (
+      <>
+        <input aria-label="Имя" />
+        <textarea aria-label="О себе" />
+        <input type="checkbox" aria-label="Согласие" />
+        <button type="button" onClick={onPress}>
+          Проверить
+        </button>
+      </>
+    );
+    render(<Stepper steps={steps([{ content, onNext }, {}])} />);
+    for (const target of [screen.getByLabelText('О себе'), screen.getByLabelText('Согласие'), screen.getByText('Проверить')]) fireEvent.keyDown(target, { key: 'Enter' });
+    await settle();
+    expect(onNext).not.toHaveBeenCalled();
+    fireEvent.keyDown(screen.getByLabelText('Имя'), { key: 'Enter' });
+    await settle();
+    expect(onNext).toHaveBeenCalledTimes(1);
+    expect(onPress).not.toHaveBeenCalled();
+  });
 });

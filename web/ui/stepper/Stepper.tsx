@@ -1,4 +1,4 @@
-import { useImperativeHandle, useRef, useState, type ReactNode, type Ref } from 'react';
+import { useImperativeHandle, useRef, useState, type KeyboardEvent, type ReactNode, type Ref } from 'react';
 import { Button, joinClasses } from '../buttons/Button';
 import { LinkButton } from '../buttons/LinkButton';
 import { Spinner } from '../loaders/Spinner';
@@ -86,9 +86,19 @@ export function Stepper({ steps, onFinish, className, ref }: StepperProps) {
     else setCurrent(index + 1);
   };
 
+  // Enter in a one-line field of the step presses the next button, as in a form; the step's
+  // buttons stay buttons (a form would make each untyped one a submit button).
+  const pressNextOnEnter = (event: KeyboardEvent<HTMLDivElement>) => {
+    const field = event.target;
+    if (event.key !== 'Enter' || event.nativeEvent.isComposing || step.hideNext || event.defaultPrevented) return;
+    if (!(field instanceof HTMLInputElement) || ['button', 'checkbox', 'radio', 'file', 'submit', 'reset'].includes(field.type)) return;
+    event.preventDefault();
+    void next();
+  };
+
   const showFooter = !(step.hideBack && step.hideNext);
   return (
-    <div className={joinClasses('Stepper', className)} data-busy={busy || undefined} aria-busy={busy || undefined}>
+    <div className={joinClasses('Stepper', className)} data-busy={busy || undefined} aria-busy={busy || undefined} onKeyDown={pressNextOnEnter}>
       <div className="Stepper-header">
         <div className="Stepper-progress" role="progressbar" aria-valuemin={1} aria-valuemax={steps.length} aria-valuenow={index + 1}>
           {steps.map((_, segment) => (
