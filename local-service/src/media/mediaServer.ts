@@ -3,6 +3,7 @@ import type { JwtRefusal } from '../realtime/jwt';
 import { MediaTokens, type MediaGrant } from './accessTokens';
 import { MediaRoom, type RoomObserver } from './mediaRoom';
 import { RoomParticipant, type PublishedTrack } from './participant';
+import type { SignalParams } from './signalParams';
 import { DisconnectReason, leaveMessage, SignalSession } from './signalSession';
 
 /** What the rest of the service decides about the media rooms. */
@@ -17,13 +18,6 @@ export interface MediaServerOptions {
   tokens: MediaTokens;
   policy: MediaPolicy;
   log: (line: string) => void;
-}
-
-/** Parameters of a signalling connection, from its URL. */
-export interface SignalParams {
-  token: string;
-  /** Set when the client resumes: the participant sid it had. */
-  resumeSid?: string;
 }
 
 export type Admission = { grant: MediaGrant } | { refusal: JwtRefusal | 'not granted' | 'no such participant'; detail: string };
@@ -43,7 +37,7 @@ export class MediaServer {
   }
 
   /** Whether a connection with these parameters may be taken, and as whom. */
-  admission(params: SignalParams): Admission {
+  admission(params: Pick<SignalParams, 'token' | 'resumeSid'>): Admission {
     const grant = this.options.tokens.verify(params.token);
     if (grant === 'invalid' || grant === 'expired') return { refusal: grant, detail: grant === 'expired' ? 'the access token has expired' : 'the access token is invalid' };
     const refusal = this.options.policy.joinRefusal(grant);
@@ -54,17 +48,18 @@ export class MediaServer {
     return { grant };
   }
 
-  /** A signalling connection admitted with the grant: a join, or a resume of the same participant. */
-  accept(ws: WebSocket, grant: MediaGrant, resumeSid: string | undefined): void {
-    const resumed = resumeSid === undefined ? undefined : this.sessionFor(grant, resumeSid);
+  /**
+   * A signalling connection admitted with the grant: a join, or a resume of the same participant.
+   * A join of an identity already in the room replaces the earlier session there.
+   */
+  accept(ws: WebSocket, grant: MediaGrant, params: SignalParams): void {
+    const resumed = params.resumeSid === undefined ? undefined : this.sessionFor(grant, params.resumeSid);
     if (resumed) {
-      resumed.resume(ws);
+      resumed.resume(ws, params.offer);
       return;
     }
     const room = this.roomNamed(grant.room, true);
-    const earlier = room.byIdentity(grant.identity);
-    if (earlier?.link) earlier.link.close(leaveMessage(DisconnectReason.DUPLICATE_IDENTITY));
-    else if (earlier) room.leave(earlier);
+    this.replaceEarlier(room, grant.identity);
     const session = new SignalSession(
       ws,
       room,
@@ -74,6 +69,7 @@ export class MediaServer {
         this.sessions.delete(ended);
         this.dropIfEmpty(ended.room);
       },
+      { singlePeerConnection: params.singlePeerConnection, offer: params.offer },
     );
     this.sessions.add(session);
     this.options.log(`media: ${grant.identity} joined ${grant.room}`);
@@ -106,9 +102,7 @@ export class MediaServer {
     if (!session || fromRoom === toRoom) return false;
     const from = session.room;
     const to = this.roomNamed(toRoom, true);
-    const earlier = to.byIdentity(identity);
-    if (earlier?.link) earlier.link.close(leaveMessage(DisconnectReason.DUPLICATE_IDENTITY));
-    else if (earlier) to.leave(earlier);
+    this.replaceEarlier(to, identity);
     session.moveTo(to, token);
     this.dropIfEmpty(from);
     return true;
@@ -156,6 +150,19 @@ export class MediaServer {
     for (const session of [...this.sessions]) session.close(leaveMessage(DisconnectReason.SERVER_SHUTDOWN));
     for (const room of this.rooms.values()) room.close();
     this.rooms.clear();
+  }
+
+  /**
+   * Ends the identity's place in the room, if it has one, for a newer connection to take. The room
+   * stays, even when the earlier one leaves it empty: the newcomer joins that room, not one the
+   * next joiner would never find.
+   */
+  private replaceEarlier(room: MediaRoom, identity: string): void {
+    const earlier = room.byIdentity(identity);
+    if (!earlier) return;
+    if (earlier.link) earlier.link.close(leaveMessage(DisconnectReason.DUPLICATE_IDENTITY));
+    else room.leave(earlier);
+    this.rooms.set(room.name, room);
   }
 
   private sessionFor(grant: MediaGrant, sid: string): SignalSession | undefined {
