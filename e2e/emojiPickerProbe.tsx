@@ -1,8 +1,8 @@
 // What the emoji e2e test loads into the page: the picker in a popover-like frame in a chosen
 // theme, the picks it reports, the animation files the page fetched, and canvas checks.
 import { createRoot, type Root } from 'react-dom/client';
-import { useUserSettingsStore } from '../web/shell/settings/useUserSettingsStore';
-import { applyTheme } from '../web/shell/theme/applyTheme';
+import { useUserSettingsStore } from '../web/platform/settings/useUserSettingsStore';
+import { applyTheme } from '../web/platform/theme/applyTheme';
 import { EmojiPicker, findEmojiByChar, loadEmojiDataset } from '../web/emoji';
 import { isCanvasBlank } from '../web/emoji/canvasBlank';
 import '../web/styles/global.css';

@@ -3,7 +3,7 @@ import { mkdirSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { promisify } from 'node:util';
 import { beforeAll, expect, test } from 'vitest';
-import { palettes } from '../web/shell/theme/palettes';
+import { palettes } from '../web/platform/theme/palettes';
 import { appForBlock } from './support/appForBlock';
 import { fontsLoaded } from './support/fontsLoaded';
 import { shownWindowOf } from './support/appWindow';

@@ -1,8 +1,8 @@
 // What the kit-gallery e2e test loads into the page: the gallery in a chosen colour scheme,
 // and a select and a popover pressed against the viewport's edges.
 import { createRoot, type Root } from 'react-dom/client';
-import { useUserSettingsStore } from '../web/shell/settings/useUserSettingsStore';
-import { applyTheme } from '../web/shell/theme/applyTheme';
+import { useUserSettingsStore } from '../web/platform/settings/useUserSettingsStore';
+import { applyTheme } from '../web/platform/theme/applyTheme';
 import { KitGallery } from '../web/ui/gallery/KitGallery';
 import { Button, Popover, Select } from '../web/ui';
 import '../web/styles/global.css';

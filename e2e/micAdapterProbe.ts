@@ -2,8 +2,8 @@
 // Alice's microphone is published by the room adapter (the app's own pipeline); Bob only listens
 // and measures the energy of what arrives from her.
 import { Room, RoomEvent, Track } from 'livekit-client';
-import { useUserSettingsStore } from '../web/shell/settings/useUserSettingsStore';
-import type { LivekitSettings } from '../web/shell/settings/userSettingsSchema';
+import { useUserSettingsStore } from '../web/platform/settings/useUserSettingsStore';
+import type { LivekitSettings } from '../web/platform/settings/userSettingsSchema';
 import { LiveKitAudioAdapter } from '../web/voice/microphone/LiveKitAudioAdapter';
 
 let alice: Room | null = null;

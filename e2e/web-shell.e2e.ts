@@ -6,7 +6,7 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 import type { Page } from 'playwright-core';
 import { afterEach, expect, onTestFinished, test } from 'vitest';
-import { USER_SETTINGS_FILE, userSettingsKey } from '../web/shell/settings/userSettingsFile';
+import { USER_SETTINGS_FILE, userSettingsKey } from '../web/platform/settings/userSettingsFile';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { loadProbe } from './support/pageProbe';
 import { waitFor } from './support/waitFor';

@@ -3,7 +3,7 @@
 // adds. A stand-in room takes the published track and plays it muted, so that the graph runs
 // exactly as in a call without a media server.
 import type { Room } from 'livekit-client';
-import { useUserSettingsStore } from '../../web/shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../../web/platform/settings/useUserSettingsStore';
 import { LiveKitAudioAdapter } from '../../web/voice/microphone/LiveKitAudioAdapter';
 import { RNNOISE_LATENCY_SEC } from '../../web/voice/noise/noiseSuppression';
 import { vadDelaySeconds } from '../../web/voice/vad/vadGate';

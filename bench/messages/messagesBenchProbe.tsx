@@ -3,7 +3,7 @@
 import { createRoot, type Root } from 'react-dom/client';
 import { toPost, useMessageListStore, useMessagesStore, type Post } from '../../web/data';
 import { handleDispatchPublication } from '../../web/data/realtime/handleDispatchEvent';
-import { mentionHtml } from '../../web/messaging';
+import { mentionHtml } from '../../web/messageFormat';
 import { Composer } from '../../web/messages/Composer';
 import { MessageFeedList, type FeedListContext } from '../../web/messages/MessageFeedList';
 import type { FeedRowContext } from '../../web/messages/MessageGroup';

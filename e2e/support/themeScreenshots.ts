@@ -1,6 +1,6 @@
 import { mkdirSync } from 'node:fs';
 import type { Page } from 'playwright-core';
-import { palettes, PALETTE_KEYS, themeVariable } from '../../web/shell/theme/palettes';
+import { palettes, PALETTE_KEYS, themeVariable } from '../../web/platform/theme/palettes';
 
 /** Saves the page in the dark and then the light palette as artifacts/e2e/<name>-<theme>.png. */
 export async function themeScreenshots(page: Page, name: string): Promise<void> {

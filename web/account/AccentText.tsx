@@ -1,4 +1,4 @@
-import { RichTranslation } from '../shell/i18n/RichTranslation';
+import { RichTranslation } from '../platform/i18n/RichTranslation';
 import './AccentText.css';
 
 /** A translated line whose <accent> part (an e-mail address) is drawn in the accent colour. */

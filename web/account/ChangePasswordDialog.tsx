@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { commands } from '../shell/bridge/bindings';
-import { i18n } from '../shell/i18n/i18n';
+import { commands } from '../platform/bridge/bindings';
+import { i18n } from '../platform/i18n/i18n';
 import { AccountPasswordField } from './AccountPasswordField';
 import { Modal } from '../ui/modal/Modal';
 import { Toast } from '../ui/toast/Toast';

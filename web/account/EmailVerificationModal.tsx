@@ -1,6 +1,6 @@
 import { useTranslation } from 'react-i18next';
 import { signOut } from '../data/session/signOut';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { Button } from '../ui/buttons/Button';
 import { Modal } from '../ui/modal/Modal';
 import { AccentText } from './AccentText';

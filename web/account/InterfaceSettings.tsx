@@ -1,5 +1,5 @@
-import { LANGUAGES, type Language } from '../shell/settings/userSettingsSchema';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { LANGUAGES, type Language } from '../platform/settings/userSettingsSchema';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { Select } from '../ui/select/Select';
 import { SettingToggleRow } from './SettingToggleRow';
 import './SettingsColumn.css';

@@ -1,6 +1,6 @@
 import { useEffect } from 'react';
 import { useLocation, useNavigate } from 'react-router';
-import { t } from '../shell/i18n/i18n';
+import { t } from '../platform/i18n/i18n';
 import { confirm } from '../ui/modal/confirmDialogStore';
 import { GuestPage } from './GuestPage';
 import { LoginForm } from './LoginForm';

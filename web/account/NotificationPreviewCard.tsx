@@ -1,7 +1,7 @@
 import { IMAGE_URLS } from '../assets/images';
 import { useSessionStore } from '../data/session/useSessionStore';
-import { useNotificationPreferences } from '../shell/settings/userSettingsSelectors';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { useNotificationPreferences } from '../platform/settings/userSettingsSelectors';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { Avatar } from '../ui/avatar/Avatar';
 import { ToggleChip } from '../ui/tabs/ToggleChip';
 import { notificationPreview } from './notificationPreview';

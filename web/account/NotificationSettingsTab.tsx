@@ -1,5 +1,5 @@
-import { useNotificationPreferences, useVoiceSoundSettings } from '../shell/settings/userSettingsSelectors';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { useNotificationPreferences, useVoiceSoundSettings } from '../platform/settings/userSettingsSelectors';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { Divider } from '../ui/rows/Divider';
 import { NotificationPreviewCard } from './NotificationPreviewCard';
 import { SettingToggleRow } from './SettingToggleRow';

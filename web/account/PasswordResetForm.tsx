@@ -1,6 +1,6 @@
 import { useForm } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { AccountPasswordField } from './AccountPasswordField';
 import { TextField } from '../ui/fields/TextField';
 import { Modal } from '../ui/modal/Modal';

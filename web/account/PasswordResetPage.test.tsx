@@ -1,4 +1,4 @@
-import { fakeBridge } from '../shell/testing/fakeBridge';
+import { fakeBridge } from '../platform/testing/fakeBridge';
 import { act, cleanup, render, screen } from '@testing-library/react';
 import { createMemoryRouter, RouterProvider } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';

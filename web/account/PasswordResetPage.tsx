@@ -1,6 +1,6 @@
 import { useLocation, useNavigate } from 'react-router';
 import { signOut } from '../data/session/signOut';
-import { LanguageSwitchLink } from '../shell/i18n/LanguageSwitchLink';
+import { LanguageSwitchLink } from '../platform/i18n/LanguageSwitchLink';
 import { GuestPage } from './GuestPage';
 import { PASSWORD_CHANGED_NOTICE, readGuestState, type GuestNavigationState } from './navigationState';
 import { PasswordResetForm } from './PasswordResetForm';

@@ -2,7 +2,7 @@ import { useCallback, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { User } from '../data/records/users';
 import { useSessionStore } from '../data/session/useSessionStore';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { AvatarUploader } from '../ui/avatar/AvatarUploader';
 import { TextField } from '../ui/fields/TextField';
 import { Divider } from '../ui/rows/Divider';

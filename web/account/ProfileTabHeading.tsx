@@ -1,5 +1,5 @@
 import { useSessionStore } from '../data/session/useSessionStore';
-import { RichTranslation } from '../shell/i18n/RichTranslation';
+import { RichTranslation } from '../platform/i18n/RichTranslation';
 import './ProfileTabHeading.css';
 
 /** The profile tab's name and the username as it was when the dialog opened. */

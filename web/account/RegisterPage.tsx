@@ -1,4 +1,4 @@
-import { LanguageSwitchLink } from '../shell/i18n/LanguageSwitchLink';
+import { LanguageSwitchLink } from '../platform/i18n/LanguageSwitchLink';
 import { GuestPage } from './GuestPage';
 import { RegistrationStepper } from './RegistrationStepper';
 

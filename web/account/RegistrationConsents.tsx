@@ -1,5 +1,5 @@
 import { Controller, type Control } from 'react-hook-form';
-import { RichTranslation } from '../shell/i18n/RichTranslation';
+import { RichTranslation } from '../platform/i18n/RichTranslation';
 import { Checkbox } from '../ui/fields/Checkbox';
 import { FieldBlock } from '../ui/fields/FieldBlock';
 import { ConsentLink } from './ConsentLink';

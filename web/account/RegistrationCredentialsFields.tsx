@@ -1,7 +1,7 @@
 import type { UseFormReturn } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../shell/i18n/i18n';
-import { RichTranslation } from '../shell/i18n/RichTranslation';
+import { i18n } from '../platform/i18n/i18n';
+import { RichTranslation } from '../platform/i18n/RichTranslation';
 import { AccountPasswordField } from './AccountPasswordField';
 import { EmailField } from './EmailField';
 import { validateWith } from './formRules';

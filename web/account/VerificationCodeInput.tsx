@@ -1,7 +1,7 @@
 import { useId } from 'react';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../shell/i18n/i18n';
-import { RichTranslation } from '../shell/i18n/RichTranslation';
+import { i18n } from '../platform/i18n/i18n';
+import { RichTranslation } from '../platform/i18n/RichTranslation';
 import { CodeInput } from '../ui/fields/CodeInput';
 import { CODE_LENGTH, codeText } from './verificationCode';
 import './VerificationCodeInput.css';

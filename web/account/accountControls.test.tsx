@@ -1,12 +1,12 @@
-import { fakeBridge } from '../shell/testing/fakeBridge';
+import { fakeBridge } from '../platform/testing/fakeBridge';
 import { act, cleanup, fireEvent, render, screen, type ByRoleMatcher } from '@testing-library/react';
 import type { ReactElement } from 'react';
 import { createMemoryRouter, RouterProvider } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { User } from '../data/records/users';
 import { useSessionStore } from '../data/session/useSessionStore';
-import { changeLanguage } from '../shell/i18n/i18n';
-import { WindowControls } from '../shell/titlebar/WindowControls';
+import { changeLanguage } from '../platform/i18n/i18n';
+import { WindowControls } from '../ui/titlebar/WindowControls';
 import { ChangePasswordDialog } from './ChangePasswordDialog';
 import { EmailVerificationModal } from './EmailVerificationModal';
 import { InterfaceSettings } from './InterfaceSettings';

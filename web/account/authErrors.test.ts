@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ApiError, NetworkError } from '../data/api/apiErrors';
-import type { HeaderPair } from '../shell/bridge/records';
-import { changeLanguage } from '../shell/i18n/i18n';
+import type { HeaderPair } from '../platform/bridge/records';
+import { changeLanguage } from '../platform/i18n/i18n';
 import { useConfirmDialogStore } from '../ui/modal/confirmDialogStore';
 import { sessionEndedError, toAuthError, type AuthErrorKind } from './authErrors';
 import { formatRetryAfter } from './retryAfter';

@@ -1,6 +1,6 @@
 import { ApiError, isNetworkErrorMessage, NetworkError } from '../data/api/apiErrors';
-import { NOT_AUTHENTICATED } from '../shell/bridge/bindings';
-import { t } from '../shell/i18n/i18n';
+import { NOT_AUTHENTICATED } from '../platform/bridge/bindings';
+import { t } from '../platform/i18n/i18n';
 import { formatRetryAfter, retryAfterSeconds } from './retryAfter';
 
 export type AuthErrorKind =

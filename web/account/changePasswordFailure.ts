@@ -1,4 +1,4 @@
-import { t } from '../shell/i18n/i18n';
+import { t } from '../platform/i18n/i18n';
 import { toAuthError, type AuthErrorKind } from './authErrors';
 import { PASSWORD_MIN_LENGTH, type ChangePasswordErrors } from './changePasswordRules';
 

@@ -1,4 +1,4 @@
-import { t } from '../shell/i18n/i18n';
+import { t } from '../platform/i18n/i18n';
 import { firstFailure, maxLength, minLength, required, type FieldRule } from './formRules';
 
 export const PASSWORD_MIN_LENGTH = 8;

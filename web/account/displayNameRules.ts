@@ -1,4 +1,4 @@
-import { t } from '../shell/i18n/i18n';
+import { t } from '../platform/i18n/i18n';
 
 export const DISPLAY_NAME_MIN_LENGTH = 4;
 export const DISPLAY_NAME_MAX_LENGTH = 32;

@@ -1,4 +1,4 @@
-import { t } from '../shell/i18n/i18n';
+import { t } from '../platform/i18n/i18n';
 
 /** One check of a text field: the message when the value fails it, else undefined. */
 export type FieldRule<Values = unknown> = (value: string, values: Values) => string | undefined;

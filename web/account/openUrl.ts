@@ -1,4 +1,4 @@
-import { invoke } from '../shell/bridge/bindings';
+import { invoke } from '../platform/bridge/bindings';
 
 /**
  * Opens an address the system's way (the default browser, or the given program). Resolves when

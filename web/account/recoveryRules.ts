@@ -1,4 +1,4 @@
-import { t } from '../shell/i18n/i18n';
+import { t } from '../platform/i18n/i18n';
 import { EMAIL_PATTERN, matches, maxLength, minLength, required, type FieldRule } from './formRules';
 import { isPasswordTooSimilarToEmail } from './passwordSimilarity';
 

@@ -1,4 +1,4 @@
-import { t } from '../shell/i18n/i18n';
+import { t } from '../platform/i18n/i18n';
 import { displayNameError } from './displayNameRules';
 import { EMAIL_PATTERN, matches, minLength, required, type FieldRule } from './formRules';
 import { isPasswordTooSimilarToEmail } from './passwordSimilarity';

@@ -1,4 +1,4 @@
-import type { HeaderPair } from '../shell/bridge/records';
+import type { HeaderPair } from '../platform/bridge/records';
 
 const positive = (value: unknown): number | undefined =>
   typeof value === 'number' && Number.isFinite(value) && value > 0 ? value : undefined;

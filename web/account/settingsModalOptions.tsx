@@ -1,5 +1,5 @@
-import { t } from '../shell/i18n/i18n';
-import { RichTranslation } from '../shell/i18n/RichTranslation';
+import { t } from '../platform/i18n/i18n';
+import { RichTranslation } from '../platform/i18n/RichTranslation';
 import type { ModalTab } from '../ui/modal/TabbedModal';
 import { useSettingsModalStore, type SettingsDialogOptions } from '../ui/modal/settingsModalStore';
 import { Icon } from '../ui/icons/Icon';

@@ -1,4 +1,4 @@
-import { t } from '../shell/i18n/i18n';
+import { t } from '../platform/i18n/i18n';
 import { confirm } from '../ui/modal/confirmDialogStore';
 import type { AuthError } from './authErrors';
 

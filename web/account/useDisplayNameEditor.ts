@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useMemo, useState } from 'react';
-import { debounce } from '../messaging/debounce';
+import { debounce } from '../messageFormat/debounce';
 import { displayNameError } from './displayNameRules';
 import { updateProfile } from './updateProfile';
 

@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { useCountdown } from '../data/helpers/useCountdown';
-import { commands } from '../shell/bridge/bindings';
-import { t } from '../shell/i18n/i18n';
+import { commands } from '../platform/bridge/bindings';
+import { t } from '../platform/i18n/i18n';
 import { CODE_SUCCESS_DELAY_MS, thrownText } from './verificationCode';
 
 /** The back end's answer when the flow took too many codes; a new code starts a new flow. */

@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import type { StepperStep } from '../ui/stepper/Stepper';
 import { CreateOrJoinChoice } from '../servers/creation/CreateOrJoinChoice';
 import { useCreateServerStep } from '../servers/creation/useCreateServerStep';

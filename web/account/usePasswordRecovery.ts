@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { useCountdown } from '../data/helpers/useCountdown';
-import { commands, type BridgeResult } from '../shell/bridge/bindings';
-import { t } from '../shell/i18n/i18n';
+import { commands, type BridgeResult } from '../platform/bridge/bindings';
+import { t } from '../platform/i18n/i18n';
 import { toAuthError } from './authErrors';
 import { showAuthError } from './showAuthError';
 import { CODE_SUCCESS_DELAY_MS } from './verificationCode';

@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
-import { DEFAULT_USER_SETTINGS } from '../shell/settings/userSettingsSchema';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
+import { DEFAULT_USER_SETTINGS } from '../platform/settings/userSettingsSchema';
 import { Stepper } from '../ui/stepper/Stepper';
 import { useSoundCheckStep } from './useSoundCheckStep';
 

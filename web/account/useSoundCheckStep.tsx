@@ -1,6 +1,6 @@
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../shell/i18n/i18n';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { i18n } from '../platform/i18n/i18n';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import type { StepperStep } from '../ui/stepper/Stepper';
 import { SoundCheckStep } from '../voice/settings/SoundCheckStep';
 

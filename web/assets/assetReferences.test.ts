@@ -79,7 +79,7 @@ describe('files referenced by the front end', () => {
         'assets/images.ts -> /logo.svg',
         'styles/global.css -> ../assets/images/bg.svg',
         'styles/fonts.css -> twemoji-colr-font/twemoji.woff2',
-        'index.html -> /shell/main.tsx',
+        'index.html -> /app/main.tsx',
         'index.html -> /styles/global.css',
       ]),
     );

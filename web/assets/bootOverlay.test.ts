@@ -3,7 +3,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import { bootWaves } from '../../scripts/vite/bootWaves';
-import { BOOT_OVERLAY_REMOVE_DELAY_MS, hideBootTitleBar, removeBootOverlay } from '../shell/bootOverlay';
+import { BOOT_OVERLAY_REMOVE_DELAY_MS, hideBootTitleBar, removeBootOverlay } from '../app/bootOverlay';
 import { WAVE_PATHS } from './wavePaths';
 
 const source = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '..', 'index.html'), 'utf8');
@@ -23,8 +23,8 @@ describe('the page', () => {
     expect(page.querySelector('meta[name=viewport]')?.getAttribute('content')).toBe('width=device-width, initial-scale=1.0');
     expect(page.querySelector('link[rel=stylesheet]')?.getAttribute('href')).toBe('/styles/global.css');
     expect([...page.querySelectorAll('script[type=module]')].map((s) => s.getAttribute('src'))).toEqual([
-      '/shell/polyfills.ts',
-      '/shell/main.tsx',
+      '/app/polyfills.ts',
+      '/app/main.tsx',
     ]);
   });
 

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, test, vi } from 'vitest';
-import { POLYFILLS } from '../shell/polyfills';
+import { POLYFILLS } from '../app/polyfills';
 
 function implementation(name: string, owner: object): Function {
   const entry = POLYFILLS.find(([o, n]) => o === owner && n === name);

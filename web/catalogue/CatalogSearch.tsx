@@ -1,6 +1,6 @@
 import { useEffect, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { IconTextField } from '../ui/fields/IconTextField';
 import { Icon } from '../ui/icons/Icon';
 import { SERVER_GAME_TAGS } from '../servers/gameTags';

@@ -1,7 +1,7 @@
 import { CurrentUserCard } from '../account/CurrentUserCard';
 import { openSettingsDialog } from '../account/settingsModalOptions';
-import { LeftPanel } from '../shell/layout/LeftPanel';
-import { MainPanel } from '../shell/layout/MainPanel';
+import { LeftPanel } from '../ui/layout/LeftPanel';
+import { MainPanel } from '../ui/layout/MainPanel';
 import { IconButton } from '../ui/buttons/IconButton';
 import { ServerCatalog } from './ServerCatalog';
 

@@ -1,7 +1,7 @@
 import { useNavigate } from 'react-router';
 import { useTranslation } from 'react-i18next';
 import { useServersStore } from '../data/stores/useServersStore';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { Button } from '../ui/buttons/Button';
 import { WaveLoader } from '../ui/loaders/WaveLoader';
 import { StateMessage } from '../ui/placeholders/StateMessage';

@@ -2,7 +2,7 @@ import { useRef, useState } from 'react';
 import { useNavigate } from 'react-router';
 import { useTranslation } from 'react-i18next';
 import { useServersStore, type Server } from '../data/stores/useServersStore';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { Button } from '../ui/buttons/Button';
 import { confirm } from '../ui/modal/confirmDialogStore';
 import { useLayersStore } from '../ui/modal/layersStore';

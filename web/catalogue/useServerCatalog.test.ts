@@ -1,7 +1,7 @@
 import { act, renderHook } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { useServersStore } from '../data/stores/useServersStore';
-import { fakeBridge } from '../shell/testing/fakeBridge';
+import { fakeBridge } from '../platform/testing/fakeBridge';
 import { holdApi, settle } from '../servers/testing/heldApi';
 import { useServerCatalog } from './useServerCatalog';
 

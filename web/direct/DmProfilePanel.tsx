@@ -3,7 +3,7 @@ import { useTranslation } from 'react-i18next';
 import { setDmMuted, useDmNotificationsOn } from '../data/notifications/notificationSettings';
 import type { DmRecipient } from '../data/stores/useDmChannelsStore';
 import { useBlockToggle } from '../messages/userBlocks';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { Avatar } from '../ui/avatar';
 import { Switch } from '../ui/fields';
 import { SettingsGroup, SettingsRow } from '../ui/rows';

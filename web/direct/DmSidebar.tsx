@@ -4,9 +4,9 @@ import { dmNotificationScopeKey, notificationSettingFor } from '../data/notifica
 import { useNotificationSettingsStore } from '../data/notifications/useNotificationSettingsStore';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { useBlocksStore } from '../data/stores/useBlocksStore';
-import { useIsMobile } from '../shell/layout/useIsMobile';
-import { i18n } from '../shell/i18n/i18n';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { useIsMobile } from '../ui/layout/useIsMobile';
+import { i18n } from '../platform/i18n/i18n';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { SearchField } from '../ui/fields';
 import { StateMessage } from '../ui/placeholders';
 import { Toast } from '../ui/toast';

@@ -1,7 +1,7 @@
 import { act, renderHook } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Res } from '../shell/bridge/records';
-import { fakeBridge } from '../shell/testing/fakeBridge';
+import type { Res } from '../platform/bridge/records';
+import { fakeBridge } from '../platform/testing/fakeBridge';
 import { useDmChannelsStore, type DmConversation, type DmRecipient } from '../data/stores/useDmChannelsStore';
 import { dmConversationTitle, sortDmConversations, unreadBadgeText } from './dmConversations';
 import { mergeDmConversations } from './directLoader';

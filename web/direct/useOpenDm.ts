@@ -4,7 +4,7 @@ import { useNavigate } from 'react-router';
 import { isApiErrorCode, ApiErrorCode } from '../data/api/apiErrors';
 import { useDmChannelsStore, type DmRecipient } from '../data/stores/useDmChannelsStore';
 import { isUserBlocked } from '../messages/userBlocks';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { openDmChannel } from './directApi';
 import { mergeDmConversations } from './directLoader';
 

@@ -2,7 +2,7 @@ import { useCallback, useMemo, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { GroupedVirtuoso, type GroupedVirtuosoHandle } from 'react-virtuoso';
 import { useEmojiSkinToneStore } from '../data';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { SearchField } from '../ui';
 import { AnimatedEmoji } from './AnimatedEmoji';
 import { emojiName, type EmojiDataset } from './emojiDataset';

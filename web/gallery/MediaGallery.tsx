@@ -1,6 +1,6 @@
 import { useEffect, useMemo, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { currentLanguage, i18n } from '../shell/i18n/i18n';
+import { currentLanguage, i18n } from '../platform/i18n/i18n';
 import { ImageViewer } from '../ui/image';
 import { Spinner } from '../ui/loaders';
 import { StateMessage } from '../ui/placeholders';

@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { Attachment } from '../data';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { ImageViewer, Spinner } from '../ui';
 import { useAttachmentUrl } from './useAttachmentUrl';
 import './messageGroup.css';

@@ -3,7 +3,7 @@ import type { ServerChannel } from '../data/stores/useChannelsStore';
 import type { DmConversation } from '../data/stores/useDmChannelsStore';
 import { dmConversationTitle } from '../direct/dmConversations';
 import { ChannelLabel } from '../servers/channelList/ChannelLabel';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { MobileBackButton, PanelHeader, RightPanelToggle } from '../ui/panels';
 
 /** The bar above the feed: the back arrow of the narrow layout, what is open, its description, the right-panel toggle. */

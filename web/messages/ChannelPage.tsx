@@ -10,7 +10,7 @@ import {
 import { useSessionStore } from '../data/session/useSessionStore';
 import { useChannelsStore } from '../data/stores/useChannelsStore';
 import { useDmChannelsStore } from '../data/stores/useDmChannelsStore';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { Spinner, Toast } from '../ui';
 import { loadChannelMessages, loadNewerMessages, loadOlderMessages, nextFirstItemIndex, type FirstItemMemory } from './feedPaging';
 import { ChannelHeader } from './ChannelHeader';

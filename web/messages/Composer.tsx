@@ -9,8 +9,8 @@ import {
   messageContentToComposerHtml,
   placeCaretAtEnd,
   type MentionSet,
-} from '../messaging';
-import { i18n } from '../shell/i18n/i18n';
+} from '../messageFormat';
+import { i18n } from '../platform/i18n/i18n';
 import { IconButton, Toast } from '../ui';
 import { AttachmentSendDialog } from './AttachmentSendDialog';
 import { refusedConversationText, useBlockedByMe } from './conversationBlock';

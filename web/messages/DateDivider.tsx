@@ -1,6 +1,6 @@
 import { useTranslation } from 'react-i18next';
 import { formatDayLabel, todayKey, yesterdayKey } from '../data';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 
 /** "Today", "Yesterday" or the date of a day key, in the interface language. */
 export function useDayLabel(dayKey: string): string {

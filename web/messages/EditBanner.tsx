@@ -1,7 +1,7 @@
 import { useTranslation } from 'react-i18next';
 import type { EditingPost } from '../data';
-import { unescapeMarkup } from '../messaging';
-import { i18n } from '../shell/i18n/i18n';
+import { unescapeMarkup } from '../messageFormat';
+import { i18n } from '../platform/i18n/i18n';
 import { IconButton } from '../ui';
 import { AttachmentImage } from './AttachmentImage';
 

@@ -1,9 +1,9 @@
 import { useState, type RefObject } from 'react';
 import { useTranslation } from 'react-i18next';
 import { EmojiPicker } from '../emoji';
-import { insertEmojiAtCaret } from '../messaging';
-import { i18n } from '../shell/i18n/i18n';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { insertEmojiAtCaret } from '../messageFormat';
+import { i18n } from '../platform/i18n/i18n';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { IconButton, Popover } from '../ui';
 import { rememberCaret, restoreCaret } from './editorCaret';
 

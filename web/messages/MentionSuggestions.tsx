@@ -1,6 +1,6 @@
 import { useLayoutEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { Avatar, Portal } from '../ui';
 import { FLOATING_Z } from '../ui/placement/layers';
 import type { MentionController } from './useMentionAutocomplete';

@@ -1,7 +1,7 @@
 import type { ReactNode } from 'react';
 import type { Post } from '../data';
 import { AnimatedEmoji } from '../emoji';
-import { countStandaloneEmojis } from '../messaging';
+import { countStandaloneEmojis } from '../messageFormat';
 import { AttachmentImage } from './AttachmentImage';
 import { MessageContent, type MentionClick, type MentionNameResolver } from './MessageContent';
 

@@ -1,6 +1,6 @@
 import { memo, type MouseEvent } from 'react';
 import type { Post } from '../data';
-import { DEFAULT_MENTION_NAME, parseMessageContent, shortenLinkLabel } from '../messaging';
+import { DEFAULT_MENTION_NAME, parseMessageContent, shortenLinkLabel } from '../messageFormat';
 
 export type MentionNameResolver = (userId: string) => string | undefined;
 export type MentionClick = (userId: string, anchor: HTMLElement) => void;

@@ -1,5 +1,5 @@
 import type { ClipboardEvent, DragEvent, KeyboardEvent, RefObject } from 'react';
-import { insertLineBreakAtCaret, insertTransferredText, isEditorEmpty } from '../messaging';
+import { insertLineBreakAtCaret, insertTransferredText, isEditorEmpty } from '../messageFormat';
 import { rememberCaret } from './editorCaret';
 import type { MentionController } from './useMentionAutocomplete';
 

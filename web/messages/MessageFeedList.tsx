@@ -1,7 +1,7 @@
 import { forwardRef, memo } from 'react';
 import { useTranslation } from 'react-i18next';
 import { Virtuoso, type VirtuosoHandle } from 'react-virtuoso';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { Spinner } from '../ui';
 import { DateDivider } from './DateDivider';
 import { MessageGroup, type FeedRowContext } from './MessageGroup';

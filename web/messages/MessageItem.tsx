@@ -1,8 +1,8 @@
 import { memo, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { Post, User } from '../data';
-import { postBubbleKind } from '../messaging';
-import { i18n } from '../shell/i18n/i18n';
+import { postBubbleKind } from '../messageFormat';
+import { i18n } from '../platform/i18n/i18n';
 import { ImageBubble, ImageCaptionBubble, StickerBubble, TextBubble, type BubbleProps } from './MessageBubbles';
 import type { MentionClick, MentionNameResolver } from './MessageContent';
 import { MessageTime } from './MessageTime';

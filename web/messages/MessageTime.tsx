@@ -1,8 +1,8 @@
 import { useTranslation } from 'react-i18next';
 import { formatFullDate, type Post } from '../data';
 import { dayFormatter } from '../data/dates/formatters';
-import { isPostEdited } from '../messaging';
-import { i18n } from '../shell/i18n/i18n';
+import { isPostEdited } from '../messageFormat';
+import { i18n } from '../platform/i18n/i18n';
 import { Tooltip } from '../ui';
 
 /** The local "HH:mm" of an instant. */

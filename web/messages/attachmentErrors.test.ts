@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { ApiError, NetworkError } from '../data';
 import { attachmentCallFailure, attachmentErrorMessage, refusalInReply, toAttachmentError } from './attachmentErrors';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { PrepareAttachmentError } from './imagePreparation';
 
 const info = (reason: unknown, domain = 'vorn.messaging') => ({ '@type': 'type.googleapis.com/google.rpc.ErrorInfo', domain, reason });

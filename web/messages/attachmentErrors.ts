@@ -1,5 +1,5 @@
 import { ApiError, ApiErrorCode } from '../data';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 
 /** Codes of failed attachments; the image preparation's own codes are among them. Each has its text under `attachmentErrors`. */
 const ATTACHMENT_ERROR_CODES = [

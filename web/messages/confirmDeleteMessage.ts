@@ -1,4 +1,4 @@
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { confirm } from '../ui/modal';
 import { deleteMessage } from './messageApi';
 

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { toPost, useBlocksStore, useDmChannelsStore, type Post } from '../data';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { fitAttachmentSize } from './AttachmentImage';
 import { refusedConversationText } from './conversationBlock';
 import { mentionPopupPosition } from './MentionSuggestions';

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { fakeBridge } from '../shell/testing/fakeBridge';
+import { fakeBridge } from '../platform/testing/fakeBridge';
 import { buildAllowedMentions, sendMessage } from './messageApi';
 
 describe('buildAllowedMentions', () => {

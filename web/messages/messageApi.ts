@@ -1,5 +1,5 @@
 import { apiRequest, randomId, type SendMessageResult } from '../data';
-import { MAX_MENTION_USERS, type MentionSet } from '../messaging';
+import { MAX_MENTION_USERS, type MentionSet } from '../messageFormat';
 
 export interface AllowedMentions {
   parse: string[];

@@ -1,4 +1,4 @@
-import type { MentionSet } from '../messaging';
+import type { MentionSet } from '../messageFormat';
 
 /** Whether two mention sets name the same people and the same everyone flag. */
 export function sameMentionSet(a: MentionSet, b: MentionSet): boolean {

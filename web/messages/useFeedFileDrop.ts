@@ -1,7 +1,7 @@
 import { useCallback, useState, type DragEvent } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useMessagesStore } from '../data';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { pickImageFile } from './pickImageFile';
 
 const carriesFiles = (event: DragEvent) => [...event.dataTransfer.types].includes('Files');

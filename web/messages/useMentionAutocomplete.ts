@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type KeyboardEvent, type RefObject } from 'react';
 import type { User } from '../data';
-import { everyoneMentionHtml, mentionHtml } from '../messaging';
+import { everyoneMentionHtml, mentionHtml } from '../messageFormat';
 import { resolveMentionUsers, useCanMentionEveryone, useMentionItems } from './mentionCandidates';
 import { caretRect, filterMentionCandidates, insertMentionAtCaret, mentionQueryAtCaret, type MentionCandidate } from './mentionQuery';
 

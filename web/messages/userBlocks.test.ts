@@ -5,7 +5,7 @@ vi.mock('../data/api/apiRequest', () => ({ apiRequest: vi.fn() }));
 
 const { apiRequest } = await import('../data/api/apiRequest');
 const { ApiError, NetworkError, useBlocksStore } = await import('../data');
-const { i18n } = await import('../shell/i18n/i18n');
+const { i18n } = await import('../platform/i18n/i18n');
 const { useConfirmDialogStore } = await import('../ui/modal');
 const { blockErrorText, isUserBlocked, loadBlocks, useBlockToggle } = await import('./userBlocks');
 

@@ -3,7 +3,7 @@ import type { TFunction } from 'i18next';
 import { useTranslation } from 'react-i18next';
 import { ApiError, apiRequest, ListBlocksResponse, useBlocksStore, type BlockedUser } from '../data';
 import { provideRealtimeNeighbours } from '../data/realtime/realtimeNeighbours';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { confirm } from '../ui/modal';
 
 const blockPath = (userId: string) => `/api/users/@me/blocks/${encodeURIComponent(userId)}`;

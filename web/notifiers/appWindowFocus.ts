@@ -1,6 +1,6 @@
 import { useMessagesStore } from '../data/messages/useMessagesStore';
-import { isInDesktopShell } from '../shell/bridge/platform';
-import { currentAppWindow } from '../shell/facilities/appWindow';
+import { isInDesktopShell } from '../platform/bridge/platform';
+import { currentAppWindow } from '../platform/facilities/appWindow';
 
 // Whether the main window has the focus, as the shell reports it; outside the shell it always has.
 let focused = true;

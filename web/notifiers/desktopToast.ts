@@ -1,4 +1,4 @@
-import { invoke } from '../shell/bridge/bindings';
+import { invoke } from '../platform/bridge/bindings';
 
 /** What a notifier asks to show. The target is what a click opens (see the notification click routing). */
 export interface NotificationRequest {

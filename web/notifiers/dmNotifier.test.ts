@@ -1,4 +1,4 @@
-import { fakeBridge } from '../shell/testing/fakeBridge';
+import { fakeBridge } from '../platform/testing/fakeBridge';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useMessagesStore } from '../data/messages/useMessagesStore';
 import { dmNotificationScopeKey } from '../data/notifications/notificationScopes';
@@ -6,7 +6,7 @@ import { useNotificationSettingsStore } from '../data/notifications/useNotificat
 import type { User } from '../data/records/users';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { useDmChannelsStore, type DmConversation } from '../data/stores/useDmChannelsStore';
-import type { Res } from '../shell/bridge/records';
+import type { Res } from '../platform/bridge/records';
 import { enableDmNotifier, startDmNotifier, stopDmNotifier } from './dmNotifier';
 
 const ME = '1';

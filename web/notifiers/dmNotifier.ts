@@ -1,8 +1,8 @@
 import { isDmMuted } from '../data/notifications/notificationSettings';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { useDmChannelsStore, type DmConversation } from '../data/stores/useDmChannelsStore';
-import { isInDesktopShell } from '../shell/bridge/platform';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { isInDesktopShell } from '../platform/bridge/platform';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { avatarUrl } from '../ui/avatar';
 import { isViewingChannel, startAppWindowFocusTracking, stopAppWindowFocusTracking } from './appWindowFocus';
 import { avatarNotificationIcon } from './avatarNotificationIcon';

@@ -1,6 +1,6 @@
 import { hasPermission, Permission } from '../data/permissions/permission';
 import { useServersStore, type Server } from '../data/stores/useServersStore';
-import { t } from '../shell/i18n/i18n';
+import { t } from '../platform/i18n/i18n';
 import { Icon } from '../ui/icons/Icon';
 import type { ModalTab } from '../ui/modal/TabbedModal';
 import { useSettingsModalStore, type SettingsDialogOptions } from '../ui/modal/settingsModalStore';

@@ -1,7 +1,7 @@
 import type { LoaderFunctionArgs } from 'react-router';
 import { apiRequest } from '../data/api/apiRequest';
 import { useChannelLocksStore, type ChannelBlock } from '../data/stores/useChannelLocksStore';
-import { useUserSettingsStore, whenUserSettingsReady } from '../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore, whenUserSettingsReady } from '../platform/settings/useUserSettingsStore';
 import { isAgeRestrictedError, isChannelLockedError } from './channels';
 
 /** The channel route remembers the path it opened, so the server (and a restart) comes back to it. */

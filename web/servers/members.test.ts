@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { MemberRole } from '../data/permissions/memberRole';
 import { ServerMemberUpdatedEvent } from '../data/realtime/dispatchPayloads';
 import { heldMembers, useMembersStore } from '../data/stores/useMembersStore';
-import { fakeBridge } from '../shell/testing/fakeBridge';
+import { fakeBridge } from '../platform/testing/fakeBridge';
 import { compareMembersByName, sortMembersByRole } from './memberOrder';
 import { listMembers, onServerMemberRemoved, onServerMemberUpdated, refreshMembers, toServerMember } from './members';
 import { holdApi } from './testing/heldApi';

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useServerEventsStore, type ServerEventView } from '../data/stores/useServerEventsStore';
-import { fakeBridge } from '../shell/testing/fakeBridge';
+import { fakeBridge } from '../platform/testing/fakeBridge';
 import {
   eventClockDelay,
   getEventsSeenWatermark,

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import type { ServerChannel } from '../data/stores/useChannelsStore';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { ChannelType } from './channels';
 import { lastChannelPath, serverShouldRevalidate } from './serverRoute';
 

@@ -1,6 +1,6 @@
 import { redirect, type LoaderFunctionArgs, type ShouldRevalidateFunctionArgs } from 'react-router';
 import { useChannelsStore, type ServerChannel } from '../data/stores/useChannelsStore';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { isGroupVoiceChannel, listServerChannels } from './channels';
 import { connectGlobalVoice } from '../voice/globalVoice';
 import { connectVoicePresence } from './voicePresence';

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useMembershipsStore } from '../data/stores/useMembershipsStore';
 import { useServersStore, type Server } from '../data/stores/useServersStore';
-import { fakeBridge } from '../shell/testing/fakeBridge';
+import { fakeBridge } from '../platform/testing/fakeBridge';
 import { isServerNotFound, serverAgeDays, serverCoverUrl, serverIconUrl, serverJoinState } from './serverRecords';
 import { markServerLeft, onServerLeft } from './serverMemberships';
 import { fetchServer, joinServer, loadMyServers, searchServers } from './serversApi';

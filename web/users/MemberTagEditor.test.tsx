@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { MemberRole } from '../data/permissions/memberRole';
 import { useMembersStore } from '../data/stores/useMembersStore';
 import { holdApi, settle } from '../servers/testing/heldApi';
-import { fakeBridge } from '../shell/testing/fakeBridge';
+import { fakeBridge } from '../platform/testing/fakeBridge';
 import { MemberTagEditor, TAG_SAVE_ERROR } from './MemberTagEditor';
 
 const TAG_PATH = '/api/v1/servers/S/members/U/tag';

@@ -2,8 +2,8 @@ import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { MemoryRouter } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { useChannelsStore } from '../data/stores/useChannelsStore';
-import { changeLanguage } from '../shell/i18n/i18n';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { changeLanguage } from '../platform/i18n/i18n';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { ParticipantContextMenu } from './ParticipantContextMenu';
 import { useVoiceMoveSupportStore } from './voiceMoveSupport';
 

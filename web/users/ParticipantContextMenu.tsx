@@ -2,7 +2,7 @@ import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { BanConfirmDialog } from '../serverSettings/bans/banConfirmations';
 import { useUserVoiceChannel } from '../servers/voicePresence';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { IconButton } from '../ui/buttons';
 import { ContextMenu, MenuCustomItem, MenuItem, MenuLabel, Submenu, type ContextMenuTriggerProps } from '../ui/context-menu';
 import { Toast } from '../ui/toast';

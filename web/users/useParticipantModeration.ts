@@ -2,7 +2,7 @@ import { useCallback, useEffect, useState } from 'react';
 import { useOpenDm } from '../direct/useOpenDm';
 import { banMember } from '../serverSettings/bans/bansApi';
 import { useMemberVoiceMuted } from '../servers/members';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { confirm } from '../ui/modal';
 import { moveMemberVoice, setMemberVoiceMuted } from './memberModerationApi';
 import { MOVE_UNSUPPORTED, moveFailure, muteFailure, ONLY_ON_SERVER, VOICE_UNAVAILABLE_TITLE, type FailureOutcome } from './moderationOutcome';

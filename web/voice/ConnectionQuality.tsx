@@ -2,7 +2,7 @@ import { useMaybeRoomContext } from '@livekit/components-react';
 import { ConnectionState } from 'livekit-client';
 import { useEffect, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import './voicePanels.css';
 
 const POLL_MS = 1_000;

@@ -1,6 +1,6 @@
 import { AudioTrack, RoomContext, useConnectionState, useRoomContext, useTracks, type TrackReference } from '@livekit/components-react';
 import { ConnectionState, Track } from 'livekit-client';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { getGroupVoiceRoom } from './groupVoiceRoom';
 import { groupVoiceTrackVolume, mainRoomTrackVolume } from './trackVolume';
 import { parseVoiceRoomName } from './voiceRoomName';

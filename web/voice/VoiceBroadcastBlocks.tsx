@@ -6,8 +6,8 @@ import type { VoicePresenceParticipant } from '../data/stores/useVoicePresenceSt
 import { useServerGroupVoiceChannel } from '../servers/channels';
 import { useServerVoiceGrants } from '../servers/useMyServers';
 import { presenceVoiceFlags, useChannelVoiceParticipants, useServerVoiceParticipants } from '../servers/voicePresence';
-import { i18n } from '../shell/i18n/i18n';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { i18n } from '../platform/i18n/i18n';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { Collapsible } from '../ui/collapsible/Collapsible';
 import { Icon } from '../ui/icons/Icon';
 import { useVolumeMuteToggle } from '../ui/slider/useVolumeMuteToggle';

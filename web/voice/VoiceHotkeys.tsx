@@ -2,7 +2,7 @@ import { useConnectionState, useRoomContext } from '@livekit/components-react';
 import { ConnectionState } from 'livekit-client';
 import { useEffect, useRef, useState } from 'react';
 import { useServerVoiceGrants } from '../servers/useMyServers';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { startGlobalVoiceSession, stopGlobalVoiceSession } from './globalVoice';
 import { getGroupVoiceRoom } from './groupVoiceRoom';
 import { setPrimaryMicGate } from './microphone/primaryMicGate';

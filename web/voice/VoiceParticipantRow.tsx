@@ -1,8 +1,8 @@
 import type { MouseEvent, ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { useMemberVoiceMuted } from '../servers/members';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { Avatar } from '../ui/avatar/Avatar';
 import type { ContextMenuTriggerProps } from '../ui/context-menu';
 import { openUserPopover, ParticipantContextMenu, type ParticipantContextMenuProps } from '../users';

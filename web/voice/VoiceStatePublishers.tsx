@@ -1,7 +1,7 @@
 import { useConnectionState } from '@livekit/components-react';
 import { ConnectionState, type Room } from 'livekit-client';
 import { useEffect, useRef } from 'react';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { getGroupVoiceRoom } from './groupVoiceRoom';
 import { parseVoiceRoomName } from './voiceRoomName';
 import { enqueueForRoom, publishVoiceState } from './voiceState';

@@ -5,7 +5,7 @@ import { useTranslation } from 'react-i18next';
 import { Link, useLocation, useParams } from 'react-router';
 import { useChannelsStore } from '../data/stores/useChannelsStore';
 import { useServersStore } from '../data/stores/useServersStore';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { useVoicePanelMetaStore } from '../data/stores/useVoicePanelMetaStore';
 import { Avatar } from '../ui/avatar/Avatar';
 import { findCallPlace, statusBarText } from './callPlace';

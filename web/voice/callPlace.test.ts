@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, test } from 'vitest';
 import type { ServerChannel } from '../data/stores/useChannelsStore';
-import { changeLanguage } from '../shell/i18n/i18n';
+import { changeLanguage } from '../platform/i18n/i18n';
 import { callCompanyText, callPlacePath, findCallPlace, statusBarText } from './callPlace';
 
 const CHANNELS: ServerChannel[] = [

@@ -1,4 +1,4 @@
-import { t } from '../shell/i18n/i18n';
+import { t } from '../platform/i18n/i18n';
 import type { ServerChannel } from '../data/stores/useChannelsStore';
 import type { VoicePanelMeta } from '../data/stores/useVoicePanelMetaStore';
 

@@ -1,4 +1,4 @@
-import type { LivekitSettings } from '../shell/settings/userSettingsSchema';
+import type { LivekitSettings } from '../platform/settings/userSettingsSchema';
 import { isRelayParticipant, relaySourceIdentity } from './relayParticipants';
 
 // How loud a remote voice plays: the speaker switch, the room kind's base volume, and the

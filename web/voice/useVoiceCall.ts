@@ -3,7 +3,7 @@ import { ConnectionState } from 'livekit-client';
 import { useCallback, useRef } from 'react';
 import { useParams } from 'react-router';
 import { unlockChannelById } from '../servers/locks/channelUnlock';
-import { i18n } from '../shell/i18n/i18n';
+import { i18n } from '../platform/i18n/i18n';
 import { confirm } from '../ui/modal';
 import { disconnectGroupVoice, syncGroupVoiceConnection } from './groupVoiceRoom';
 import { isInCallAt, toggleCall as runToggleCall, type ToggleCallDeps } from './toggleCall';

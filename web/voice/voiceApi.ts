@@ -1,5 +1,5 @@
 import { apiRequest } from '../data/api/apiRequest';
-import { useUserSettingsStore } from '../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 
 // The REST side of joining a voice room and of reporting one's voice state.
 

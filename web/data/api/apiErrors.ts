@@ -1,4 +1,4 @@
-import type { HeaderPair } from '../../shell/bridge/records';
+import type { HeaderPair } from '../../platform/bridge/records';
 
 /** Error codes of the service that features test, numbered as gRPC status codes. Other codes still reach `ApiError.code`. */
 export const ApiErrorCode = {

@@ -1,6 +1,6 @@
-import { fakeBridge } from '../../shell/testing/fakeBridge';
+import { fakeBridge } from '../../platform/testing/fakeBridge';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { Res } from '../../shell/bridge/records';
+import type { Res } from '../../platform/bridge/records';
 import { ApiError, ApiErrorCode, isApiErrorCode, NetworkError, parseApiErrorBody } from './apiErrors';
 import { apiRequest } from './apiRequest';
 import { resetSessionExpiredNotice, sessionEndReason, setSessionExpiredHandler } from './sessionExpiry';

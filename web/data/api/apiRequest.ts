@@ -1,5 +1,5 @@
-import { commands } from '../../shell/bridge/bindings';
-import type { HeaderPair, HttpMethod, Res } from '../../shell/bridge/records';
+import { commands } from '../../platform/bridge/bindings';
+import type { HeaderPair, HttpMethod, Res } from '../../platform/bridge/records';
 import { ApiError, isNetworkErrorMessage, NetworkError } from './apiErrors';
 import { notifySessionExpired, sessionEndReason } from './sessionExpiry';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { TIME_ZONE_GROUPS } from './timeZoneGroups';
 import { findTimeZoneGroup, formatUtcOffset, safeTimeZone, timeZoneOptions, utcOffsetLabel, zoneOffsetMinutes } from './timeZones';
 import { formatEventRange, msToZonedDateTime, zonedDateTimeToMs } from './zonedTime';

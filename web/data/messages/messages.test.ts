@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { fakeBridge } from '../../shell/testing/fakeBridge';
+import { fakeBridge } from '../../platform/testing/fakeBridge';
 import { ChatMessage } from '../records/messages';
 import { fetchMessages } from './fetchMessages';
 import { pendingPostFromSendResult, postFromMessage, toPost, type Post } from './post';

@@ -1,7 +1,7 @@
-import { fakeBridge } from '../../shell/testing/fakeBridge';
+import { fakeBridge } from '../../platform/testing/fakeBridge';
 import { act, renderHook } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import type { Res } from '../../shell/bridge/records';
+import type { Res } from '../../platform/bridge/records';
 import { ApiError } from '../api/apiErrors';
 import { DEFAULT_NOTIFICATION_SETTING, dmNotificationScopeKey, serverNotificationScopeKey } from './notificationScopes';
 import {

@@ -1,4 +1,4 @@
-import { fakeBridge } from '../../shell/testing/fakeBridge';
+import { fakeBridge } from '../../platform/testing/fakeBridge';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useMessagesStore } from '../messages/useMessagesStore';
 import { personalCursor, resetSyncCursors, setChannelInboxCursor, channelInboxCursor } from '../sync/syncCursors';

@@ -1,5 +1,5 @@
-import { BridgeUnavailableError } from '../../shell/bridge/bindings';
-import { serviceAddress } from '../../shell/bridge/serviceAddresses';
+import { BridgeUnavailableError } from '../../platform/bridge/bindings';
+import { serviceAddress } from '../../platform/bridge/serviceAddresses';
 
 /** The realtime gateway's WebSocket endpoint, from the shell's configuration. */
 export function realtimeGatewayUrl(): string {

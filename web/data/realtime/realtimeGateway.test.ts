@@ -1,9 +1,9 @@
-import { fakeBridge } from '../../shell/testing/fakeBridge';
+import { fakeBridge } from '../../platform/testing/fakeBridge';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { DEMO_CHANNELS } from '../../../local-service/src/api/demoCommunity';
 import { DEFAULT_SEED_PASSWORD } from '../../../local-service/src/config';
 import { startLocalService, type LocalService } from '../../../local-service/src/service';
-import { FakeStoreFacility } from '../../shell/testing/fakeStoreFacility';
+import { FakeStoreFacility } from '../../platform/testing/fakeStoreFacility';
 
 // The realtime layer with the real client against local-service's gateway. The bridge's
 // commands are answered over real HTTP with the session of whoever signed in last.

@@ -32,7 +32,7 @@ function recordingNeighbours(): Partial<RealtimeNeighbours> {
 }
 
 async function modules() {
-  const { FakeStoreFacility } = await import('../../shell/testing/fakeStoreFacility');
+  const { FakeStoreFacility } = await import('../../platform/testing/fakeStoreFacility');
   new FakeStoreFacility().install();
   const [setup, session, neighbours, memberships, client, personal, channel, voice, hints, handlers] = await Promise.all([
     import('./setupRealtimeHandlers'),

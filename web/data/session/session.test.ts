@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { FakeCall } from '../../shell/testing/fakeBridge';
+import type { FakeCall } from '../../platform/testing/fakeBridge';
 
 const ALICE = { id: '7', username: 'alice', display_name: 'Alice' };
 
@@ -7,8 +7,8 @@ const ALICE = { id: '7', username: 'alice', display_name: 'Alice' };
 // context): every test gets fresh copies.
 async function fresh() {
   vi.resetModules();
-  const { fakeBridge } = await import('../../shell/testing/fakeBridge');
-  const { FakeStoreFacility } = await import('../../shell/testing/fakeStoreFacility');
+  const { fakeBridge } = await import('../../platform/testing/fakeBridge');
+  const { FakeStoreFacility } = await import('../../platform/testing/fakeStoreFacility');
   new FakeStoreFacility().install();
   fakeBridge.handle('logout', () => true);
   fakeBridge.handle('whoami', () => ({ identity_id: 'i', active: true, email_verified: true }));

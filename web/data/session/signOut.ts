@@ -1,4 +1,4 @@
-import { commands } from '../../shell/bridge/bindings';
+import { commands } from '../../platform/bridge/bindings';
 import { useLayersStore } from '../../ui/modal/layersStore';
 import { useSettingsModalStore } from '../../ui/modal/settingsModalStore';
 import { resetSessionExpiredNotice } from '../api/sessionExpiry';

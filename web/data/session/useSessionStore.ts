@@ -1,6 +1,6 @@
 import { create } from 'zustand';
-import { commands, NOT_AUTHENTICATED } from '../../shell/bridge/bindings';
-import { startUserSettingsHydration, useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { commands, NOT_AUTHENTICATED } from '../../platform/bridge/bindings';
+import { startUserSettingsHydration, useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { apiRequest } from '../api/apiRequest';
 import { User } from '../records/users';
 import { sharedWhileFresh } from './sharedWhileFresh';

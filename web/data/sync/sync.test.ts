@@ -1,4 +1,4 @@
-import { fakeBridge } from '../../shell/testing/fakeBridge';
+import { fakeBridge } from '../../platform/testing/fakeBridge';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useDmChannelsStore } from '../stores/useDmChannelsStore';
 import { useServerInboxStore } from '../stores/useServerInboxStore';

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { MemberRole } from '../../data/permissions/memberRole';
 import type { ServerMember } from '../../data/stores/useMembersStore';
-import { fakeBridge } from '../../shell/testing/fakeBridge';
+import { fakeBridge } from '../../platform/testing/fakeBridge';
 import { memberChanges, saveMemberChanges, type MemberChoices } from './memberSettingsSave';
 
 const bob: ServerMember = {

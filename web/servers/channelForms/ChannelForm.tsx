@@ -1,7 +1,7 @@
 import { useId, useState, type ReactNode } from 'react';
 import { Controller, type UseFormReturn } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { IconButton } from '../../ui/buttons';
 import { IconTextField, PasswordField, Switch, TextField } from '../../ui/fields';
 import { IconPicker } from '../../ui/image';

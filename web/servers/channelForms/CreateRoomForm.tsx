@@ -2,7 +2,7 @@ import { useForm } from 'react-hook-form';
 import { useNavigate } from 'react-router';
 import { useTranslation } from 'react-i18next';
 import { ApiError } from '../../data/api/apiErrors';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { Button } from '../../ui/buttons';
 import { useLayersStore } from '../../ui/modal';
 import { createRoom } from './channelCreation';

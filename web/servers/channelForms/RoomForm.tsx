@@ -2,7 +2,7 @@ import type { ReactNode } from 'react';
 import type { FieldErrors, UseFormRegister } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
 import { useChannelsStore } from '../../data/stores/useChannelsStore';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { TextField } from '../../ui/fields';
 import { ChannelLabel } from '../channelList/ChannelLabel';
 import './channelForms.css';

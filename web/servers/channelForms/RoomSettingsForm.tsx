@@ -1,7 +1,7 @@
 import { useForm } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
 import type { ServerChannel } from '../../data/stores/useChannelsStore';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { Button, DangerTextButton } from '../../ui/buttons';
 import { useLayersStore } from '../../ui/modal';
 import { updateChannel } from '../channels';

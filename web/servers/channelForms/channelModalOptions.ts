@@ -1,4 +1,4 @@
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import type { LayerOptions } from '../../ui/modal';
 
 // The four channel and room layers: a title, closed by the overlay and by Escape.

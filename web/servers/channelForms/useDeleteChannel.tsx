@@ -1,8 +1,8 @@
 import { useNavigate } from 'react-router';
 import { useTranslation } from 'react-i18next';
 import type { ServerChannel } from '../../data/stores/useChannelsStore';
-import { i18n } from '../../shell/i18n/i18n';
-import { RichTranslation } from '../../shell/i18n/RichTranslation';
+import { i18n } from '../../platform/i18n/i18n';
+import { RichTranslation } from '../../platform/i18n/RichTranslation';
 import { confirm, useLayersStore } from '../../ui/modal';
 import { deleteChannel } from '../channels';
 import { channelTypeToKind } from './channelFormRules';

@@ -1,9 +1,9 @@
 import { useMemo } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useChannelsStore } from '../../data/stores/useChannelsStore';
-import { i18n } from '../../shell/i18n/i18n';
-import { useCollapsedVoiceSpoilers } from '../../shell/settings/userSettingsSelectors';
-import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { i18n } from '../../platform/i18n/i18n';
+import { useCollapsedVoiceSpoilers } from '../../platform/settings/userSettingsSelectors';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { ControlIcon } from '../../ui/icons';
 import { Tooltip } from '../../ui/tooltip';
 import { allCollapsed, collapsibleIds } from './channelCollapse';

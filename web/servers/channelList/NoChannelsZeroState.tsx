@@ -1,5 +1,5 @@
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { Button } from '../../ui/buttons';
 import { ZeroState } from '../../ui/placeholders';
 import { openCreateChannel } from '../channelForms';

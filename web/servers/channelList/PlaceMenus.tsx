@@ -1,6 +1,6 @@
 import { useTranslation } from 'react-i18next';
 import type { ServerChannel } from '../../data/stores/useChannelsStore';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { MenuItem, MenuLabel } from '../../ui/context-menu';
 import { useLayersStore } from '../../ui/modal';
 import { isTextChannel } from '../channels';

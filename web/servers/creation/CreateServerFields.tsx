@@ -1,6 +1,6 @@
 import type { UseFormReturn } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { TextField } from '../../ui/fields/TextField';
 import { Divider } from '../../ui/rows/Divider';
 import { ServerAvatarField } from './ServerAvatarField';

@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
 import { findTimeZoneGroup, timeZoneOptions } from '../../data/dates/timeZones';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { Select } from '../../ui/select/Select';
 
 interface ServerTimezoneFieldProps {

@@ -1,7 +1,7 @@
 import type { KeyboardEvent, ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { Server } from '../../data/stores/useServersStore';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { localeFlag } from '../gameTags';
 import { isPrivateServer } from '../serverRecords';
 import { ServerAvatar } from './ServerAvatar';

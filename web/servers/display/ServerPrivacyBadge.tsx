@@ -1,6 +1,6 @@
 import { useTranslation } from 'react-i18next';
 import type { Server } from '../../data/stores/useServersStore';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { isPrivateServer } from '../serverRecords';
 import './serverDisplay.css';
 

@@ -1,7 +1,7 @@
 import { useTranslation } from 'react-i18next';
 import { formatEventRange } from '../../data/dates/zonedTime';
 import type { ServerEventView } from '../../data/stores/useServerEventsStore';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { IconButton } from '../../ui/buttons';
 import { Tooltip } from '../../ui/tooltip';
 import './events.css';

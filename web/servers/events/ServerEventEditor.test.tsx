@@ -1,7 +1,7 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { useServerEventsStore, type ServerEventView } from '../../data/stores/useServerEventsStore';
-import { fakeBridge } from '../../shell/testing/fakeBridge';
+import { fakeBridge } from '../../platform/testing/fakeBridge';
 import { ServerEventEditor } from './ServerEventEditor';
 
 const HOUR = 3_600_000;

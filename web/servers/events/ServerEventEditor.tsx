@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useServerEventsStore, type ServerEventView } from '../../data/stores/useServerEventsStore';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { confirm } from '../../ui/modal';
 import { createServerEvent, deleteServerEvent, updateServerEvent, type ServerEventFields } from '../serverEvents';
 import { serverEventErrorKind } from './eventRules';

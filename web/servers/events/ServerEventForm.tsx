@@ -3,7 +3,7 @@ import { useForm } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
 import { msToZonedDateTime, zonedDateTimeToMs } from '../../data/dates/zonedTime';
 import type { ServerEventView } from '../../data/stores/useServerEventsStore';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { Button, DangerTextButton } from '../../ui/buttons';
 import { DateField, TextareaField, TextField, TimeField } from '../../ui/fields';
 import { confirm, Modal } from '../../ui/modal';

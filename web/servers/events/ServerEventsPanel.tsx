@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { hasPermission, Permission } from '../../data/permissions/permission';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { Spinner } from '../../ui/loaders';
 import { StateMessage } from '../../ui/placeholders';
 import { SettingsRow } from '../../ui/rows';

@@ -1,6 +1,6 @@
 import { useTranslation } from 'react-i18next';
 import type { ChannelBlock } from '../../data/stores/useChannelLocksStore';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { Button } from '../../ui/buttons';
 import { ZeroState } from '../../ui/placeholders';
 import { findChannel } from '../channels';

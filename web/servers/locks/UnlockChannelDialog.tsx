@@ -1,7 +1,7 @@
 import { useEffect, useState, type FormEvent } from 'react';
 import { useTranslation } from 'react-i18next';
 import type { ServerChannel } from '../../data/stores/useChannelsStore';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { Button } from '../../ui/buttons';
 import { PasswordField } from '../../ui/fields';
 import { Modal } from '../../ui/modal';

@@ -1,7 +1,7 @@
 import { useTranslation } from 'react-i18next';
 import { MemberRole } from '../../data/permissions/memberRole';
 import type { ServerMember } from '../../data/stores/useMembersStore';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { Avatar } from '../../ui/avatar';
 import type { ContextMenuTriggerProps } from '../../ui/context-menu';
 import { TagChip } from '../../ui/rows';

@@ -4,7 +4,7 @@ import { ApiError, ApiErrorCode } from '../../data/api/apiErrors';
 import { utcOffsetLabel } from '../../data/dates/timeZones';
 import { setServerMuted, useServerNotificationsEnabled } from '../../data/notifications/notificationSettings';
 import { useSessionStore } from '../../data/session/useSessionStore';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { Spinner } from '../../ui/loaders';
 import { confirm } from '../../ui/modal';
 import { CopyField, SettingsGroup, SettingsRow } from '../../ui/rows';

@@ -1,7 +1,7 @@
 import type { ReactNode } from 'react';
 import { NavLink, matchPath, useLocation } from 'react-router';
-import { useIsMobile } from '../../shell/layout/useIsMobile';
-import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { useIsMobile } from '../../ui/layout/useIsMobile';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { Icon } from '../../ui/icons';
 
 export const railBadgeText = (badge: number): string => (badge > 99 ? '99+' : String(badge));

@@ -1,7 +1,7 @@
 import { useDmChannelsStore } from '../../data/stores/useDmChannelsStore';
-import { isDesktopOs } from '../../shell/bridge/platform';
-import { useIsMobile } from '../../shell/layout/useIsMobile';
-import { TitleBar } from '../../shell/titlebar/TitleBar';
+import { isDesktopOs } from '../../platform/bridge/platform';
+import { useIsMobile } from '../../ui/layout/useIsMobile';
+import { TitleBar } from '../../ui/titlebar/TitleBar';
 import { useMyServers } from '../useMyServers';
 import { RailLink } from './RailLink';
 import { ServerRailItem } from './ServerRailItem';

@@ -1,4 +1,4 @@
-import { fakeBridge } from '../../shell/testing/fakeBridge';
+import { fakeBridge } from '../../platform/testing/fakeBridge';
 
 interface Held {
   method: string;

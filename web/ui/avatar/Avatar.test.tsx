@@ -1,4 +1,4 @@
-import '../../shell/testing/fakeBridge';
+import '../../platform/testing/fakeBridge';
 import { act, cleanup, render } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { Avatar } from './Avatar';

@@ -1,4 +1,4 @@
-import { serviceAddress } from '../../shell/bridge/serviceAddresses';
+import { serviceAddress } from '../../platform/bridge/serviceAddresses';
 
 /** The object store's base address, from the shell's configuration; empty outside the shell. */
 export function objectStoreUrl(): string {

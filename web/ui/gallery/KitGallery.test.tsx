@@ -1,6 +1,6 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { isKitGalleryRequested } from './isKitGalleryRequested';
 import { KitGallery } from './KitGallery';
 

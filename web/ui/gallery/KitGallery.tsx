@@ -1,6 +1,6 @@
 import { useEffect } from 'react';
-import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
-import { ThemeSync } from '../../shell/theme/ThemeSync';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
+import { ThemeSync } from '../../platform/theme/ThemeSync';
 import { ConfirmDialogHost } from '../modal/ConfirmDialogHost';
 import { ModalLayersHost } from '../modal/ModalLayersHost';
 import { Tabs } from '../tabs/Tabs';

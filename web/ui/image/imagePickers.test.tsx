@@ -1,4 +1,4 @@
-import '../../shell/testing/fakeBridge';
+import '../../platform/testing/fakeBridge';
 import { act, cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { AvatarUploader } from '../avatar/AvatarUploader';

@@ -1,5 +1,5 @@
 import { useEffect, useState, type ReactNode } from 'react';
-import { useIsMobile } from '../../shell/layout/useIsMobile';
+import { useIsMobile } from '../layout/useIsMobile';
 import { Icon } from '../icons/Icon';
 import { MobileBackButton } from '../panels/MobileBackButton';
 import { Modal } from './Modal';

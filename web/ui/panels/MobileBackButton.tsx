@@ -1,6 +1,6 @@
-import { useIsMobile } from '../../shell/layout/useIsMobile';
-import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
-import type { MobilePanelState } from '../../shell/settings/userSettingsSchema';
+import { useIsMobile } from '../layout/useIsMobile';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
+import type { MobilePanelState } from '../../platform/settings/userSettingsSchema';
 import { IconButton } from '../buttons/IconButton';
 
 export interface MobileBackButtonProps {

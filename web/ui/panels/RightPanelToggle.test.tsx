@@ -1,6 +1,6 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { MobileBackButton } from './MobileBackButton';
 import { RightPanelToggle } from './RightPanelToggle';
 

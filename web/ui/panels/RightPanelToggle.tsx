@@ -1,6 +1,6 @@
 import type { ReactNode } from 'react';
-import { useIsMobile } from '../../shell/layout/useIsMobile';
-import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { useIsMobile } from '../layout/useIsMobile';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { IconButton } from '../buttons/IconButton';
 import { MobileBackButton } from './MobileBackButton';
 import './RightPanelToggle.css';

@@ -3,7 +3,7 @@ import { act, render, screen } from '@testing-library/react';
 import { createElement } from 'react';
 import { afterEach, beforeEach, describe, expect, test, vi } from 'vitest';
 import type { Room } from 'livekit-client';
-import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { LiveKitAudioAdapter } from './LiveKitAudioAdapter';
 import { LiveKitAudioAdapterHost } from './LiveKitAudioAdapterHost';
 import { setPrimaryMicGate } from './primaryMicGate';

@@ -15,8 +15,8 @@ import {
   type TrackPublishOptions,
 } from 'livekit-client';
 import { SOUND_URLS } from '../../assets/sounds';
-import { useUserSettingsStore, type NoiseSuppressionStatus } from '../../shell/settings/useUserSettingsStore';
-import type { LivekitSettings } from '../../shell/settings/userSettingsSchema';
+import { useUserSettingsStore, type NoiseSuppressionStatus } from '../../platform/settings/useUserSettingsStore';
+import type { LivekitSettings } from '../../platform/settings/userSettingsSchema';
 import { createAudioContext, keepAudioContextRunning, VOICE_SAMPLE_RATE } from '../noise/audioContext';
 import { createNoiseSuppressionNode, crossfadeDryWet, isRnnoiseMode, type NoiseSuppressionHandle } from '../noise/noiseSuppression';
 import { isRelayParticipant } from '../relay/relayParticipant';

@@ -1,8 +1,8 @@
 import { useCallback } from 'react';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../../shell/i18n/i18n';
-import { useLivekitStatus } from '../../shell/settings/userSettingsSelectors';
-import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { i18n } from '../../platform/i18n/i18n';
+import { useLivekitStatus } from '../../platform/settings/userSettingsSelectors';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { Toast } from '../../ui/toast/Toast';
 
 const SHOWN_MS = 6_000;

@@ -1,6 +1,6 @@
 // Opening the microphone: the capture constraints of the user's settings and the device
 // fallbacks tried when the chosen device does not open.
-import type { LivekitSettings, NoiseSuppressionMode } from '../../shell/settings/userSettingsSchema';
+import type { LivekitSettings, NoiseSuppressionMode } from '../../platform/settings/userSettingsSchema';
 import { VOICE_SAMPLE_RATE } from '../noise/audioContext';
 
 export interface MicInput {

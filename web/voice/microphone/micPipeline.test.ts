@@ -1,5 +1,5 @@
 import { describe, expect, test, vi } from 'vitest';
-import { DEFAULT_USER_SETTINGS } from '../../shell/settings/userSettingsSchema';
+import { DEFAULT_USER_SETTINGS } from '../../platform/settings/userSettingsSchema';
 import { acquireCaptureStream, buildMicState, captureFallbacks, micCaptureConstraints, type MicInput, type MicState } from './micCapture';
 import { createMicSync, micAction } from './micStateSync';
 import { listenPushToTalk } from './pushToTalk';

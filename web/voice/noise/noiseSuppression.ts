@@ -2,7 +2,7 @@
 // that tells when the processor really produces output, and a dry/wet cross-fade that
 // switches to the cleaned signal without a click.
 import { RNNOISE_WASM, RNNOISE_WORKLET_SOURCE } from '../../assets/rnnoise';
-import type { NoiseSuppressionMode } from '../../shell/settings/userSettingsSchema';
+import type { NoiseSuppressionMode } from '../../platform/settings/userSettingsSchema';
 import { ensureWorkletModule, scriptUrl, VOICE_SAMPLE_RATE } from './audioContext';
 
 export const RNNOISE_LATENCY_SEC = 640 / VOICE_SAMPLE_RATE;

@@ -1,6 +1,6 @@
 // The device rows shared by the settings tabs and the sound check: a device select with its test
 // beside it, wired to the user settings.
-import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { outputSelectionSupported } from '../microphone/outputDevice';
 import { MicrophoneDeviceSelect, SpeakerDeviceSelect } from './DeviceSelects';
 import { JoinSoundTestButton } from './JoinSoundTestButton';

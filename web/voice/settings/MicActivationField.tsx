@@ -1,6 +1,6 @@
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../../shell/i18n/i18n';
-import type { MicrophoneActivationMode } from '../../shell/settings/userSettingsSchema';
+import { i18n } from '../../platform/i18n/i18n';
+import type { MicrophoneActivationMode } from '../../platform/settings/userSettingsSchema';
 import { Select } from '../../ui/select/Select';
 import { KeyField } from './KeyField';
 

@@ -1,7 +1,7 @@
 import { useEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../../shell/i18n/i18n';
-import type { NoiseSuppressionMode } from '../../shell/settings/userSettingsSchema';
+import { i18n } from '../../platform/i18n/i18n';
+import type { NoiseSuppressionMode } from '../../platform/settings/userSettingsSchema';
 import { startMicTest, type MicTestRecording, type MicTestSession } from './micTestSession';
 
 export interface MicTestProps {

@@ -1,7 +1,7 @@
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../../shell/i18n/i18n';
-import type { NoiseSuppressionStatus } from '../../shell/settings/useUserSettingsStore';
-import type { NoiseSuppressionMode } from '../../shell/settings/userSettingsSchema';
+import { i18n } from '../../platform/i18n/i18n';
+import type { NoiseSuppressionStatus } from '../../platform/settings/useUserSettingsStore';
+import type { NoiseSuppressionMode } from '../../platform/settings/userSettingsSchema';
 import { Select } from '../../ui/select/Select';
 
 interface NoiseSuppressionSelectProps {

@@ -1,7 +1,7 @@
 import { useEffect } from 'react';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../../shell/i18n/i18n';
-import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { i18n } from '../../platform/i18n/i18n';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { LinkButton } from '../../ui/buttons/LinkButton';
 import { Divider } from '../../ui/rows/Divider';
 import { SpeakerDeviceRow } from './DeviceRows';

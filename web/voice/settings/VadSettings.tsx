@@ -1,6 +1,6 @@
 import { useTranslation } from 'react-i18next';
 import { SettingToggleRow } from '../../account/SettingToggleRow';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { RangeField } from '../../ui/fields/RangeField';
 import { vadSensitivityPercent } from '../vad/vadGate';
 

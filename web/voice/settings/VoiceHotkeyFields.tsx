@@ -1,6 +1,6 @@
 import { useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { Icon } from '../../ui/icons/Icon';
 import { KeyField } from './KeyField';
 import { voiceHotkeyAccepted, type VoiceHotkeyField } from './hotkeyCollision';

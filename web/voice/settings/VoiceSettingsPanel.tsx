@@ -1,6 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { Button } from '../../ui/buttons/Button';
 import { playOnOutput } from '../microphone/outputDevice';
 import type { MicTestProps } from './MicTestButton';

@@ -1,7 +1,7 @@
 // The voice settings that are on or off, each a titled row with a switch.
 import { useTranslation } from 'react-i18next';
 import { SettingToggleRow } from '../../account/SettingToggleRow';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 
 interface ToggleProps {
   enabled: boolean;

@@ -1,6 +1,6 @@
 // The microphone and sound volumes: values are rounded and kept in range before they are saved.
 import { useTranslation } from 'react-i18next';
-import { i18n } from '../../shell/i18n/i18n';
+import { i18n } from '../../platform/i18n/i18n';
 import { RangeField } from '../../ui/fields/RangeField';
 
 interface VolumeSliderProps {

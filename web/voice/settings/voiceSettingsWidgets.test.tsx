@@ -1,9 +1,9 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, test, vi } from 'vitest';
 import { SettingsModalOptions } from '../../account/settingsModalOptions';
-import { changeLanguage } from '../../shell/i18n/i18n';
-import { russianLeftovers } from '../../shell/testing/russianLeftovers';
-import { useUserSettingsStore } from '../../shell/settings/useUserSettingsStore';
+import { changeLanguage } from '../../platform/i18n/i18n';
+import { russianLeftovers } from '../../platform/testing/russianLeftovers';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { SpeakerDeviceSelect } from './DeviceSelects';
 import { deviceOptions } from './deviceOptions';
 import { NoiseSuppressionSelect } from './NoiseSuppressionSelect';

@@ -1,6 +1,6 @@
 // The voice-activity gate's rules: when it is active, the detector's thresholds, and the delay
 // that lets speech reach the gate after the detector heard it.
-import type { LivekitSettings } from '../../shell/settings/userSettingsSchema';
+import type { LivekitSettings } from '../../platform/settings/userSettingsSchema';
 import { RNNOISE_LATENCY_SEC } from '../noise/noiseSuppression';
 
 export const VAD_DELAY_SEC = 0.25;

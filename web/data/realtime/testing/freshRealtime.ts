@@ -1,5 +1,5 @@
 import { vi } from 'vitest';
-import type { Res } from '../../../shell/bridge/records';
+import type { Res } from '../../../platform/bridge/records';
 
 type Reply = Omit<Res, 'headers'> & { headers?: Res['headers'] };
 
@@ -11,7 +11,7 @@ type Reply = Omit<Res, 'headers'> & { headers?: Res['headers'] };
  */
 export async function freshRealtime() {
   vi.resetModules();
-  const { fakeBridge } = await import('../../../shell/testing/fakeBridge');
+  const { fakeBridge } = await import('../../../platform/testing/fakeBridge');
   const centrifuge = (await import('centrifuge')) as unknown as typeof import('./fakeCentrifuge');
   centrifuge.Centrifuge.connectOutcome = 'connect';
   centrifuge.Centrifuge.instances.length = 0;

@@ -1,0 +1,36 @@
+import { Outlet } from 'react-router';
+import { EmailVerificationModal } from '../../account/EmailVerificationModal';
+import { useSessionStore } from '../../data/session/useSessionStore';
+import { ServerRails, UnlockChannelDialogHost } from '../../servers';
+import { UserPopoverHost } from '../../users';
+import { VoiceRoomProvider } from '../../voice';
+import { ModalLayersHost, SettingsModalHost } from '../../ui/modal';
+import { useMobilePanelAttribute } from '../../ui/layout/useMobilePanelAttribute';
+import './SignedInLayout.css';
+
+function EmailVerificationGate() {
+  const email = useSessionStore((state) => state.me?.email);
+  const emailVerified = useSessionStore((state) => state.emailVerified);
+  if (!email || emailVerified !== false) return null;
+  return <EmailVerificationModal email={email} onSuccess={() => useSessionStore.getState().setEmailVerified(true)} />;
+}
+
+/** The frame of the signed-in area: the main voice room's context, the dialog hosts, the server rails, and the routed page. */
+export function AppLayout() {
+  useMobilePanelAttribute();
+  return (
+    <VoiceRoomProvider>
+      <div className="AppLayout">
+        <ModalLayersHost />
+        <SettingsModalHost />
+        <UnlockChannelDialogHost />
+        <EmailVerificationGate />
+        <UserPopoverHost />
+        <ServerRails />
+        <div className="AppLayout-content" data-mobile-wrapper="">
+          <Outlet />
+        </div>
+      </div>
+    </VoiceRoomProvider>
+  );
+}

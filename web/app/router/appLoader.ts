@@ -1,0 +1,72 @@
+import { redirect, type LoaderFunctionArgs } from 'react-router';
+import { realtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
+import { runLogged } from '../../data/realtime/runLogged';
+import { useSessionStore } from '../../data/session/useSessionStore';
+import { useMembershipsStore } from '../../data/stores/useMembershipsStore';
+import { useServersStore, type Server } from '../../data/stores/useServersStore';
+import { useUserSettingsStore, whenUserSettingsReady } from '../../platform/settings/useUserSettingsStore';
+import { trimTrailingSlashes } from './guestPaths';
+import { preloadSignedInLayout } from './lazySignedInLayout';
+
+export interface AppLoaderData {
+  servers: Server[];
+}
+
+/** The servers of the memberships already known, in their order. */
+function storedServers(): Server[] {
+  const { byId } = useServersStore.getState();
+  return useMembershipsStore
+    .getState()
+    .ids.filter((id) => Object.hasOwn(byId, id))
+    .map((id) => byId[id]);
+}
+
+type ServerListAnswer = { servers: Server[] } | { failure: unknown } | null;
+
+/** Asks for the user's servers at once; the answer is looked at once the user is known. */
+function askForServers(): Promise<ServerListAnswer> {
+  const loadMyServers = realtimeNeighbours().loadMyServers;
+  if (!loadMyServers) return Promise.resolve(null);
+  return loadMyServers().then(
+    (servers) => ({ servers }),
+    (failure: unknown) => ({ failure }),
+  );
+}
+
+async function loadedServers(asked: Promise<ServerListAnswer>): Promise<Server[]> {
+  const answer = await asked;
+  if (answer && 'servers' in answer) return answer.servers;
+  if (answer) console.error('list_me_servers failed', answer.failure);
+  return storedServers();
+}
+
+/**
+ * The page "/" opens: the last server visited while the user still belongs to it, else the
+ * first. The user's settings load beside this loader, and the server list may come back
+ * first: the remembered server is read only once they are in.
+ */
+async function startPath(servers: readonly Server[]): Promise<string> {
+  await whenUserSettingsReady();
+  const lastServerId = useUserSettingsStore.getState().settings.ui.lastServerId;
+  const target = servers.find((server) => String(server.id) === lastServerId) ?? servers[0];
+  return target ? `/${target.id}` : '/home';
+}
+
+/** The signed-in area: loads the user's servers, refreshes what depends on them, and picks the start page. */
+export async function appLoader({ request }: LoaderFunctionArgs): Promise<AppLoaderData> {
+  // The user is shared with the root loader beside this one. Signed out, the auth guard sends
+  // the visitor to sign-in: a start page of its own would be one more navigation before that.
+  await useSessionStore.getState().ensureMe();
+  if (!useSessionStore.getState().me) return { servers: [] };
+  const liveState = import('./liveState');
+  // The page's frame brings the servers feature, which answers for the server list: it is
+  // in place before the list is asked for, and when the page renders.
+  await preloadSignedInLayout();
+  const servers = await loadedServers(askForServers());
+  const atRoot = trimTrailingSlashes(new URL(request.url).pathname) === '';
+  const ids = servers.map((server) => String(server.id));
+  runLogged('refreshServerState', () => liveState.then(({ refreshServerState }) => refreshServerState(ids)));
+
+  if (atRoot) throw redirect(await startPath(servers));
+  return { servers };
+}
