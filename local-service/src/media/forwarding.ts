@@ -1,12 +1,13 @@
-import { RtpPacket, type RTCRtpTransceiver } from 'werift';
+import { RtpHeader, RtpPacket, type RTCRtpTransceiver } from 'werift';
 import type { PublishedTrack } from './participant';
 
-/** The sending side of one forwarded packet: a copy without the publisher's header extensions. */
-function copyForSubscriber(packet: RtpPacket): RtpPacket {
-  const copy = RtpPacket.deSerialize(packet.serialize());
-  copy.header.extensions = [];
-  copy.header.extension = false;
-  return copy;
+/**
+ * The sending side of one forwarded packet: a header of its own (the sender rewrites it) without
+ * the publisher's header extensions; the payload is shared, nothing writes to it.
+ */
+function copyForSubscriber({ header, payload }: RtpPacket): RtpPacket {
+  const { payloadType, sequenceNumber, timestamp, ssrc, marker } = header;
+  return new RtpPacket(new RtpHeader({ payloadType, sequenceNumber, timestamp, ssrc, marker }), payload);
 }
 
 /** Sends the track's packets on the transceiver until the answered stop is called. */

@@ -1,3 +1,4 @@
+import { SignalResponse } from '@livekit/protocol';
 import type { WebSocket } from 'ws';
 import type { JwtRefusal } from '../realtime/jwt';
 import { MediaTokens, type MediaGrant } from './accessTokens';
@@ -20,7 +21,7 @@ export interface MediaServerOptions {
   log: (line: string) => void;
 }
 
-export type Admission = { grant: MediaGrant } | { refusal: JwtRefusal | 'not granted' | 'no such participant'; detail: string };
+export type Admission = { grant: MediaGrant } | { refusal: JwtRefusal | 'not granted'; detail: string };
 
 /**
  * The media server: its rooms, created on the first join and dropped when empty, and the
@@ -37,14 +38,11 @@ export class MediaServer {
   }
 
   /** Whether a connection with these parameters may be taken, and as whom. */
-  admission(params: Pick<SignalParams, 'token' | 'resumeSid'>): Admission {
+  admission(params: Pick<SignalParams, 'token'>): Admission {
     const grant = this.options.tokens.verify(params.token);
     if (grant === 'invalid' || grant === 'expired') return { refusal: grant, detail: grant === 'expired' ? 'the access token has expired' : 'the access token is invalid' };
     const refusal = this.options.policy.joinRefusal(grant);
     if (refusal) return { refusal: 'not granted', detail: refusal };
-    if (params.resumeSid !== undefined && !this.sessionFor(grant, params.resumeSid)) {
-      return { refusal: 'no such participant', detail: 'nothing to resume: the participant has left the room' };
-    }
     return { grant };
   }
 
@@ -53,9 +51,16 @@ export class MediaServer {
    * A join of an identity already in the room replaces the earlier session there.
    */
   accept(ws: WebSocket, grant: MediaGrant, params: SignalParams): void {
-    const resumed = params.resumeSid === undefined ? undefined : this.sessionFor(grant, params.resumeSid);
-    if (resumed) {
-      resumed.resume(ws, params.offer);
+    if (params.resumeSid !== undefined) {
+      const resumed = this.sessionFor(grant, params.resumeSid);
+      if (resumed) resumed.resume(ws, params.offer);
+      else {
+        // Nothing to resume (the participant left, or the server lost it in a restart): the
+        // client is told to join afresh, which it does at once, rather than refused for good.
+        this.options.log(`media: ${grant.identity} has nothing to resume in ${grant.room}; told to join again`);
+        ws.send(new SignalResponse({ message: leaveMessage(DisconnectReason.STATE_MISMATCH, true) }).toBinary());
+        ws.close(1000);
+      }
       return;
     }
     const room = this.roomNamed(grant.room, true);
@@ -143,6 +148,17 @@ export class MediaServer {
   packetsForwardedTo(roomName: string, identity: string): number {
     const session = [...this.sessions].find((candidate) => candidate.room.name === roomName && candidate.participant.identity === identity);
     return session?.packetsForwarded() ?? 0;
+  }
+
+  /**
+   * What a restart of the server's process does: every connection cut without a word, every room
+   * and participant forgotten. The clients find out as they would, and join again.
+   */
+  restart(): void {
+    for (const session of [...this.sessions]) session.cut();
+    this.sessions.clear();
+    for (const room of this.rooms.values()) room.close();
+    this.rooms.clear();
   }
 
   /** Everyone is told the server is going away. */

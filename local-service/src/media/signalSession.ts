@@ -205,6 +205,17 @@ export class SignalSession implements ParticipantLink {
     this.removed(this);
   }
 
+  /** Ends the connection and its peer connections at once, as a server that died would, telling nobody. */
+  cut(): void {
+    this.ended = true;
+    clearTimeout(this.graceTimer);
+    clearTimeout(this.silenceTimer);
+    this.uplink.close();
+    this.downlink.close();
+    this.ws?.terminate();
+    this.ws = undefined;
+  }
+
   /** Packets sent to this participant so far. */
   packetsForwarded(): number {
     return this.downlink.packetsSent();

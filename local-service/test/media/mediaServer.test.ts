@@ -3,6 +3,7 @@ import {
   DisconnectReason,
   JoinRequest,
   LeaveRequest,
+  LeaveRequest_Action,
   ParticipantInfo_State,
   SessionDescription,
   SignalRequest,
@@ -304,6 +305,22 @@ describe('media server signalling', { timeout: 60_000 }, () => {
     await Promise.all([mover.close(), stay.close(), bob.close()]);
   });
 
+  test('a restart cuts every connection without a leave and forgets every room; a resume after it is told to join again', async () => {
+    const room = `${ROOM}4`;
+    const alice = await SignalClient.connect(env.listener.url, env.token('alice', room));
+    const aliceSid = (await alice.join()).participant!.sid;
+    env.server.restart();
+    await alice.until('cut', () => alice.closed);
+    expect(alice.last('leave')).toBeUndefined();
+    expect(env.server.roomNames()).not.toContain(room);
+    const resume = await SignalClient.connect(env.listener.url, env.token('alice', room), `&reconnect=1&sid=${aliceSid}`);
+    await resume.until('told to join again', () => resume.last('leave'));
+    const again = await SignalClient.connect(env.listener.url, env.token('alice', room));
+    await again.join();
+    expect(env.server.participants(room).map((p) => p.identity)).toEqual(['alice']);
+    await Promise.all([alice.close(), resume.close(), again.close()]);
+  });
+
   test('after its signalling dropped, a participant resumes with its sid and keeps its place', async () => {
     const { alice, bob, bobSid } = await pair();
     bob.ws.terminate();
@@ -312,8 +329,10 @@ describe('media server signalling', { timeout: 60_000 }, () => {
     await again.until('reconnect', () => again.last('reconnect'));
     expect(updatesOf(alice, 'bob').some((p) => p.sid === bobSid && p.state === ParticipantInfo_State.DISCONNECTED)).toBe(false);
     expect(env.server.participants(ROOM).find((p) => p.identity === 'bob')?.sid).toBe(bobSid);
-    // An unknown sid has nothing to resume.
-    await expect(SignalClient.connect(env.listener.url, env.token('bob', ROOM), '&reconnect=1&sid=PA_gone')).rejects.toThrow('refused: 401');
-    await Promise.all([alice.close(), bob.close(), again.close()]);
+    // An unknown sid has nothing to resume: the client is told to join afresh.
+    const lost = await SignalClient.connect(env.listener.url, env.token('bob', ROOM), '&reconnect=1&sid=PA_gone');
+    const leave = await lost.until('told to join again', () => lost.last('leave'));
+    expect(leave).toMatchObject({ action: LeaveRequest_Action.RECONNECT, canReconnect: true });
+    await Promise.all([alice.close(), bob.close(), again.close(), lost.close()]);
   });
 });
