@@ -2,8 +2,10 @@
  * The server forwards Opus audio and data channels only, and werift cannot answer a media section
  * whose codecs it does not share: it throws and the whole offer goes unanswered. So the offer werift
  * sees has every section the server does not take replaced, in place, by an inactive Opus section
- * under the same mid, and the answer sent back rejects those sections (port 0, out of the bundle),
- * as an answerer that does not support a stream must.
+ * under the same mid, and the answer sent back carries those sections inactive, in their own kind
+ * and format, still in the bundle. Not rejected (port 0): a browser stops the transceiver of a
+ * rejected section, and Chromium 102 then fails its next offer ("Transceiver not found based on
+ * m-line index"). A section the client itself stopped is answered rejected, as it must be.
  */
 
 interface Section {
@@ -82,9 +84,10 @@ export function takeableOffer(sdp: string): { sdp: string; refused: RefusedSecti
 const CARRIES = /^a=(rtpmap|fmtp|rtcp-fb|extmap|ssrc|ssrc-group|msid|sendonly|recvonly|sendrecv|inactive|candidate|end-of-candidates|sctp-port|max-message-size|simulcast|rid)\b/;
 
 /**
- * The answer to send for the offer: werift's answer with the refused sections rejected in the
- * offer's own kind and format, and the sections werift left inactive kept open (port 9, still in
- * the bundle) so that the client may use them later.
+ * The answer to send for the offer: werift's answer with the refused sections given back in the
+ * offer's own kind and format, inactive (or rejected where the offer rejected them), and the
+ * sections werift left inactive kept open (port 9, still in the bundle) so that the client may use
+ * them later.
  */
 export function completeAnswer(offerSdp: string, weriftAnswer: string, refused: RefusedSections): string {
   const offer = parseSdp(offerSdp);
@@ -94,13 +97,14 @@ export function completeAnswer(offerSdp: string, weriftAnswer: string, refused: 
     const offered = offer.sections[index];
     if (!offered) return;
     if (refused.has(index)) {
-      if (offered.mid !== undefined) rejectedMids.add(offered.mid);
+      const rejected = offered.port === '0';
+      if (rejected && offered.mid !== undefined) rejectedMids.add(offered.mid);
       const format = offered.formats[0] ?? '0';
-      const rtpmap = rtpmapOf(offered, format);
+      const described = offered.lines.filter((line) => line.startsWith(`a=rtpmap:${format} `) || line.startsWith(`a=fmtp:${format} `));
       section.lines = [
-        `m=${offered.kind} 0 ${offered.proto} ${format}`,
+        `m=${offered.kind} ${rejected ? 0 : 9} ${offered.proto} ${format}`,
         ...section.lines.slice(1).filter((line) => !CARRIES.test(line)),
-        ...(rtpmap ? [rtpmap] : []),
+        ...described,
         'a=inactive',
       ];
       return;

@@ -233,7 +233,7 @@ describe('media server signalling', { timeout: 60_000 }, () => {
     expect((await fetch(`${http}/rtc/v1/validate?access_token=${env.token('carol', ROOM)}&join_request=AAAA`)).status).toBe(400);
   });
 
-  test('the offer sent with a join is answered after the join, every section answered, those the server does not take rejected', async () => {
+  test('the offer sent with a join is answered after the join, every section answered, those the server does not take inactive', async () => {
     // A client's offer: its data channel and a receiving audio section (as werift writes them), and a video section.
     const peer = new RTCPeerConnection({ ...serverPeerConfig(), iceLite: false });
     peer.createDataChannel('_reliable');
@@ -252,8 +252,8 @@ describe('media server signalling', { timeout: 60_000 }, () => {
     const answer = replies.find((reply) => reply.message.case === 'answer')!.message.value as SessionDescription;
     expect(answer.id).toBe(1);
     expect(answer.sdp.match(/^m=\S+/gm)).toEqual(sdp.match(/^m=\S+/gm));
-    expect(answer.sdp).toMatch(/^m=video 0 UDP\/TLS\/RTP\/SAVPF 96$/m);
-    expect(answer.sdp.match(/^a=group:BUNDLE .*$/m)?.[0].split(' ')).not.toContain(mid);
+    expect(answer.sdp).toMatch(/^m=video 9 UDP\/TLS\/RTP\/SAVPF 96$/m);
+    expect(answer.sdp.split(/\r\nm=/).find((section) => section.includes(`a=mid:${mid}\r\n`))).toMatch(/^a=inactive$/m);
     ws.send(new SignalRequest({ message: { case: 'leave', value: new LeaveRequest({}) } }).toBinary());
     ws.close();
     await peer.close();

@@ -30,7 +30,7 @@ describe('offer sections the server does not take', () => {
     expect(lines(seen, 'a1')).toEqual(lines(OFFER, 'a1'));
   });
 
-  test('the answer rejects them in their own kind and format, out of the bundle, and keeps inactive audio open', () => {
+  test('the answer gives them back inactive in their own kind and format, still in the bundle, and keeps inactive audio open', () => {
     const { refused } = takeableOffer(OFFER);
     // What werift answers to what it saw: inactive sections with port 0.
     const werift = sdp(
@@ -42,17 +42,21 @@ describe('offer sections the server does not take', () => {
       section('m=application 9 UDP/DTLS/SCTP webrtc-datachannel', 'd', 'a=sctp-port:5000'),
     );
     const answer = completeAnswer(OFFER, werift, refused);
-    expect(answer).toMatch(/^a=group:BUNDLE a0 a1 d$/m);
-    expect(lines(answer, 'v')).toEqual(expect.arrayContaining(['m=video 0 UDP/TLS/RTP/SAVPF 96', 'a=rtpmap:96 VP8/90000', 'a=inactive']));
-    expect(lines(answer, 'v').some((line) => line.includes('opus'))).toBe(false);
-    expect(lines(answer, 'p')[0]).toBe('m=audio 0 UDP/TLS/RTP/SAVPF 0');
+    expect(answer).toMatch(/^a=group:BUNDLE v a0 a1 p d$/m);
+    expect(lines(answer, 'v')).toEqual(expect.arrayContaining(['m=video 9 UDP/TLS/RTP/SAVPF 96', 'a=rtpmap:96 VP8/90000', 'a=inactive', 'a=ice-ufrag:abcd']));
+    expect(lines(answer, 'v').some((line) => line.includes('opus') || line.includes('rtx'))).toBe(false);
+    expect(lines(answer, 'p')[0]).toBe('m=audio 9 UDP/TLS/RTP/SAVPF 0');
     expect(lines(answer, 'a0')[0]).toBe('m=audio 9 UDP/TLS/RTP/SAVPF 111');
     expect(lines(answer, 'a1')).toEqual(lines(werift, 'a1'));
     expect(answer.match(/^m=/gm)).toHaveLength(5);
   });
 
-  test('a section the client stopped (port 0) is refused even where werift knew it', () => {
+  test('a section the client stopped (port 0) is refused even where werift knew it, and rejected out of the bundle', () => {
     const stopped = OFFER.replace('m=audio 9 UDP/TLS/RTP/SAVPF 111\r\nc=IN IP4 0.0.0.0\r\na=mid:a1', 'm=audio 0 UDP/TLS/RTP/SAVPF 111\r\nc=IN IP4 0.0.0.0\r\na=mid:a1');
-    expect([...takeableOffer(stopped).refused]).toEqual([0, 2, 3]);
+    const { sdp: seen, refused } = takeableOffer(stopped);
+    expect([...refused]).toEqual([0, 2, 3]);
+    const answer = completeAnswer(stopped, seen, refused);
+    expect(lines(answer, 'a1')[0]).toBe('m=audio 0 UDP/TLS/RTP/SAVPF 111');
+    expect(answer).toMatch(/^a=group:BUNDLE v a0 p d$/m);
   });
 });
