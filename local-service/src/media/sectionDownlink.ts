@@ -4,6 +4,9 @@ import type { Subscriptions } from './downlink';
 import { forwardTrack, packetsSentBy } from './forwarding';
 import type { PublishedTrack, SignalMessage } from './participant';
 
+// How long the client has to offer the sections it was asked for before it is asked again.
+const ASK_AGAIN_MS = 2_000;
+
 interface Placed {
   track: PublishedTrack;
   stop: () => void;
@@ -23,6 +26,7 @@ export class SectionDownlink implements Subscriptions {
   /** Sections whose track ended since the last answer. */
   private readonly ending = new Set<RTCRtpTransceiver>();
   private asked = false;
+  private askAgain: NodeJS.Timeout | undefined;
   private closed = false;
 
   constructor(
@@ -53,6 +57,7 @@ export class SectionDownlink implements Subscriptions {
    */
   beforeAnswer(): Record<string, string> {
     this.asked = false;
+    clearTimeout(this.askAgain);
     // A section the client stopped receiving on gives its track back to wait for another.
     for (const [transceiver, { track, stop }] of [...this.placed]) {
       if (transceiver.offerDirection === 'sendonly') continue;
@@ -90,6 +95,7 @@ export class SectionDownlink implements Subscriptions {
 
   close(): void {
     this.closed = true;
+    clearTimeout(this.askAgain);
     for (const { stop } of this.placed.values()) stop();
     this.placed.clear();
     this.waiting.clear();
@@ -104,5 +110,10 @@ export class SectionDownlink implements Subscriptions {
     if (this.closed || this.asked || this.waiting.size === 0) return;
     this.asked = true;
     this.send({ case: 'mediaSectionsRequirement', value: new MediaSectionsRequirement({ numAudios: this.waiting.size, numVideos: 0 }) });
+    // A client busy with a negotiation of its own when the request came may let it pass unheeded.
+    this.askAgain = setTimeout(() => {
+      this.asked = false;
+      this.askForSections();
+    }, ASK_AGAIN_MS);
   }
 }

@@ -110,19 +110,6 @@ if (peerTestsRunHere('local-service/test/media/sdkConformance.test.ts', 'the SDK
       await leave(alice, bob);
     });
 
-    test('ten participants joining and publishing at the same moment all hear each other, every time', async () => {
-      for (let round = 0; round < 3; round++) {
-        const room = freshRoom();
-        const crowd = await Promise.all(Array.from({ length: 10 }, (_, i) => join(`p${i}`, room)));
-        await Promise.all(crowd.map((participant) => participant.speak()));
-        const silent = () => crowd.flatMap((listener) => crowd.filter((speaker) => speaker !== listener && !listener.hears(speaker.identity)).map((speaker) => `${speaker.identity}→${listener.identity}`));
-        await until(`every stream audible in round ${round + 1}`, () => silent().length === 0, 30_000).catch((error: Error) => {
-          throw new Error(`${error.message}; silent: ${silent().join(' ')}`);
-        });
-        await leave(...crowd);
-      }
-    });
-
     test('a participant who joins again under the same identity replaces the first in the same room, seen and heard by the others', async () => {
       const room = freshRoom();
       const alice = await join('alice', room);

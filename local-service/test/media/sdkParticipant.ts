@@ -57,7 +57,7 @@ export class SdkParticipant {
     const options = new TrackPublishOptions();
     options.source = TrackSource.SOURCE_MICROPHONE;
     const publication = await this.room.localParticipant!.publishTrack(this.track, options);
-    void this.tone(source);
+    this.tone(source);
     return publication.sid!;
   }
 
@@ -88,15 +88,19 @@ export class SdkParticipant {
     await this.room.disconnect();
   }
 
-  private async tone(source: AudioSource): Promise<void> {
+  /** A frame of the tone every frame's length until the source is closed. */
+  private tone(source: AudioSource): void {
     let phase = 0;
-    // The source holds a short queue: each capture waits for room, which paces the loop at real time.
-    while (this.source === source) {
+    const timer = setInterval(() => {
+      if (this.source !== source) {
+        clearInterval(timer);
+        return;
+      }
       const samples = new Int16Array(FRAME_SAMPLES);
       // A sine at a quarter of full scale.
       for (let i = 0; i < FRAME_SAMPLES; i++, phase++) samples[i] = Math.round(8192 * Math.sin((2 * Math.PI * TONE_HZ * phase) / SAMPLE_RATE));
-      await source.captureFrame(new AudioFrame(samples, SAMPLE_RATE, 1, FRAME_SAMPLES)).catch(() => undefined);
-    }
+      void source.captureFrame(new AudioFrame(samples, SAMPLE_RATE, 1, FRAME_SAMPLES)).catch(() => undefined);
+    }, FRAME_MS);
   }
 
   private async listen(track: RemoteTrack, participant: RemoteParticipant): Promise<void> {
