@@ -9,7 +9,6 @@ import { useIsMobile } from '../../ui/layout/useIsMobile';
 import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { ContextMenu, type ContextMenuTriggerProps } from '../../ui/context-menu';
 import { Tooltip } from '../../ui/tooltip';
-import { useInCallId } from '../../voice/ChannelVoiceUsers';
 import { ChannelType, isGroupVoiceChannel, isNotAnnouncement } from '../channels';
 import { ChannelLabel } from './ChannelLabel';
 import { InviteToCallButton } from './InviteToCallButton';
@@ -30,16 +29,17 @@ function useRowClick(): () => void {
 }
 
 function AttentionMark({ channel }: { channel: ServerChannel }) {
+  const { t } = useTranslation(undefined, { i18n });
   if (channel.type === ChannelType.ANNOUNCEMENT) {
     return (
-      <Tooltip content="Есть новая публикация">
-        <span className="ChannelListItem-dot" aria-label="Есть новая публикация" />
+      <Tooltip content={t('channelList.newPost')}>
+        <span className="ChannelListItem-dot" aria-label={t('channelList.newPost')} />
       </Tooltip>
     );
   }
   return (
-    <Tooltip content="Есть упоминание">
-      <span className="ChannelListItem-at" aria-label="Есть упоминание">
+    <Tooltip content={t('channelList.mention')}>
+      <span className="ChannelListItem-at" aria-label={t('channelList.mention')}>
         @
       </span>
     </Tooltip>
@@ -120,11 +120,12 @@ interface RoomListProps {
   callButtonSlot?: CallButtonSlot;
   /** What goes under each room (its voice participants). */
   userListSlot?: ChannelSlot;
+  /** The channel or room that holds the user's call; none outside a call. */
+  inCallId?: string;
 }
 
 /** A channel's rooms, each a link below the channel. */
-export function RoomList({ rooms, callButtonSlot, userListSlot }: RoomListProps) {
-  const inCallId = useInCallId();
+export function RoomList({ rooms, callButtonSlot, userListSlot, inCallId }: RoomListProps) {
   if (!Array.isArray(rooms) || rooms.length === 0) return null;
   return (
     <ul className="RoomList">
@@ -143,17 +144,18 @@ interface ChannelListProps {
   afterButtonsSlot?: ReactNode;
   callButtonSlot?: CallButtonSlot;
   children?: ChannelSlot;
+  /** The channel or room that holds the user's call; none outside a call. */
+  inCallId?: string;
 }
 
 const channelMenu: ChannelSlot = (channel) => <ChannelMenuItems channel={channel} />;
 
 /** The open server's channels in server order, without its group-voice channel. */
-export function ChannelList({ buttonsSlot, afterButtonsSlot, callButtonSlot, children }: ChannelListProps) {
+export function ChannelList({ buttonsSlot, afterButtonsSlot, callButtonSlot, children, inCallId }: ChannelListProps) {
   const { t } = useTranslation(undefined, { i18n });
   const ids = useChannelsStore((state) => state.ids);
   const byId = useChannelsStore((state) => state.byId);
   const inbox = useChannelInboxStore((state) => state.byId);
-  const inCallId = useInCallId();
   const listed = useMemo(() => ids.map((id) => byId[id]).filter((channel) => !isGroupVoiceChannel(channel)), [ids, byId]);
   return (
     <div className="ChannelList">
@@ -162,7 +164,7 @@ export function ChannelList({ buttonsSlot, afterButtonsSlot, callButtonSlot, chi
       {listed.length === 0 ? (
         <p className="ChannelList-zero">{t('channelList.zeroData')}</p>
       ) : (
-        <ul className="ChannelList-channels" aria-label="Каналы">
+        <ul className="ChannelList-channels" aria-label={t('channelList.channels')}>
           {listed.map((channel) => (
             <ChannelListItem
               key={channel.id}

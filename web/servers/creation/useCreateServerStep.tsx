@@ -9,23 +9,13 @@ import type { StepperStep } from '../../ui/stepper/Stepper';
 import { addMembership } from '../serverMemberships';
 import { createServerBody } from './createServerBody';
 import { CreateServerFields } from './CreateServerFields';
-
-export interface CreateServerValues {
-  name: string;
-  description: string;
-  icon_sprite: { icon_id: string; icon_color: string };
-}
-
-/** What the creation step keeps beside the form. */
-export interface CreateServerExtras {
-  image: string | null;
-  cover: string | null;
-  tags: string[];
-  isPrivate: boolean;
-}
+import type { CreateServerExtras, CreateServerValues } from './createServerValues';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 
 /** The step that designs and creates a server, then opens it. */
 export function useCreateServerStep(): StepperStep {
+  const { t } = useTranslation(undefined, { i18n });
   const navigate = useNavigate();
   const form = useForm<CreateServerValues>({
     mode: 'onSubmit',
@@ -46,15 +36,15 @@ export function useCreateServerStep(): StepperStep {
       void navigate(`/${server.id}`, { replace: true });
     } catch (error) {
       console.error('creating the server failed', error);
-      setFormError(error instanceof ApiError && error.serverMessage ? error.serverMessage : 'Не удалось создать сервер');
+      setFormError(error instanceof ApiError && error.serverMessage ? error.serverMessage : t('serverCreation.createFailed'));
     }
     return false;
   };
 
   return {
-    title: 'Оформление сервера',
-    subtitle: 'Название и аватар помогут найти сервер в поиске',
-    nextLabel: 'Создать',
+    title: t('serverCreation.designTitle'),
+    subtitle: t('serverCreation.designSubtitle'),
+    nextLabel: t('serverCreation.create'),
     content: <CreateServerFields form={form} extras={extras} onExtrasChange={(change) => setExtras((current) => ({ ...current, ...change }))} formError={formError} />,
     onNext: next,
   };
