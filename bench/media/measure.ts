@@ -1,5 +1,7 @@
 // Media server benchmarks, on loopback with werift peers as clients (see bench/media/run).
 //   join time: a client's connect until the first packet of someone already speaking arrives;
+//   crowd join: ten clients connecting and publishing at the same moment, each one's connect until
+//   it hears the first of the others and until it hears all nine;
 //   forwarding: CPU of the server process while 10 participants each publish and hear the 9 others.
 import { spawn } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
@@ -70,6 +72,30 @@ async function joinTime(url: string): Promise<void> {
   console.log(`join time (connect → first remote audio packet), ${JOIN_RUNS} joins: median ${median.toFixed(0)} ms, p90 ${percentile(times, 0.9).toFixed(0)} ms, max ${times.at(-1)!.toFixed(0)} ms (target ≤ ${JOIN_TARGET_MS} ms: ${median <= JOIN_TARGET_MS ? 'met' : 'missed'})`);
 }
 
+async function crowdJoin(url: string): Promise<void> {
+  const started = performance.now();
+  const first: number[] = [];
+  const all: number[] = [];
+  const speakers = await Promise.all(
+    Array.from({ length: PARTICIPANTS }, async (_, i) => {
+      const s = await speaker(url, `joiner-${i}`);
+      await s.client.until('first remote audio', () => heardTotal(s.client) > 0, 60_000);
+      first.push(performance.now() - started);
+      await s.client.until('all remote audio', () => [...s.client.heard.values()].filter((p) => p.length > 0).length === PARTICIPANTS - 1, 60_000);
+      all.push(performance.now() - started);
+      return s;
+    }),
+  );
+  for (const s of speakers) s.stop();
+  await Promise.all(speakers.map((s) => s.client.close()));
+  first.sort((a, b) => a - b);
+  all.sort((a, b) => a - b);
+  console.log(
+    `crowd join, ${PARTICIPANTS} connecting and publishing at once: connect → first remote audio median ${percentile(first, 0.5).toFixed(0)} ms, max ${first.at(-1)!.toFixed(0)} ms; ` +
+      `connect → all ${PARTICIPANTS - 1} others heard median ${percentile(all, 0.5).toFixed(0)} ms, max ${all.at(-1)!.toFixed(0)} ms`,
+  );
+}
+
 async function forwarding(url: string, pid: number): Promise<void> {
   const speakers = [];
   for (let i = 0; i < PARTICIPANTS; i++) speakers.push(await speaker(url, `participant-${i}`));
@@ -100,6 +126,7 @@ async function forwarding(url: string, pid: number): Promise<void> {
 const server = await startServer();
 try {
   await joinTime(server.url);
+  await crowdJoin(server.url);
   await forwarding(server.url, server.pid);
 } finally {
   server.stop();

@@ -1,9 +1,7 @@
 import { Room, type RoomOptions } from 'livekit-client';
 
-// Both voice rooms: dynacast on, and the two-connection signalling path joined directly. The
-// single-connection path is tried first otherwise, and falling back from it needs an HTTP probe of
-// the media server that gives up after 3 s: a slow answer then fails the whole join.
-export const VOICE_ROOM_OPTIONS: RoomOptions = { dynacast: true, singlePeerConnection: false };
+// Both voice rooms: dynacast on.
+export const VOICE_ROOM_OPTIONS: RoomOptions = { dynacast: true };
 
 /**
  * A voice room without an audio context of its own. Unless it mixes through Web Audio the SDK

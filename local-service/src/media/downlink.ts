@@ -1,5 +1,6 @@
 import { SessionDescription } from '@livekit/protocol';
-import { MediaStream, RtpPacket, type RTCRtpTransceiver } from 'werift';
+import { MediaStream, type RTCRtpTransceiver } from 'werift';
+import { forwardTrack, packetsSentBy } from './forwarding';
 import type { PublishedTrack, SignalMessage } from './participant';
 import { createServerPeer, gathered } from './peerConfig';
 
@@ -8,21 +9,21 @@ interface Forwarding {
   stop: () => void;
 }
 
-/** The sending side of one forwarded packet: a copy without the publisher's header extensions. */
-function copyForSubscriber(packet: RtpPacket): RtpPacket {
-  const copy = RtpPacket.deSerialize(packet.serialize());
-  copy.header.extensions = [];
-  copy.header.extension = false;
-  return copy;
+/** How the server forwards the room's tracks to one participant, whichever connection carries them. */
+export interface Subscriptions {
+  add(track: PublishedTrack): void;
+  remove(trackSid: string): void;
+  packetsSent(): number;
+  close(): void;
 }
 
 /**
- * The subscriber connection of one participant: the server offers it one sending audio section
- * per track it hears, the stream id naming the publisher and the track ("PA_…|TR_…") so that the
- * SDK files it under the right participant. Offers go one at a time; changes made while one is
- * out are offered together once it is answered.
+ * The subscriber connection of one participant (the two-connection signalling): the server offers
+ * it one sending audio section per track it hears, the stream id naming the publisher and the track
+ * ("PA_…|TR_…") so that the SDK files it under the right participant. One offer is out at a time;
+ * changes made while it is out are offered together once it is answered.
  */
-export class Downlink {
+export class Downlink implements Subscriptions {
   readonly pc = createServerPeer();
   private readonly forwarding = new Map<string, Forwarding>();
   private offerId = 0;
@@ -32,7 +33,7 @@ export class Downlink {
 
   constructor(
     private readonly send: (message: SignalMessage) => void,
-    private readonly log: (line: string) => void,
+    private readonly failed: (what: string, error: unknown) => void,
   ) {}
 
   add(track: PublishedTrack): void {
@@ -41,15 +42,7 @@ export class Downlink {
       direction: 'sendonly',
       streams: [new MediaStream({ id: `${track.ownerSid}|${track.sid}` })],
     });
-    let sourceSsrc: number | undefined;
-    const stop = track.feed.subscribe((packet) => {
-      // A new source (the publisher republished, a relay changed hands): continue this stream's
-      // sequence numbers and timestamps from where they were rather than jump.
-      if (sourceSsrc !== undefined && packet.header.ssrc !== sourceSsrc) transceiver.sender.replaceRTP(packet.header, true);
-      sourceSsrc = packet.header.ssrc;
-      void transceiver.sender.sendRtp(copyForSubscriber(packet)).catch(() => undefined);
-    });
-    this.forwarding.set(track.sid, { transceiver, stop });
+    this.forwarding.set(track.sid, { transceiver, stop: forwardTrack(track, transceiver) });
     void this.negotiate();
   }
 
@@ -66,11 +59,16 @@ export class Downlink {
     void this.negotiate();
   }
 
-  /** The client's answer to the latest offer. */
+  /**
+   * The client's answer to the offer that is out. Clients differ in the id they answer with: the
+   * offer's own, or 0; only an answer that names an earlier offer is stale.
+   */
   async answer(description: SessionDescription): Promise<void> {
-    if (this.closed || description.id !== this.offerId) return;
+    if (this.closed || !this.offering || (description.id !== 0 && description.id !== this.offerId)) return;
     try {
       await this.pc.setRemoteDescription({ type: 'answer', sdp: description.sdp });
+    } catch (error) {
+      this.failed('the subscriber answer could not be applied', error);
     } finally {
       // Taken or refused, this offer is over: a bad answer must not hold back every later one.
       this.offering = false;
@@ -81,10 +79,9 @@ export class Downlink {
     }
   }
 
-  /** Packets sent so far, over every forwarded track. */
   packetsSent(): number {
     let sent = 0;
-    for (const { transceiver } of this.forwarding.values()) sent += (transceiver.sender as unknown as { packetCount: number }).packetCount;
+    for (const { transceiver } of this.forwarding.values()) sent += packetsSentBy(transceiver);
     return sent;
   }
 
@@ -110,7 +107,7 @@ export class Downlink {
       this.send({ case: 'offer', value: new SessionDescription({ type: 'offer', sdp: this.pc.localDescription?.sdp ?? offer.sdp, id: this.offerId }) });
     } catch (error) {
       this.offering = false;
-      this.log(`media: subscriber offer failed: ${error instanceof Error ? error.message : String(error)}`);
+      this.failed('the subscriber offer could not be made', error);
     }
   }
 }

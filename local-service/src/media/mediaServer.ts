@@ -1,8 +1,10 @@
+import { SignalResponse } from '@livekit/protocol';
 import type { WebSocket } from 'ws';
 import type { JwtRefusal } from '../realtime/jwt';
 import { MediaTokens, type MediaGrant } from './accessTokens';
 import { MediaRoom, type RoomObserver } from './mediaRoom';
 import { RoomParticipant, type PublishedTrack } from './participant';
+import type { SignalParams } from './signalParams';
 import { DisconnectReason, leaveMessage, SignalSession } from './signalSession';
 
 /** What the rest of the service decides about the media rooms. */
@@ -19,14 +21,7 @@ export interface MediaServerOptions {
   log: (line: string) => void;
 }
 
-/** Parameters of a signalling connection, from its URL. */
-export interface SignalParams {
-  token: string;
-  /** Set when the client resumes: the participant sid it had. */
-  resumeSid?: string;
-}
-
-export type Admission = { grant: MediaGrant } | { refusal: JwtRefusal | 'not granted' | 'no such participant'; detail: string };
+export type Admission = { grant: MediaGrant } | { refusal: JwtRefusal | 'not granted'; detail: string };
 
 /**
  * The media server: its rooms, created on the first join and dropped when empty, and the
@@ -43,28 +38,33 @@ export class MediaServer {
   }
 
   /** Whether a connection with these parameters may be taken, and as whom. */
-  admission(params: SignalParams): Admission {
+  admission(params: Pick<SignalParams, 'token'>): Admission {
     const grant = this.options.tokens.verify(params.token);
     if (grant === 'invalid' || grant === 'expired') return { refusal: grant, detail: grant === 'expired' ? 'the access token has expired' : 'the access token is invalid' };
     const refusal = this.options.policy.joinRefusal(grant);
     if (refusal) return { refusal: 'not granted', detail: refusal };
-    if (params.resumeSid !== undefined && !this.sessionFor(grant, params.resumeSid)) {
-      return { refusal: 'no such participant', detail: 'nothing to resume: the participant has left the room' };
-    }
     return { grant };
   }
 
-  /** A signalling connection admitted with the grant: a join, or a resume of the same participant. */
-  accept(ws: WebSocket, grant: MediaGrant, resumeSid: string | undefined): void {
-    const resumed = resumeSid === undefined ? undefined : this.sessionFor(grant, resumeSid);
-    if (resumed) {
-      resumed.resume(ws);
+  /**
+   * A signalling connection admitted with the grant: a join, or a resume of the same participant.
+   * A join of an identity already in the room replaces the earlier session there.
+   */
+  accept(ws: WebSocket, grant: MediaGrant, params: SignalParams): void {
+    if (params.resumeSid !== undefined) {
+      const resumed = this.sessionFor(grant, params.resumeSid);
+      if (resumed) resumed.resume(ws, params.offer);
+      else {
+        // Nothing to resume (the participant left, or the server lost it in a restart): the
+        // client is told to join afresh, which it does at once, rather than refused for good.
+        this.options.log(`media: ${grant.identity} has nothing to resume in ${grant.room}; told to join again`);
+        ws.send(new SignalResponse({ message: leaveMessage(DisconnectReason.STATE_MISMATCH, true) }).toBinary());
+        ws.close(1000);
+      }
       return;
     }
     const room = this.roomNamed(grant.room, true);
-    const earlier = room.byIdentity(grant.identity);
-    if (earlier?.link) earlier.link.close(leaveMessage(DisconnectReason.DUPLICATE_IDENTITY));
-    else if (earlier) room.leave(earlier);
+    this.replaceEarlier(room, grant.identity);
     const session = new SignalSession(
       ws,
       room,
@@ -74,6 +74,7 @@ export class MediaServer {
         this.sessions.delete(ended);
         this.dropIfEmpty(ended.room);
       },
+      { singlePeerConnection: params.singlePeerConnection, offer: params.offer },
     );
     this.sessions.add(session);
     this.options.log(`media: ${grant.identity} joined ${grant.room}`);
@@ -106,9 +107,7 @@ export class MediaServer {
     if (!session || fromRoom === toRoom) return false;
     const from = session.room;
     const to = this.roomNamed(toRoom, true);
-    const earlier = to.byIdentity(identity);
-    if (earlier?.link) earlier.link.close(leaveMessage(DisconnectReason.DUPLICATE_IDENTITY));
-    else if (earlier) to.leave(earlier);
+    this.replaceEarlier(to, identity);
     session.moveTo(to, token);
     this.dropIfEmpty(from);
     return true;
@@ -151,11 +150,35 @@ export class MediaServer {
     return session?.packetsForwarded() ?? 0;
   }
 
+  /**
+   * What a restart of the server's process does: every connection cut without a word, every room
+   * and participant forgotten. The clients find out as they would, and join again.
+   */
+  restart(): void {
+    for (const session of [...this.sessions]) session.cut();
+    this.sessions.clear();
+    for (const room of this.rooms.values()) room.close();
+    this.rooms.clear();
+  }
+
   /** Everyone is told the server is going away. */
   close(): void {
     for (const session of [...this.sessions]) session.close(leaveMessage(DisconnectReason.SERVER_SHUTDOWN));
     for (const room of this.rooms.values()) room.close();
     this.rooms.clear();
+  }
+
+  /**
+   * Ends the identity's place in the room, if it has one, for a newer connection to take. The room
+   * stays, even when the earlier one leaves it empty: the newcomer joins that room, not one the
+   * next joiner would never find.
+   */
+  private replaceEarlier(room: MediaRoom, identity: string): void {
+    const earlier = room.byIdentity(identity);
+    if (!earlier) return;
+    if (earlier.link) earlier.link.close(leaveMessage(DisconnectReason.DUPLICATE_IDENTITY));
+    else room.leave(earlier);
+    this.rooms.set(room.name, room);
   }
 
   private sessionFor(grant: MediaGrant, sid: string): SignalSession | undefined {

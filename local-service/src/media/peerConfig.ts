@@ -13,6 +13,9 @@ export function serverPeerConfig(): RTCPeerConnectionConfig {
   return {
     iceLite: true,
     iceServers: [],
+    // Every section on the one transport, from the first offer on: a section added while an offer
+    // is unanswered would otherwise get a transport of its own that the client never connects.
+    bundlePolicy: 'max-bundle',
     iceUseIpv4: false,
     iceUseIpv6: false,
     iceAdditionalHostAddresses: ['127.0.0.1'],

@@ -22,15 +22,17 @@ import {
   TrickleRequest,
   Codec,
   type AddTrackRequest,
+  type SessionDescription,
 } from '@livekit/protocol';
 import type { RawData, WebSocket } from 'ws';
 import type { RTCPeerConnection } from 'werift';
-import { Downlink } from './downlink';
+import { Downlink, type Subscriptions } from './downlink';
 import type { MediaRoom } from './mediaRoom';
 import { PacketFeed } from './packetFeed';
 import { newSid, trackInfo, type ParticipantLink, type PublishedTrack, type RoomParticipant, type SignalMessage } from './participant';
-import { Uplink } from './uplink';
+import { SectionDownlink } from './sectionDownlink';
 import { sendingMids } from './sdpTracks';
+import { Uplink } from './uplink';
 
 export const PING_INTERVAL_SECONDS = 5;
 export const PING_TIMEOUT_SECONDS = 15;
@@ -60,17 +62,28 @@ const roomInfo = (room: MediaRoom, numParticipants: number) =>
 
 const serverInfo = () => new ServerInfo({ edition: ServerInfo_Edition.Standard, version: '1.9.0', protocol: PROTOCOL_VERSION, nodeId: 'local-service' });
 
+/** How a client joins: which signalling it speaks, and the offer it sent with its join, if any. */
+export interface JoinShape {
+  /** One peer connection for publishing and hearing (the newer signalling), else two. */
+  singlePeerConnection: boolean;
+  offer?: SessionDescription;
+}
+
 /**
- * One participant's signalling: the WebSocket it joined (or resumed) on, its two peer connections
- * and the state machine of the client's requests. A request that cannot be decoded ends this
- * connection only; the participant then stays in its room for the resume window like any dropped
- * connection, and nobody else is touched.
+ * One participant's signalling: the WebSocket it joined (or resumed) on, its peer connections (one
+ * the client offers on, and with the two-connection signalling one the server offers on) and the
+ * state machine of the client's requests. A request that cannot be decoded ends this connection
+ * only; the participant then stays in its room for the resume window like any dropped connection,
+ * and nobody else is touched. A negotiation that fails is not left hanging: the client is told to
+ * join again.
  */
 export class SignalSession implements ParticipantLink {
   readonly participant: RoomParticipant;
   private ws: WebSocket | undefined;
   private readonly uplink: Uplink;
-  private readonly downlink: Downlink;
+  private readonly downlink: Subscriptions;
+  /** The connection the server offers on, with the two-connection signalling. */
+  private readonly subscriberPeer: Downlink | undefined;
   private silenceTimer: NodeJS.Timeout | undefined;
   private graceTimer: NodeJS.Timeout | undefined;
   private ended = false;
@@ -83,14 +96,23 @@ export class SignalSession implements ParticipantLink {
     makeParticipant: (link: ParticipantLink) => RoomParticipant,
     private readonly log: (line: string) => void,
     private readonly removed: (session: SignalSession) => void,
+    shape: JoinShape,
   ) {
     this.room = room;
     this.participant = makeParticipant(this);
     const send = (message: SignalMessage) => this.send(message);
+    const failed = (what: string, error: unknown) => this.negotiationFailed(what, error);
     this.uplink = new Uplink(send);
-    this.downlink = new Downlink(send, log);
     this.trickleFrom(this.uplink.pc, SignalTarget.PUBLISHER);
-    this.trickleFrom(this.downlink.pc, SignalTarget.SUBSCRIBER);
+    if (shape.singlePeerConnection) {
+      const sections = new SectionDownlink(this.uplink.pc, send);
+      this.uplink.hooks = sections;
+      this.downlink = sections;
+    } else {
+      this.subscriberPeer = new Downlink(send, failed);
+      this.trickleFrom(this.subscriberPeer.pc, SignalTarget.SUBSCRIBER);
+      this.downlink = this.subscriberPeer;
+    }
     this.attach(ws);
     this.send({
       case: 'join',
@@ -108,16 +130,18 @@ export class SignalSession implements ParticipantLink {
       }),
     });
     room.admit(this.participant);
+    if (shape.offer) void this.takeOffer(shape.offer);
   }
 
   /** The same participant's client again after its signalling dropped. */
-  resume(ws: WebSocket): void {
+  resume(ws: WebSocket, offer?: SessionDescription): void {
     clearTimeout(this.graceTimer);
     this.graceTimer = undefined;
     this.ws?.terminate();
     this.attach(ws);
     this.send({ case: 'reconnect', value: new ReconnectResponse({ iceServers: [], serverInfo: serverInfo() }) });
     this.log(`media: ${this.participant.identity} resumed in ${this.room.name}`);
+    if (offer) void this.takeOffer(offer);
   }
 
   /**
@@ -181,6 +205,17 @@ export class SignalSession implements ParticipantLink {
     this.removed(this);
   }
 
+  /** Ends the connection and its peer connections at once, as a server that died would, telling nobody. */
+  cut(): void {
+    this.ended = true;
+    clearTimeout(this.graceTimer);
+    clearTimeout(this.silenceTimer);
+    this.uplink.close();
+    this.downlink.close();
+    this.ws?.terminate();
+    this.ws = undefined;
+  }
+
   /** Packets sent to this participant so far. */
   packetsForwarded(): number {
     return this.downlink.packetsSent();
@@ -239,24 +274,10 @@ export class SignalSession implements ParticipantLink {
     }
     const message = request.message;
     switch (message.case) {
-      case 'offer': {
-        const placed = await this.uplink.offer(message.value);
-        for (const pending of placed) {
-          const track = this.pendingTracks.get(pending.cid);
-          if (!track) continue;
-          track.mid = pending.mid ?? '';
-          this.pendingTracks.delete(pending.cid);
-          if (!this.ended) this.room.publish(this.participant, track);
-        }
-        // A track the client unpublished leaves its section without sending: it ends for everyone.
-        const sending = sendingMids(message.value.sdp);
-        for (const [trackSid, track] of [...this.participant.tracks]) {
-          if (track.mid && !sending.has(track.mid)) this.room.unpublish(this.participant, trackSid);
-        }
-        return;
-      }
+      case 'offer':
+        return this.takeOffer(message.value);
       case 'answer':
-        return this.downlink.answer(message.value);
+        return this.subscriberPeer?.answer(message.value);
       case 'trickle':
         // The server is ICE-lite: the client's checks find it; its candidates are not needed.
         return;
@@ -298,6 +319,37 @@ export class SignalSession implements ParticipantLink {
   }
 
   private readonly pendingTracks = new Map<string, PublishedTrack>();
+
+  private async takeOffer(offer: SessionDescription): Promise<void> {
+    let placed;
+    try {
+      placed = await this.uplink.offer(offer);
+    } catch (error) {
+      return this.negotiationFailed('the offer could not be answered', error);
+    }
+    for (const pending of placed) {
+      const track = this.pendingTracks.get(pending.cid);
+      if (!track) continue;
+      track.mid = pending.mid ?? '';
+      this.pendingTracks.delete(pending.cid);
+      if (!this.ended) this.room.publish(this.participant, track);
+    }
+    // A track the client unpublished leaves its section without sending: it ends for everyone.
+    const sending = sendingMids(offer.sdp);
+    for (const [trackSid, track] of [...this.participant.tracks]) {
+      if (track.mid && !sending.has(track.mid)) this.room.unpublish(this.participant, trackSid);
+    }
+  }
+
+  /**
+   * A peer connection whose negotiation failed would stay silent for good: the client is told to
+   * join again from scratch, which replaces this session.
+   */
+  private negotiationFailed(what: string, error: unknown): void {
+    if (this.ended) return;
+    this.log(`media: ${what} for ${this.participant.identity} in ${this.room.name}: ${error instanceof Error ? error.message : String(error)}`);
+    this.send(leaveMessage(DisconnectReason.MEDIA_FAILURE, true));
+  }
 
   private addTrack(request: AddTrackRequest): void {
     if (!this.participant.canPublish) {

@@ -1,5 +1,6 @@
 import { SessionDescription } from '@livekit/protocol';
 import { RTP_EXTENSION_URI, type RtpPacket } from 'werift';
+import { completeAnswer, takeableOffer } from './offerSections';
 import type { SignalMessage } from './participant';
 import { createServerPeer, gathered } from './peerConfig';
 import { midsByTrackId } from './sdpTracks';
@@ -11,17 +12,27 @@ export interface PendingTrack {
   onPacket(packet: RtpPacket, dbov: number | undefined): void;
 }
 
+/** What else answers on this connection: forwarding placed in the client's sections, if any. */
+export interface AnswerHooks {
+  /** Between taking the offer and answering: answers the answer's mid → track sid map. */
+  beforeAnswer(): Record<string, string>;
+  afterAnswer(): void;
+}
+
 /**
- * The publisher connection of one participant: the client offers, the server answers (accepting
- * its data channels too), and each received track is tied to the publish request whose track id
- * its section's `a=msid` names — never by the order tracks arrive in.
+ * The connection the client offers on (its publisher connection, or its only one): the server
+ * answers every offer, one at a time in the order they came, rejecting the sections it does not
+ * take. Each received track is tied to the publish request whose track id its section's `a=msid`
+ * names — never by the order tracks arrive in.
  */
 export class Uplink {
   readonly pc = createServerPeer();
   private readonly pending = new Map<string, PendingTrack>();
   /** The request each media section carries now, by its mid. */
   private readonly placed = new Map<string, PendingTrack>();
+  private answering: Promise<unknown> = Promise.resolve();
   private closed = false;
+  hooks: AnswerHooks | undefined;
 
   constructor(private readonly send: (message: SignalMessage) => void) {
     // Packets go to the request placed in their section (by mid), looked up per packet. A browser
@@ -39,12 +50,20 @@ export class Uplink {
     this.pending.set(track.cid, track);
   }
 
-  forget(cid: string): void {
-    this.pending.delete(cid);
+  /** Answers the client's offer once every earlier one is answered; resolves with the requests whose sections it now carries. */
+  offer(description: SessionDescription): Promise<PendingTrack[]> {
+    const answered = this.answering.then(() => this.answer(description));
+    this.answering = answered.catch(() => undefined);
+    return answered;
   }
 
-  /** Answers the client's offer; answers the requests whose sections it now carries. */
-  async offer(description: SessionDescription): Promise<PendingTrack[]> {
+  close(): void {
+    this.closed = true;
+    void this.pc.close();
+  }
+
+  private async answer(description: SessionDescription): Promise<PendingTrack[]> {
+    if (this.closed) return [];
     const mids = midsByTrackId(description.sdp);
     const placed: PendingTrack[] = [];
     for (const track of this.pending.values()) {
@@ -55,18 +74,19 @@ export class Uplink {
         placed.push(track);
       }
     }
-    await this.pc.setRemoteDescription({ type: 'offer', sdp: description.sdp });
+    const offer = takeableOffer(description.sdp);
+    await this.pc.setRemoteDescription({ type: 'offer', sdp: offer.sdp });
+    const midToTrackId = this.hooks?.beforeAnswer() ?? {};
     const answer = await this.pc.createAnswer();
     await this.pc.setLocalDescription(answer);
+    // werift recycles a section answered inactive for the next section an offer adds, as an
+    // offerer may; here the client still has that section, and the next answer would lack it.
+    for (const transceiver of this.pc.getTransceivers()) transceiver.usedForSender = true;
     await gathered(this.pc);
-    if (!this.closed) {
-      this.send({ case: 'answer', value: new SessionDescription({ type: 'answer', sdp: this.pc.localDescription?.sdp ?? answer.sdp, id: description.id }) });
-    }
+    if (this.closed) return placed;
+    const sdp = completeAnswer(description.sdp, this.pc.localDescription?.sdp ?? answer.sdp, offer.refused);
+    this.send({ case: 'answer', value: new SessionDescription({ type: 'answer', sdp, id: description.id, midToTrackId }) });
+    this.hooks?.afterAnswer();
     return placed;
-  }
-
-  close(): void {
-    this.closed = true;
-    void this.pc.close();
   }
 }

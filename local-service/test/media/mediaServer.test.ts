@@ -1,6 +1,20 @@
-import { DisconnectReason, ParticipantInfo_State } from '@livekit/protocol';
+import { gzipSync } from 'node:zlib';
+import {
+  DisconnectReason,
+  JoinRequest,
+  LeaveRequest,
+  LeaveRequest_Action,
+  ParticipantInfo_State,
+  SessionDescription,
+  SignalRequest,
+  SignalResponse,
+  WrappedJoinRequest,
+  WrappedJoinRequest_Compression,
+} from '@livekit/protocol';
+import { RTCPeerConnection } from 'werift';
 import { describe, expect, test } from 'vitest';
 import WebSocket from 'ws';
+import { serverPeerConfig } from '../../src/media/peerConfig';
 import { audioPacket, SignalClient } from './signalClient';
 import { useMediaServer } from './mediaHarness';
 
@@ -17,6 +31,14 @@ async function pair(room = ROOM) {
   const aliceJoin = await alice.join();
   const bobJoin = await bob.join();
   return { alice, bob, aliceSid: aliceJoin.participant!.sid, bobSid: bobJoin.participant!.sid, bobJoin };
+}
+
+async function until(check: () => boolean, timeoutMs = 10_000): Promise<void> {
+  const deadline = Date.now() + timeoutMs;
+  while (!check()) {
+    if (Date.now() > deadline) throw new Error('timed out');
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 // Peer connections take their time on a busy machine.
@@ -163,7 +185,7 @@ describe('media server signalling', { timeout: 60_000 }, () => {
     await Promise.all([alice.close(), bob.close()]);
   });
 
-  test('a malformed request closes that connection only; the newer single-connection path is unknown', async () => {
+  test('a malformed request closes that connection only', async () => {
     const { alice, bob } = await pair();
     bob.ws.send(Buffer.from([0xff, 0xff, 0xff, 0x07]));
     await bob.until('closed', () => bob.closed);
@@ -172,17 +194,131 @@ describe('media server signalling', { timeout: 60_000 }, () => {
     alice.ping();
     await alice.until('alice still served', () => alice.last('pongResp'));
     expect(alice.closed).toBeUndefined();
-
-    const v1 = await fetch(`${env.listener.url.replace('ws', 'http')}/rtc/v1/validate`);
-    expect(v1.status).toBe(404);
-    await expect(
-      new Promise((resolve, reject) => {
-        const ws = new WebSocket(`${env.listener.url}/rtc/v1?access_token=${env.token('alice', ROOM)}`);
-        ws.once('open', resolve);
-        ws.once('unexpected-response', (_req, res) => reject(new Error(String(res.statusCode))));
-      }),
-    ).rejects.toThrow('404');
     await Promise.all([alice.close(), bob.close()]);
+  });
+
+  const joinRequest = (offer?: string) =>
+    Buffer.from(
+      new WrappedJoinRequest({
+        compression: WrappedJoinRequest_Compression.GZIP,
+        joinRequest: gzipSync(new JoinRequest({ publisherOffer: offer === undefined ? undefined : new SessionDescription({ type: 'offer', sdp: offer, id: 1 }) }).toBinary()),
+      }).toBinary(),
+    ).toString('base64url');
+  test.each([
+    ['/rtc', 'query', ''],
+    ['/rtc', 'header', ''],
+    ['/rtc/v1', 'query', `&join_request=${joinRequest()}`],
+    ['/rtc/v1', 'header', `&join_request=${joinRequest()}`],
+  ])('signalling on %s with the token in the %s: validated, then joined', async (path, placement, extra) => {
+    const room = `${ROOM}5`;
+    const token = env.token('carol', room);
+    const http = env.listener.url.replace('ws', 'http');
+    const query = placement === 'query' ? `?access_token=${token}${extra}` : `?${extra.slice(1)}`;
+    const headers = placement === 'header' ? { Authorization: `Bearer ${token}` } : undefined;
+    expect((await fetch(`${http}${path}/validate${query}`, { headers })).status).toBe(200);
+    expect((await fetch(`${http}${path}/validate${query.replace(token, 'x')}`, { headers: placement === 'header' ? { Authorization: 'Bearer x' } : undefined })).status).toBe(401);
+    const ws = new WebSocket(`${env.listener.url}${path}${query}`, { headers });
+    const first = await new Promise<SignalResponse>((resolve, reject) => {
+      ws.once('message', (data) => resolve(SignalResponse.fromBinary(new Uint8Array(data as Buffer))));
+      ws.once('unexpected-response', (_req, res) => reject(new Error(`refused: ${res.statusCode}`)));
+    });
+    expect(first.message.case).toBe('join');
+    ws.send(new SignalRequest({ message: { case: 'leave', value: new LeaveRequest({}) } }).toBinary());
+    ws.close();
+    await until(() => env.server.participants(room).length === 0);
+  });
+
+  test('an unreadable join request on the single-connection path is a 400', async () => {
+    const http = env.listener.url.replace('ws', 'http');
+    expect((await fetch(`${http}/rtc/v1/validate?access_token=${env.token('carol', ROOM)}&join_request=AAAA`)).status).toBe(400);
+  });
+
+  test('the offer sent with a join is answered after the join, every section answered, those the server does not take inactive', async () => {
+    // A client's offer: its data channel and a receiving audio section (as werift writes them), and a video section.
+    const peer = new RTCPeerConnection({ ...serverPeerConfig(), iceLite: false });
+    peer.createDataChannel('_reliable');
+    peer.addTransceiver('audio', { direction: 'recvonly' });
+    const offer = await peer.createOffer();
+    await peer.setLocalDescription(offer);
+    const mid = 'v';
+    const video = ['m=video 9 UDP/TLS/RTP/SAVPF 96', 'c=IN IP4 0.0.0.0', `a=mid:${mid}`, 'a=recvonly', 'a=rtpmap:96 VP8/90000', 'a=rtcp-mux'].join('\r\n');
+    const sdp = `${peer.localDescription!.sdp.trimEnd()}\r\n${video}\r\n`.replace(/^a=group:BUNDLE (.*)$/m, `a=group:BUNDLE $1 ${mid}`);
+    const room = `${ROOM}6`;
+    const ws = new WebSocket(`${env.listener.url}/rtc/v1?access_token=${env.token('dave', room)}&join_request=${joinRequest(sdp)}`);
+    const replies: SignalResponse[] = [];
+    ws.on('message', (data) => replies.push(SignalResponse.fromBinary(new Uint8Array(data as Buffer))));
+    await until(() => replies.some((reply) => reply.message.case === 'answer'));
+    expect(replies[0].message.case).toBe('join');
+    const answer = replies.find((reply) => reply.message.case === 'answer')!.message.value as SessionDescription;
+    expect(answer.id).toBe(1);
+    expect(answer.sdp.match(/^m=\S+/gm)).toEqual(sdp.match(/^m=\S+/gm));
+    expect(answer.sdp).toMatch(/^m=video 9 UDP\/TLS\/RTP\/SAVPF 96$/m);
+    expect(answer.sdp.split(/\r\nm=/).find((section) => section.includes(`a=mid:${mid}\r\n`))).toMatch(/^a=inactive$/m);
+    ws.send(new SignalRequest({ message: { case: 'leave', value: new LeaveRequest({}) } }).toBinary());
+    ws.close();
+    await peer.close();
+    await until(() => env.server.participants(room).length === 0);
+  });
+
+  test('a subscriber that answers with id 0 is taken at its word, and hears', async () => {
+    const alice = await SignalClient.connect(env.listener.url, env.token('alice', OTHER_ROOM));
+    const bob = await SignalClient.connect(env.listener.url, env.token('bob', OTHER_ROOM));
+    bob.answersWithoutId = true;
+    const aliceSid = (await alice.join()).participant!.sid;
+    await bob.join();
+    const { track, sid } = await alice.publishMicrophone();
+    await bob.until('subscriber connected', () => bob.subscriber.connectionState === 'connected');
+    const steady = setInterval(() => track.writeRtp(audioPacket(2222)), 20);
+    await bob.until('packets', () => (bob.heard.get(`${aliceSid}|${sid}`)?.length ?? 0) > 5, 40_000).finally(() => clearInterval(steady));
+    await Promise.all([alice.close(), bob.close()]);
+  });
+
+  test('a join under an identity already in the room replaces it in that same room, where the next joiner finds it', async () => {
+    const room = `${ROOM}7`;
+    const first = await SignalClient.connect(env.listener.url, env.token('alice', room));
+    const roomSid = (await first.join()).room!.sid;
+    const again = await SignalClient.connect(env.listener.url, env.token('alice', room));
+    const rejoined = await again.join();
+    await first.until('the first told why', () => first.last('leave'));
+    expect(first.last('leave')?.reason).toBe(DisconnectReason.DUPLICATE_IDENTITY);
+    expect(rejoined.room?.sid).toBe(roomSid);
+    const bob = await SignalClient.connect(env.listener.url, env.token('bob', room));
+    const bobJoin = await bob.join();
+    expect(bobJoin.room?.sid).toBe(roomSid);
+    expect(bobJoin.otherParticipants.map((p) => [p.identity, p.sid])).toEqual([['alice', rejoined.participant!.sid]]);
+    await Promise.all([first.close(), again.close(), bob.close()]);
+  });
+
+  test('a move into a room where the identity already is replaces it there, and the room stays', async () => {
+    const from = `${ROOM}8`;
+    const to = `${ROOM}9`;
+    const mover = await SignalClient.connect(env.listener.url, env.token('alice', from));
+    await mover.join();
+    const stay = await SignalClient.connect(env.listener.url, env.token('alice', to));
+    await stay.join();
+    expect(env.server.move(from, 'alice', to, env.token('alice', to))).toBe(true);
+    await mover.until('moved', () => mover.last('roomMoved'));
+    expect(env.server.roomNames()).toContain(to);
+    expect(env.server.participants(to).map((p) => p.identity)).toEqual(['alice']);
+    const bob = await SignalClient.connect(env.listener.url, env.token('bob', to));
+    expect((await bob.join()).otherParticipants.map((p) => p.identity)).toEqual(['alice']);
+    await Promise.all([mover.close(), stay.close(), bob.close()]);
+  });
+
+  test('a restart cuts every connection without a leave and forgets every room; a resume after it is told to join again', async () => {
+    const room = `${ROOM}4`;
+    const alice = await SignalClient.connect(env.listener.url, env.token('alice', room));
+    const aliceSid = (await alice.join()).participant!.sid;
+    env.server.restart();
+    await alice.until('cut', () => alice.closed);
+    expect(alice.last('leave')).toBeUndefined();
+    expect(env.server.roomNames()).not.toContain(room);
+    const resume = await SignalClient.connect(env.listener.url, env.token('alice', room), `&reconnect=1&sid=${aliceSid}`);
+    await resume.until('told to join again', () => resume.last('leave'));
+    const again = await SignalClient.connect(env.listener.url, env.token('alice', room));
+    await again.join();
+    expect(env.server.participants(room).map((p) => p.identity)).toEqual(['alice']);
+    await Promise.all([alice.close(), resume.close(), again.close()]);
   });
 
   test('after its signalling dropped, a participant resumes with its sid and keeps its place', async () => {
@@ -193,8 +329,10 @@ describe('media server signalling', { timeout: 60_000 }, () => {
     await again.until('reconnect', () => again.last('reconnect'));
     expect(updatesOf(alice, 'bob').some((p) => p.sid === bobSid && p.state === ParticipantInfo_State.DISCONNECTED)).toBe(false);
     expect(env.server.participants(ROOM).find((p) => p.identity === 'bob')?.sid).toBe(bobSid);
-    // An unknown sid has nothing to resume.
-    await expect(SignalClient.connect(env.listener.url, env.token('bob', ROOM), '&reconnect=1&sid=PA_gone')).rejects.toThrow('refused: 401');
-    await Promise.all([alice.close(), bob.close(), again.close()]);
+    // An unknown sid has nothing to resume: the client is told to join afresh.
+    const lost = await SignalClient.connect(env.listener.url, env.token('bob', ROOM), '&reconnect=1&sid=PA_gone');
+    const leave = await lost.until('told to join again', () => lost.last('leave'));
+    expect(leave).toMatchObject({ action: LeaveRequest_Action.RECONNECT, canReconnect: true });
+    await Promise.all([alice.close(), bob.close(), again.close(), lost.close()]);
   });
 });

@@ -36,6 +36,8 @@ export class SignalClient {
   // Offers are answered one after another, as a browser does.
   private offers = Promise.resolve();
   closed: { code: number } | undefined;
+  /** Answers the server's offers with id 0, as some SDKs do, instead of the offer's id. */
+  answersWithoutId = false;
 
   private constructor(readonly ws: WebSocket) {
     ws.on('message', (data) => {
@@ -156,7 +158,7 @@ export class SignalClient {
     await this.subscriber.setRemoteDescription({ type: 'offer', sdp: offer.sdp });
     const answer = await this.subscriber.createAnswer();
     await this.subscriber.setLocalDescription(answer);
-    this.send({ case: 'answer', value: new SessionDescription({ type: 'answer', sdp: this.subscriber.localDescription!.sdp, id: offer.id }) });
+    this.send({ case: 'answer', value: new SessionDescription({ type: 'answer', sdp: this.subscriber.localDescription!.sdp, id: this.answersWithoutId ? 0 : offer.id }) });
   }
 
   private wake(): void {
