@@ -25,15 +25,24 @@ export function lastChannelPath(serverId: string, channels: readonly ServerChann
   return channel.children?.some((room) => room.id === roomId) ? `${channelId}/${roomId}` : channelId;
 }
 
+// Each load of a server's channels is numbered: only the newest may fill the store, so an answer
+// for a server the user has already left never lands under another server's page.
+let loads = 0;
+let refreshes = 0;
+let heldServerId: string | null = null;
+
 /** Fills the channel store with the server's channels, connects its voice presence, and opens a channel when none is named. */
 export async function serverLoader({ params }: Pick<LoaderFunctionArgs, 'params'>): Promise<ServerChannel[]> {
   const serverId = params.serverId ?? '';
+  const load = ++loads;
   let channels: ServerChannel[] = [];
   try {
     channels = await listServerChannels(serverId);
   } catch (error) {
     console.error('list_channels failed', error);
   }
+  if (load !== loads) return channels;
+  heldServerId = serverId;
   useChannelsStore.getState().replaceAll(channels);
   void connectVoicePresence(serverId).catch((error: unknown) => console.error('connectVoicePresence failed', error));
   void connectGlobalVoice(serverId).catch((error: unknown) => console.error('connectGlobalVoice failed', error));
@@ -42,4 +51,17 @@ export async function serverLoader({ params }: Pick<LoaderFunctionArgs, 'params'
     if (path) throw redirect(`/${serverId}/${path}`);
   }
   return channels;
+}
+
+/**
+ * Takes the held server's channel list again (another member changed it). Nothing for a server
+ * that is not held; an answer overtaken by a load or a newer refresh is dropped.
+ */
+export async function refreshServerChannels(serverId: string): Promise<void> {
+  if (serverId !== heldServerId) return;
+  const load = loads;
+  const refresh = ++refreshes;
+  const channels = await listServerChannels(serverId);
+  if (load !== loads || refresh !== refreshes || serverId !== heldServerId) return;
+  useChannelsStore.getState().replaceAll(channels);
 }
