@@ -11,14 +11,15 @@ import {
   setEventsSeenUser,
 } from './serverEvents';
 import { markServerLeft, onServerLeft } from './serverMemberships';
+import { refreshServerChannels } from './serverRoute';
 import { applyOwnMemberUpdate, fetchServer, loadMyServers } from './serversApi';
 import { resetVoicePresenceOnSignOut } from './voicePresence';
-
 
 /** Hands the servers feature's operations to the realtime layer, the loaders and start-up. */
 provideRealtimeNeighbours({
   loadMyServers,
   fetchServer,
+  refreshServerChannels,
   markServerLeft,
   onServerMemberUpdated,
   onServerMemberRemoved,

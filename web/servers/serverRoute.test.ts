@@ -3,7 +3,7 @@ import { useChannelsStore, type ServerChannel } from '../data/stores/useChannels
 import { fakeBridge } from '../platform/testing/fakeBridge';
 import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { ChannelType } from './channels';
-import { lastChannelPath, refreshServerChannels, serverLoader, serverShouldRevalidate } from './serverRoute';
+import { lastChannelPath, pathLeavingRemovedPlace, refreshServerChannels, serverLoader, serverShouldRevalidate } from './serverRoute';
 import { holdApi, settle } from './testing/heldApi';
 
 vi.mock('../data/realtime/voicePresenceSubscription', () => ({ addVoicePresenceListener: vi.fn(), subscribeVoicePresence: vi.fn() }));
@@ -38,6 +38,22 @@ describe('lastChannelPath', () => {
   it('gives nothing for a server without channels', () => {
     remember('c1');
     expect(lastChannelPath('s', [])).toBeUndefined();
+  });
+});
+
+describe('pathLeavingRemovedPlace', () => {
+  it.each([
+    ['an open channel that is there', 'c2', undefined, undefined],
+    ['an open room that is there', 'c1', 'r1', undefined],
+    ['a deleted room', 'c1', 'r9', 'c1'],
+    ['a deleted channel: the first one the list shows', 'c9', undefined, 'c1'],
+    ['the channel of a deleted room', 'c9', 'r1', 'c1'],
+  ])('%s', (_case, channelId, roomId, path) => {
+    expect(pathLeavingRemovedPlace(channels, channelId, roomId)).toBe(path);
+  });
+
+  it('leaves for the bare server address when no channel is left', () => {
+    expect(pathLeavingRemovedPlace([], 'c1')).toBe('');
   });
 });
 

@@ -25,6 +25,17 @@ export function lastChannelPath(serverId: string, channels: readonly ServerChann
   return channel.children?.some((room) => room.id === roomId) ? `${channelId}/${roomId}` : channelId;
 }
 
+/**
+ * Where to go once the open channel or room is no longer among the server's channels: a gone room
+ * leaves for its channel, a gone channel for the server's first one ("" when none is left).
+ * Nothing while the place is there.
+ */
+export function pathLeavingRemovedPlace(channels: readonly ServerChannel[], channelId: string, roomId?: string): string | undefined {
+  const channel = channels.find((held) => held.id === channelId);
+  if (channel) return !roomId || channel.children?.some((room) => room.id === roomId) ? undefined : channel.id;
+  return (channels.find((held) => !isGroupVoiceChannel(held)) ?? channels[0])?.id ?? '';
+}
+
 // Each load of a server's channels is numbered: only the newest may fill the store, so an answer
 // for a server the user has already left never lands under another server's page.
 let loads = 0;

@@ -1,4 +1,4 @@
-import { useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import { Outlet, useMatches, useNavigate, useParams } from 'react-router';
 import { useTranslation } from 'react-i18next';
 import { CurrentUserPanelHeader } from '../../account/CurrentUserPanelHeader';
@@ -15,6 +15,7 @@ import { RightPanel } from '../../ui/layout/RightPanel';
 import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { useLayersStore } from '../../ui/modal';
 import { ScreenHeader, ScreenStack } from '../../ui/panels';
+import { Toast } from '../../ui/toast';
 import { isChannelLocked } from '../channels';
 import { ChannelList, RoomList } from '../channelList/ChannelList';
 import { CollapseAllChannelsButton } from '../channelList/CollapseAllChannelsButton';
@@ -24,7 +25,7 @@ import { openCreateChannel } from '../channelForms';
 import { ServerEventsPanel } from '../events/ServerEventsPanel';
 import { listMembers } from '../members';
 import { useUpcomingServerEvents } from '../serverEvents';
-import { lastChannelPath } from '../serverRoute';
+import { lastChannelPath, pathLeavingRemovedPlace } from '../serverRoute';
 import { useServer } from '../useMyServers';
 import { refreshVoicePresence } from '../voicePresence';
 import { CallButton, ChannelVoiceUsers, ComposerBar, GlobalVoiceBlock, GroupVoiceBlock, VoiceStatusBar } from '../../voice';
@@ -62,6 +63,25 @@ function useLockedIds(): string[] {
   );
 }
 
+/** Where the open place's removal leads; nothing while it exists, or while the store holds another server's channels. */
+function useRemovedPlaceExit(serverId: string, channelId: string | undefined, roomId: string | undefined): string | undefined {
+  return useChannelsStore((state) => {
+    const channels = state.ids.map((id) => state.byId[id]);
+    if (!channelId || channels[0]?.server_id !== serverId) return undefined;
+    return pathLeavingRemovedPlace(channels, channelId, roomId);
+  });
+}
+
+/** The right-panel screen another part asked for (a server-event notification), taken as it comes. */
+function useRequestedScreen(serverId: string, open: (screen: Screen) => void): void {
+  const pending = useServerScreenRequestStore((state) => (state.serverId === serverId ? state.screen : null));
+  useEffect(() => {
+    if (pending === null) return;
+    const requested = useServerScreenRequestStore.getState().consume(serverId);
+    if (requested === 'members' || requested === 'events') open(requested);
+  }, [serverId, pending, open]);
+}
+
 const callButton = (channel: ServerChannel, visible: boolean) => <ChannelCallButton channelId={channel.id} visible={visible} />;
 
 /** Opens the server's settings; their screens load on the first opening, not with the server page. */
@@ -89,16 +109,26 @@ export function ServerPage() {
   const canHandleRequests = hasPermission(server?.permissions, Permission.ManageJoinRequests);
   const hasJoinRequests = useHasJoinRequests(serverId, canHandleRequests);
   const [screen, setScreen] = useState<Screen>('root');
+  const [placeRemoved, setPlaceRemoved] = useState(false);
+  const closePlaceRemoved = useCallback(() => setPlaceRemoved(false), []);
 
-  useEffect(() => setScreen('root'), [serverId, rightPanelRendered]);
-
+  useEffect(() => setScreen('root'), [serverId]);
   useEffect(() => {
-    const requested = useServerScreenRequestStore.getState().consume(serverId);
-    if (requested === 'members' || requested === 'events') {
-      useUserSettingsStore.getState().setRightPanelRendered(true);
-      setScreen(requested);
-    }
-  }, [serverId]);
+    if (!rightPanelRendered) setScreen('root');
+  }, [rightPanelRendered]);
+
+  const openScreen = useCallback((requested: Screen) => {
+    useUserSettingsStore.getState().setRightPanelRendered(true);
+    setScreen(requested);
+  }, []);
+  useRequestedScreen(serverId, openScreen);
+
+  const removedPlaceExit = useRemovedPlaceExit(serverId, channelId, roomId);
+  useEffect(() => {
+    if (removedPlaceExit === undefined) return;
+    setPlaceRemoved(true);
+    void navigate(removedPlaceExit ? `/${serverId}/${removedPlaceExit}` : `/${serverId}`, { replace: true });
+  }, [removedPlaceExit, serverId, navigate]);
 
   const openId = roomId ?? channelId;
   const openLockedId = openId && lockedIds.includes(openId) ? openId : null;
@@ -123,7 +153,16 @@ export function ServerPage() {
     if (members.loadedServerId !== serverId) listMembers(serverId).catch((error: unknown) => console.error('listMembers failed', error));
   }, [serverId]);
 
-  if (!hasChannels) return <NoChannelsZeroState />;
+  const placeRemovedNotice = (
+    <Toast open={placeRemoved} message={t('serverPanel.openChannelDeleted')} durationMs={4000} onClose={closePlaceRemoved} />
+  );
+  if (!hasChannels)
+    return (
+      <>
+        <NoChannelsZeroState />
+        {placeRemovedNotice}
+      </>
+    );
 
   const openInvite = () =>
     useLayersStore.getState().show(<InviteModalStub />, { title: t('serverPanel.invite'), closeOnOverlayClick: true, closeOnEsc: true });
@@ -162,7 +201,6 @@ export function ServerPage() {
                 iconName="switch"
                 content={t('channelList.serverSettings')}
                 indicator={hasJoinRequests}
-                disabled={!canHandleRequests}
                 onClick={() => openServerSettings(serverId)}
               />
             </>
@@ -216,6 +254,7 @@ export function ServerPage() {
           <LazyMessageComposer />
         </ComposerBar>
       </MainPanel>
+      {placeRemovedNotice}
     </>
   );
 }

@@ -520,6 +520,7 @@ export const en: TranslationResources = {
     membersError: 'Could not load members',
     retry: 'Refresh',
     back: 'Back',
+    openChannelDeleted: 'The channel you had open was deleted',
     roles: {
       owner: 'Owner',
       admin: 'Administrator',

@@ -539,6 +539,7 @@ export const ru = {
     membersError: 'Не удалось загрузить участников',
     retry: 'Обновить',
     back: 'Назад',
+    openChannelDeleted: 'Канал, который был открыт, удалён',
     roles: {
       owner: 'Владелец',
       admin: 'Администратор',
