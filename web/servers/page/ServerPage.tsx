@@ -241,6 +241,7 @@ export function ServerPage() {
                       onOpenEvents={() => setScreen('events')}
                       onInvite={openInvite}
                       onOpenSettings={() => openServerSettings(serverId)}
+                      onAddCover={() => openServerSettings(serverId)}
                     />
                   ),
                   members: <ServerMembersList serverId={serverId} onInvite={openInvite} />,
