@@ -136,16 +136,17 @@ describe('servers and channels', () => {
     const channelPath = await path();
 
     await asAlice('PATCH', `${VORN}/members/${BOB_ID}/role`, { role: 2 });
+    await panel.getByRole('link', { name: 'На страницу сервера' }).click();
+    await expect.poll(path).toBe(`/servers/${DEMO_SERVER_ID}`);
+    await page.goBack();
+    await expect.poll(path).toBe(channelPath);
+
+    // Back on the server, the panel reads the server again: Bob now manages it.
     await panel.getByRole('button', { name: 'Добавить обложку' }).click();
     const settings = page.getByRole('dialog').filter({ hasText: 'Настройки сервера' });
     await settings.waitFor();
     await page.keyboard.press('Escape');
     await settings.waitFor({ state: 'detached' });
-
-    await panel.getByRole('link', { name: 'На страницу сервера' }).click();
-    await expect.poll(path).toBe(`/servers/${DEMO_SERVER_ID}`);
-    await page.goBack();
-    await expect.poll(path).toBe(channelPath);
   });
 
   test("a renamed server shows after the reconnection's reload; removal takes Bob home and out of the rail", async () => {
