@@ -59,6 +59,15 @@ describe('servers and channels', () => {
     await app.page.screenshot({ path: 'artifacts/e2e/servers-landing.png' });
   });
 
+  test("the channel list's server settings open for a member who handles no join requests", async () => {
+    await app.page.locator('.ChannelList').getByRole('button', { name: 'Настройки сервера' }).click();
+    const settings = app.page.getByRole('dialog').filter({ hasText: 'Настройки сервера' });
+    await settings.getByRole('tab', { name: 'Основные' }).waitFor();
+    expect(await settings.getByRole('tab', { name: /Заявки на вступление/ }).count()).toBe(0);
+    await app.page.keyboard.press('Escape');
+    await settings.waitFor({ state: 'detached' });
+  });
+
   test('a locked channel asks for its password, refuses a wrong one and opens with the right one', async () => {
     await channelLink(/^штаб/).click();
     const dialog = app.page.getByRole('dialog').filter({ hasText: 'Канал «штаб»' });

@@ -4,6 +4,7 @@ import './provideServerNeighbours';
 
 export { ServerRails } from './rail/ServerRails';
 export { ServerPage, type ServerOutletContext } from './page/ServerPage';
+export { VoicePartsContext } from './page/voiceParts';
 export { ChannelOutlet } from './ChannelOutlet';
 export { channelLoader } from './channelRoute';
 export { serverLoader, serverShouldRevalidate, lastChannelPath } from './serverRoute';

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useState, type ReactNode } from 'react';
 import { Outlet, useMatches, useNavigate, useParams } from 'react-router';
 import { useTranslation } from 'react-i18next';
 import { CurrentUserPanelHeader } from '../../account/CurrentUserPanelHeader';
@@ -28,8 +28,8 @@ import { useUpcomingServerEvents } from '../serverEvents';
 import { lastChannelPath, pathLeavingRemovedPlace } from '../serverRoute';
 import { useServer } from '../useMyServers';
 import { refreshVoicePresence } from '../voicePresence';
-import { CallButton, ChannelVoiceUsers, ComposerBar, GlobalVoiceBlock, GroupVoiceBlock, VoiceStatusBar } from '../../voice';
 import { ChannelCallButton } from './ChannelCallButton';
+import { useVoiceParts, type VoiceParts } from './voiceParts';
 import { hasPermission, Permission } from '../../data/permissions/permission';
 import { useHasJoinRequests } from '../../serverSettings/joinRequests/joinRequestCounts';
 import { ServerActionRow } from './ServerActionRow';
@@ -82,7 +82,19 @@ function useRequestedScreen(serverId: string, open: (screen: Screen) => void): v
   }, [serverId, pending, open]);
 }
 
-const callButton = (channel: ServerChannel, visible: boolean) => <ChannelCallButton channelId={channel.id} visible={visible} />;
+/** The composer's row: without the voice code, the composer alone and a word on what is missing. */
+function ComposerRow({ voice, children }: { voice: VoiceParts | null; children: ReactNode }) {
+  const { t } = useTranslation(undefined, { i18n });
+  if (voice) return <voice.ComposerBar>{children}</voice.ComposerBar>;
+  return (
+    <div className="ServerPage-composerRow" data-testid="composer-bar">
+      <div className="ServerPage-composer">{children}</div>
+      <p className="ServerPage-voiceMissing" role="status">
+        {t('serverPanel.voiceUnavailable')}
+      </p>
+    </div>
+  );
+}
 
 /** Opens the server's settings; their screens load on the first opening, not with the server page. */
 function openServerSettings(serverId: string): void {
@@ -108,6 +120,7 @@ export function ServerPage() {
   const upcomingEvents = useUpcomingServerEvents(serverId);
   const canHandleRequests = hasPermission(server?.permissions, Permission.ManageJoinRequests);
   const hasJoinRequests = useHasJoinRequests(serverId, canHandleRequests);
+  const voice = useVoiceParts();
   const [screen, setScreen] = useState<Screen>('root');
   const [placeRemoved, setPlaceRemoved] = useState(false);
   const closePlaceRemoved = useCallback(() => setPlaceRemoved(false), []);
@@ -156,6 +169,9 @@ export function ServerPage() {
   const placeRemovedNotice = (
     <Toast open={placeRemoved} message={t('serverPanel.openChannelDeleted')} durationMs={4000} onClose={closePlaceRemoved} />
   );
+  const callButton = (channel: ServerChannel, visible: boolean) =>
+    voice && <ChannelCallButton voice={voice} channelId={channel.id} visible={visible} />;
+
   if (!hasChannels)
     return (
       <>
@@ -206,17 +222,19 @@ export function ServerPage() {
             </>
           }
           afterButtonsSlot={
-            <>
-              <GlobalVoiceBlock />
-              <GroupVoiceBlock />
-            </>
+            voice && (
+              <>
+                <voice.GlobalVoiceBlock />
+                <voice.GroupVoiceBlock />
+              </>
+            )
           }
           callButtonSlot={callButton}
         >
           {(channel) => (
             <>
-              <ChannelVoiceUsers channel={channel} />
-              <RoomList rooms={channel.children} callButtonSlot={callButton} userListSlot={(room) => <ChannelVoiceUsers channel={room} />} />
+              {voice && <voice.ChannelVoiceUsers channel={channel} />}
+              <RoomList rooms={channel.children} callButtonSlot={callButton} userListSlot={(room) => voice && <voice.ChannelVoiceUsers channel={room} />} />
             </>
           )}
         </ChannelList>
@@ -224,7 +242,9 @@ export function ServerPage() {
       <MainPanel>
         <div className="ServerPage-row">
           <div className="ServerPage-outlet" data-outlet-shell="">
-            {inCall && <VoiceStatusBar leaveButtonSlot={({ onClick, disabled }) => <CallButton active visible onClick={onClick} disabled={disabled} />} />}
+            {inCall && voice && (
+              <voice.VoiceStatusBar leaveButtonSlot={({ onClick, disabled }) => <voice.CallButton active visible onClick={onClick} disabled={disabled} />} />
+            )}
             <Outlet context={{ inCall } satisfies ServerOutletContext} />
           </div>
           {rightPanelRendered && (
@@ -251,9 +271,9 @@ export function ServerPage() {
             </RightPanel>
           )}
         </div>
-        <ComposerBar>
+        <ComposerRow voice={voice}>
           <LazyMessageComposer />
-        </ComposerBar>
+        </ComposerRow>
       </MainPanel>
       {placeRemovedNotice}
     </>

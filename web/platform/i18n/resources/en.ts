@@ -521,6 +521,7 @@ export const en: TranslationResources = {
     retry: 'Refresh',
     back: 'Back',
     openChannelDeleted: 'The channel you had open was deleted',
+    voiceUnavailable: 'Voice is unavailable right now',
     roles: {
       owner: 'Owner',
       admin: 'Administrator',

@@ -540,6 +540,7 @@ export const ru = {
     retry: 'Обновить',
     back: 'Назад',
     openChannelDeleted: 'Канал, который был открыт, удалён',
+    voiceUnavailable: 'Голосовая связь сейчас недоступна',
     roles: {
       owner: 'Владелец',
       admin: 'Администратор',
