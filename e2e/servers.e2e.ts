@@ -144,13 +144,14 @@ describe('servers and channels', () => {
     await panel.waitFor();
     const channelPath = await path();
 
+    await asAlice('PATCH', VORN, { cover: '' });
     await asAlice('PATCH', `${VORN}/members/${BOB_ID}/role`, { role: 2 });
     await panel.getByRole('link', { name: 'На страницу сервера' }).click();
     await expect.poll(path).toBe(`/servers/${DEMO_SERVER_ID}`);
     await page.goBack();
     await expect.poll(path).toBe(channelPath);
 
-    // Back on the server, the panel reads the server again: Bob now manages it.
+    // Back on the server, the panel reads the server again: Bob now manages it, and it has no cover.
     await panel.getByRole('button', { name: 'Добавить обложку' }).click();
     const settings = page.getByRole('dialog').filter({ hasText: 'Настройки сервера' });
     await settings.waitFor();
