@@ -26,7 +26,7 @@ import { useFeedReady } from './useFeedReady';
 import { useHeldPosts } from './useHeldPosts';
 import { useScrollbarGutter } from './useScrollbarGutter';
 import { useStickyDayKey } from './useStickyDayKey';
-import { openUserPopover } from '../users/openUserPopover';
+import { openUserPopover } from '../data/stores/openUserPopover';
 import './channelPage.css';
 
 export interface ChannelPageProps {

@@ -1,5 +1,4 @@
 import { provideRealtimeNeighbours } from '../data/realtime/realtimeNeighbours';
-import { notifyJoinRequestsChanged } from '../serverSettings/joinRequests/joinRequestCounts';
 import { onServerMemberRemoved, onServerMemberUpdated, refreshMembers } from './members';
 import {
   clearEventsSeenCache,
@@ -11,7 +10,6 @@ import {
   setEventsSeenUser,
 } from './serverEvents';
 import { markServerLeft, onServerLeft } from './serverMemberships';
-import { refreshServerChannels } from './serverRoute';
 import { applyOwnMemberUpdate, fetchServer, loadMyServers } from './serversApi';
 import { resetVoicePresenceOnSignOut } from './voicePresence';
 
@@ -19,13 +17,11 @@ import { resetVoicePresenceOnSignOut } from './voicePresence';
 provideRealtimeNeighbours({
   loadMyServers,
   fetchServer,
-  refreshServerChannels,
   markServerLeft,
   onServerMemberUpdated,
   onServerMemberRemoved,
   applyOwnMemberUpdate,
   refreshMembers,
-  notifyJoinRequestsChanged,
   loadServerEvents,
   readableEventServers: serversWithLoadedEvents,
   deniedEventServers: serversWithDeniedEvents,

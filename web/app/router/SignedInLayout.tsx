@@ -1,11 +1,12 @@
 import { Outlet } from 'react-router';
 import { EmailVerificationModal } from '../../account/EmailVerificationModal';
 import { useSessionStore } from '../../data/session/useSessionStore';
-import { ServerRails, UnlockChannelDialogHost, VoicePartsContext } from '../../servers';
+import { ServerRails, UnlockChannelDialogHost } from '../../servers';
 import { UserPopoverHost } from '../../users';
 import { ModalLayersHost, SettingsModalHost } from '../../ui/modal';
 import { useMobilePanelAttribute } from '../../ui/layout/useMobilePanelAttribute';
 import { useVoiceChunk } from '../boot/voiceChunk';
+import { VoicePartsContext } from '../voiceParts/voiceParts';
 import './SignedInLayout.css';
 
 function EmailVerificationGate() {

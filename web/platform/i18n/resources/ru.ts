@@ -3,6 +3,7 @@
 // screen renders as its own link or highlight.
 export const ru = {
   voice: {
+    unavailable: 'Голосовая связь сейчас недоступна',
     globalVoice: 'Global Voice',
     groupVoice: 'Group Voice',
     globalVoiceVolume: 'Общая громкость Global Voice',
@@ -540,7 +541,6 @@ export const ru = {
     retry: 'Обновить',
     back: 'Назад',
     openChannelDeleted: 'Канал, который был открыт, удалён',
-    voiceUnavailable: 'Голосовая связь сейчас недоступна',
     roles: {
       owner: 'Владелец',
       admin: 'Администратор',

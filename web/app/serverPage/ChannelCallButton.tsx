@@ -1,4 +1,4 @@
-import type { VoiceParts } from './voiceParts';
+import type { VoiceParts } from '../voiceParts/voiceParts';
 
 /** The call button of a channel or room row: in that place's call, pressing leaves it. */
 export function ChannelCallButton({ voice, channelId, visible }: { voice: VoiceParts; channelId: string; visible: boolean }) {

@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useMemo, useState, type ReactNode } from 'react';
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import { Outlet, useMatches, useNavigate, useParams } from 'react-router';
 import { useTranslation } from 'react-i18next';
 import { CurrentUserPanelHeader } from '../../account/CurrentUserPanelHeader';
@@ -16,26 +16,27 @@ import { useUserSettingsStore } from '../../platform/settings/useUserSettingsSto
 import { useLayersStore } from '../../ui/modal';
 import { ScreenHeader, ScreenStack } from '../../ui/panels';
 import { Toast } from '../../ui/toast';
-import { isChannelLocked } from '../channels';
-import { ChannelList, RoomList } from '../channelList/ChannelList';
-import { CollapseAllChannelsButton } from '../channelList/CollapseAllChannelsButton';
-import { NoChannelsZeroState } from '../channelList/NoChannelsZeroState';
-import { MemberCount } from '../display/MemberCount';
-import { openCreateChannel } from '../channelForms';
-import { ServerEventsPanel } from '../events/ServerEventsPanel';
-import { listMembers } from '../members';
-import { useUpcomingServerEvents } from '../serverEvents';
-import { lastChannelPath, pathLeavingRemovedPlace } from '../serverRoute';
-import { useServer } from '../useMyServers';
-import { refreshVoicePresence } from '../voicePresence';
+import { isChannelLocked } from '../../servers/channels';
+import { ChannelList, RoomList } from '../../servers/channelList/ChannelList';
+import { CollapseAllChannelsButton } from '../../servers/channelList/CollapseAllChannelsButton';
+import { NoChannelsZeroState } from '../../servers/channelList/NoChannelsZeroState';
+import { MemberCount } from '../../servers/display/MemberCount';
+import { openCreateChannel } from '../../servers/channelForms';
+import { ServerEventsPanel } from '../../servers/events/ServerEventsPanel';
+import { listMembers } from '../../servers/members';
+import { useUpcomingServerEvents } from '../../servers/serverEvents';
+import { lastChannelPath, pathLeavingRemovedPlace } from './serverRoute';
+import { useServer } from '../../servers/useMyServers';
+import { refreshVoicePresence } from '../../servers/voicePresence';
 import { ChannelCallButton } from './ChannelCallButton';
-import { useVoiceParts, type VoiceParts } from './voiceParts';
+import { ComposerRow } from '../voiceParts/ComposerRow';
+import { useVoiceParts } from '../voiceParts/voiceParts';
 import { hasPermission, Permission } from '../../data/permissions/permission';
 import { useHasJoinRequests } from '../../serverSettings/joinRequests/joinRequestCounts';
-import { ServerActionRow } from './ServerActionRow';
+import { ServerActionRow } from '../../servers/page/ServerActionRow';
 import { ServerMembersList } from './ServerMembersList';
-import { ServerPanel } from './ServerPanel';
-import './serverPage.css';
+import { ServerPanel } from '../../servers/page/ServerPanel';
+import '../../servers/page/serverPage.css';
 
 type Screen = 'root' | 'members' | 'events';
 
@@ -82,19 +83,6 @@ function useRequestedScreen(serverId: string, open: (screen: Screen) => void): v
   }, [serverId, pending, open]);
 }
 
-/** The composer's row: without the voice code, the composer alone and a word on what is missing. */
-function ComposerRow({ voice, children }: { voice: VoiceParts | null; children: ReactNode }) {
-  const { t } = useTranslation(undefined, { i18n });
-  if (voice) return <voice.ComposerBar>{children}</voice.ComposerBar>;
-  return (
-    <div className="ServerPage-composerRow" data-testid="composer-bar">
-      <div className="ServerPage-composer">{children}</div>
-      <p className="ServerPage-voiceMissing" role="status">
-        {t('serverPanel.voiceUnavailable')}
-      </p>
-    </div>
-  );
-}
 
 /** Opens the server's settings; their screens load on the first opening, not with the server page. */
 function openServerSettings(serverId: string): void {
@@ -121,6 +109,7 @@ export function ServerPage() {
   const canHandleRequests = hasPermission(server?.permissions, Permission.ManageJoinRequests);
   const hasJoinRequests = useHasJoinRequests(serverId, canHandleRequests);
   const voice = useVoiceParts();
+  const inCallId = inCall && voice ? voice.parseVoiceRoomName(voice.mainVoiceRoom.name)?.channelId : undefined;
   const [screen, setScreen] = useState<Screen>('root');
   const [placeRemoved, setPlaceRemoved] = useState(false);
   const closePlaceRemoved = useCallback(() => setPlaceRemoved(false), []);
@@ -230,11 +219,12 @@ export function ServerPage() {
             )
           }
           callButtonSlot={callButton}
+          inCallId={inCallId}
         >
           {(channel) => (
             <>
               {voice && <voice.ChannelVoiceUsers channel={channel} />}
-              <RoomList rooms={channel.children} callButtonSlot={callButton} userListSlot={(room) => voice && <voice.ChannelVoiceUsers channel={room} />} />
+              <RoomList rooms={channel.children} callButtonSlot={callButton} userListSlot={(room) => voice && <voice.ChannelVoiceUsers channel={room} />} inCallId={inCallId} />
             </>
           )}
         </ChannelList>

@@ -1,12 +1,12 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { useChannelsStore, type ServerChannel } from '../data/stores/useChannelsStore';
-import { fakeBridge } from '../platform/testing/fakeBridge';
-import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
-import { ChannelType } from './channels';
+import { useChannelsStore, type ServerChannel } from '../../data/stores/useChannelsStore';
+import { fakeBridge } from '../../platform/testing/fakeBridge';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
+import { ChannelType } from '../../servers/channels';
+import { holdApi, settle } from '../../servers/testing/heldApi';
 import { lastChannelPath, pathLeavingRemovedPlace, refreshServerChannels, serverLoader, serverShouldRevalidate } from './serverRoute';
-import { holdApi, settle } from './testing/heldApi';
 
-vi.mock('../data/realtime/voicePresenceSubscription', () => ({ addVoicePresenceListener: vi.fn(), subscribeVoicePresence: vi.fn() }));
+vi.mock('../../data/realtime/voicePresenceSubscription', () => ({ addVoicePresenceListener: vi.fn(), subscribeVoicePresence: vi.fn() }));
 
 const channels: ServerChannel[] = [
   { id: 'gv', type: ChannelType.GROUP_VOICE },

@@ -1,9 +1,10 @@
 import { redirect, type LoaderFunctionArgs, type ShouldRevalidateFunctionArgs } from 'react-router';
-import { useChannelsStore, type ServerChannel } from '../data/stores/useChannelsStore';
-import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
-import { isGroupVoiceChannel, listServerChannels } from './channels';
-import { connectGlobalVoice } from '../voice/globalVoice';
-import { connectVoicePresence } from './voicePresence';
+import { provideRealtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
+import { useChannelsStore, type ServerChannel } from '../../data/stores/useChannelsStore';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
+import { isGroupVoiceChannel, listServerChannels } from '../../servers/channels';
+import { connectGlobalVoice } from '../../voice/globalVoice';
+import { connectVoicePresence } from '../../servers/voicePresence';
 
 type RevalidationArgs = Pick<ShouldRevalidateFunctionArgs, 'currentParams' | 'nextParams' | 'defaultShouldRevalidate' | 'formMethod'>;
 
@@ -76,3 +77,6 @@ export async function refreshServerChannels(serverId: string): Promise<void> {
   if (load !== loads || refresh !== refreshes || serverId !== heldServerId) return;
   useChannelsStore.getState().replaceAll(channels);
 }
+
+// The server-hint handlers take the open server's list again through this.
+provideRealtimeNeighbours({ refreshServerChannels });
