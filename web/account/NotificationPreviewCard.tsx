@@ -6,10 +6,13 @@ import { Avatar } from '../ui/avatar/Avatar';
 import { ToggleChip } from '../ui/tabs/ToggleChip';
 import { notificationPreview } from './notificationPreview';
 import { userName } from '../data/records/userName';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../platform/i18n/i18n';
 import './NotificationPreviewCard.css';
 
 /** A desktop notification as it will look, with the chips that choose what it shows. */
 export function NotificationPreviewCard() {
+  const { t } = useTranslation(undefined, { i18n });
   const me = useSessionStore((state) => state.me);
   const { showSenderName, showMessagePreview } = useNotificationPreferences();
   const setShowSenderName = useUserSettingsStore((state) => state.setShowSenderName);
@@ -29,9 +32,9 @@ export function NotificationPreviewCard() {
         </div>
       </div>
       <div className="NotificationPreviewCard-chips">
-        <ToggleChip label="Имя" checked={showSenderName} onChange={() => setShowSenderName(!showSenderName)} />
+        <ToggleChip label={t('accountSettings.notifications.previewName')} checked={showSenderName} onChange={() => setShowSenderName(!showSenderName)} />
         <ToggleChip
-          label="Текст"
+          label={t('accountSettings.notifications.previewText')}
           checked={showSenderName && showMessagePreview}
           disabled={!showSenderName}
           onChange={() => setShowMessagePreview(!showMessagePreview)}

@@ -66,12 +66,15 @@ describe('profile display name', () => {
     expect(fakeBridge.callsOf('api_fetch')).toEqual([]);
   });
 
-  it('treats a reply carrying a message as a failure, even with a success status', async () => {
+  it('treats a reply carrying a message as a failure, even with a success status, and keeps its words for the log', async () => {
     answerPatch(200, { message: 'display name is taken' });
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
     render(<ProfileSettings />);
     type('Anna Li');
     await wait(500);
-    expect(screen.getByRole('alert').textContent).toBe('display name is taken');
+    expect(screen.getByRole('alert').textContent).toBe('Ошибка сохранения');
+    expect(logged.mock.calls.flat()).toContain('display name is taken');
+    logged.mockRestore();
     expect(nameField().value).toBe('Anna Li');
     expect(useSessionStore.getState().me?.displayName).toBe('Anna');
   });

@@ -50,20 +50,19 @@ function SignedInProfile({ me }: { me: User }) {
         <SignOutLink user={me} />
       </div>
       <section className="ProfileSettings-section">
-        <h3 className="ProfileSettings-heading">Аватар и никнейм</h3>
+        <h3 className="ProfileSettings-heading">{t('accountSettings.profile.heading')}</h3>
         <div className="ProfileSettings-identity">
           <AvatarUploader
             userId={me.id}
             value={me.avatar}
             label={t('controls.changeAvatar')}
-            closeLabel={t('controls.close')}
             onChange={changeAvatar}
           />
           <div className="ProfileSettings-name">
             <TextField
               name="displayName"
               aria-label={t('registerPage.displayNameLabel')}
-              placeholder="Введите отображаемое имя"
+              placeholder={t('accountSettings.profile.namePlaceholder')}
               maxLength={DISPLAY_NAME_MAX_LENGTH}
               value={name.displayName}
               onChange={(event) => name.change(event.target.value)}
@@ -99,9 +98,9 @@ function SignedInProfile({ me }: { me: User }) {
         }}
       />
       <Toast open={passwordChanged} variant="success" message={t('changePassword.successToast')} onClose={hidePasswordChanged} />
-      <Toast open={avatarSaved} variant="success" message="Аватар сохранён" onClose={hideAvatarSaved} />
+      <Toast open={avatarSaved} variant="success" message={t('accountSettings.profile.avatarSaved')} onClose={hideAvatarSaved} />
       <Toast open={avatarError !== null} variant="error" message={avatarError} onClose={hideAvatarError} />
-      <Toast open={name.savedVisible} variant="success" message="Имя сохранено" onClose={name.hideSaved} />
+      <Toast open={name.savedVisible} variant="success" message={t('accountSettings.profile.nameSaved')} onClose={name.hideSaved} />
     </div>
   );
 }

@@ -2,6 +2,8 @@ import { version } from '../../package.json';
 import { LinkButton } from '../ui/buttons/LinkButton';
 import { openUrl } from './openUrl';
 import { SUPPORT_CHAT_URL } from './productLinks';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../platform/i18n/i18n';
 import './SettingsSidebarFooter.css';
 
 function openSupportChat() {
@@ -10,11 +12,12 @@ function openSupportChat() {
 
 /** Under the settings tabs: the application version and the way to support. */
 export function SettingsSidebarFooter() {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <div className="SettingsSidebarFooter">
-      <span className="SettingsSidebarFooter-version">version {version}</span>
+      <span className="SettingsSidebarFooter-version">{t('accountSettings.version', { version })}</span>
       <LinkButton iconName="telegram" onClick={openSupportChat}>
-        Поддержка
+        {t('serverSettings.support')}
       </LinkButton>
     </div>
   );

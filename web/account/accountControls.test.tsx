@@ -5,7 +5,7 @@ import { createMemoryRouter, RouterProvider } from 'react-router';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { User } from '../data/records/users';
 import { useSessionStore } from '../data/session/useSessionStore';
-import { changeLanguage } from '../platform/i18n/i18n';
+import { changeLanguage, t } from '../platform/i18n/i18n';
 import { WindowControls } from '../ui/titlebar/WindowControls';
 import { ChangePasswordDialog } from './ChangePasswordDialog';
 import { EmailVerificationModal } from './EmailVerificationModal';
@@ -41,7 +41,7 @@ async function registrationProfileStep() {
   setInput('email', 'anna@example.com');
   setInput('password', 'correct horse battery');
   setInput('passwordRepeat', 'correct horse battery');
-  await press('Далее');
+  await press(t('kit.next'));
 }
 
 async function recoveryCodeStep() {
@@ -71,9 +71,6 @@ const FOCUSED_NAMES: Record<string, Record<string, string>> = {
   en: { Email: 'Email', 'display name': 'Display name', 'digit 1': 'Digit 1 of 6', 'current password': 'Current password' },
 };
 
-// Screens whose texts are written in Russian only, so their control names are too.
-const RUSSIAN_ONLY = new Set(['profile settings', 'interface settings', 'notification settings']);
-
 // A name that is not simply the control's visible words (those are the screen's texts, and
 // the language switches name the other language on purpose).
 const givenName = (control: HTMLElement, name: string) => name !== control.textContent?.trim();
@@ -88,12 +85,12 @@ describe.each(['ru', 'en'])('account screens in %s', (language) => {
     document.documentElement.lang = language;
   });
 
-  it.each(SCREENS)('%s: every control has a name in the interface language, every label names its field', async (screenName, open, focused) => {
+  it.each(SCREENS)('%s: every control has a name in the interface language, every label names its field', async (_screen, open, focused) => {
     await open();
     await settle();
     expect(controlsNamed(() => true).length).toBeGreaterThan(0);
     expect(controlsNamed((name) => name === '').map((control) => control.outerHTML)).toEqual([]);
-    if (language === 'en' && !RUSSIAN_ONLY.has(screenName)) {
+    if (language === 'en') {
       const russian = controlsNamed((name, control) => /[а-яё]/i.test(name) && givenName(control as HTMLElement, name));
       expect(russian.map((control) => control.outerHTML)).toEqual([]);
     }

@@ -1,5 +1,6 @@
 import type { User } from '../data/records/users';
 import { userName } from '../data/records/userName';
+import { t } from '../platform/i18n/i18n';
 
 export interface NotificationPreview {
   title: string;
@@ -18,8 +19,8 @@ interface PreviewInput {
 export function notificationPreview({ me, showSenderName, showMessagePreview }: PreviewInput): NotificationPreview {
   const name = (me && userName(me)) || 'Vorn';
   return {
-    title: showSenderName ? name : 'Vorn уведомление',
-    message: showSenderName && showMessagePreview ? 'Привет! Как дела?' : 'У вас новое сообщение',
+    title: showSenderName ? name : t('desktopNotification.anonymousTitle'),
+    message: showSenderName && showMessagePreview ? t('accountSettings.notifications.previewMessage') : t('desktopNotification.defaultBody'),
     showsUserAvatar: showSenderName && me !== null,
   };
 }

@@ -1,4 +1,3 @@
-import { t } from '../platform/i18n/i18n';
 import { RichTranslation } from '../platform/i18n/RichTranslation';
 import type { ModalTab } from '../ui/modal/TabbedModal';
 import { useSettingsModalStore, type SettingsDialogOptions } from '../ui/modal/settingsModalStore';
@@ -50,8 +49,6 @@ export function SettingsModalOptions(): SettingsDialogOptions {
     tabs: settingsTabs(),
     defaultActiveId: 'profile',
     sidebarFooter: <SettingsSidebarFooter />,
-    closeLabel: t('controls.close'),
-    backLabel: t('controls.back'),
   };
 }
 

@@ -2,10 +2,9 @@ import { apiRequest } from '../data/api/apiRequest';
 import { snakeizeKeys } from '../data/helpers/keyCase';
 import type { User } from '../data/records/users';
 import { useSessionStore } from '../data/session/useSessionStore';
+import { t } from '../platform/i18n/i18n';
 
 export type ProfileFields = Partial<Pick<User, 'displayName' | 'avatar'>>;
-
-export const PROFILE_SAVE_FAILED = 'Ошибка сохранения';
 
 function replyMessage(reply: unknown): string {
   if (typeof reply !== 'object' || reply === null || !('message' in reply)) return '';
@@ -26,12 +25,14 @@ export async function updateProfile(fields: ProfileFields, onSuccess: () => void
       body: JSON.stringify(snakeizeKeys(fields)),
     });
   } catch {
-    onError(PROFILE_SAVE_FAILED);
+    onError(t('accountSettings.profile.saveFailed'));
     return;
   }
   const message = replyMessage(reply);
   if (message) {
-    onError(message);
+    // The service's words stay in the log; the user reads the failure in their language.
+    console.error('[profile] the service refused the change:', message);
+    onError(t('accountSettings.profile.saveFailed'));
     return;
   }
   const { me } = useSessionStore.getState();

@@ -1,5 +1,5 @@
 import { emojiGroupTitle, type EmojiDataset } from './emojiDataset';
-import { RECENT_GROUP_ICON, RECENT_GROUP_ID, RECENT_GROUP_TITLE } from './pickerModel';
+import { RECENT_GROUP_ICON, RECENT_GROUP_ID, recentGroupTitle } from './pickerModel';
 
 interface EmojiGroupTabsProps {
   dataset: EmojiDataset;
@@ -11,7 +11,7 @@ interface EmojiGroupTabsProps {
 
 export function EmojiGroupTabs({ dataset, language, withRecent, active, onSelect }: EmojiGroupTabsProps) {
   const tabs = [
-    ...(withRecent ? [{ id: RECENT_GROUP_ID, icon: RECENT_GROUP_ICON, title: RECENT_GROUP_TITLE }] : []),
+    ...(withRecent ? [{ id: RECENT_GROUP_ID, icon: RECENT_GROUP_ICON, title: recentGroupTitle() }] : []),
     ...dataset.groups.map((group, id) => ({ id, icon: group.icon, title: emojiGroupTitle(dataset, group, language) })),
   ];
   return (

@@ -64,7 +64,7 @@ function EmojiButton({ dataset, item, tone, language, onPick }: EmojiButtonProps
 /** The emoji panel: search, skin tone, group tabs and the grouped list of every emoji. */
 export function EmojiPicker({ onSelect, recent = [] }: EmojiPickerProps) {
   const dataset = useEmojiDataset();
-  const { i18n: translations } = useTranslation(undefined, { i18n });
+  const { t, i18n: translations } = useTranslation(undefined, { i18n });
   const language = translations.resolvedLanguage ?? translations.language;
   const [recentAtOpen] = useState(recent);
   const tone = useEmojiSkinToneStore((state) => state.tone);
@@ -138,7 +138,7 @@ export function EmojiPicker({ onSelect, recent = [] }: EmojiPickerProps) {
   return (
     <div ref={panel} className="EmojiPicker">
       <div className="EmojiPicker-header">
-        <SearchField className="EmojiPicker-search" value={query} onChange={changeQuery} placeholder="Поиск по эмодзи" clearLabel="Очистить" />
+        <SearchField className="EmojiPicker-search" value={query} onChange={changeQuery} placeholder={t('emoji.search')} clearLabel={t('emoji.clear')} />
         <EmojiToneSelector open={toneOpen} onOpenChange={setToneOpen} />
       </div>
       {dataset && model && !searching && (
@@ -152,9 +152,9 @@ export function EmojiPicker({ onSelect, recent = [] }: EmojiPickerProps) {
       )}
       <div className="EmojiPicker-body" {...variants.listHandlers}>
         {!dataset || !model ? (
-          <div className="EmojiPicker-status">Загрузка…</div>
+          <div className="EmojiPicker-status">{t('emoji.loading')}</div>
         ) : model.rows.length === 0 ? (
-          <div className="EmojiPicker-status">Ничего не найдено</div>
+          <div className="EmojiPicker-status">{t('kit.nothingFound')}</div>
         ) : (
           <GroupedVirtuoso
             ref={list}

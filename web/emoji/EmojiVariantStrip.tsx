@@ -3,6 +3,8 @@ import { AnimatedEmoji } from './AnimatedEmoji';
 import type { EmojiRecord } from './emojiDataset';
 import { SKIN_TONES } from './skinTones';
 import { clampStripCentre, type VariantStrip } from './useVariantStrip';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../platform/i18n/i18n';
 
 interface EmojiVariantStripProps {
   strip: VariantStrip;
@@ -13,6 +15,7 @@ interface EmojiVariantStripProps {
 
 /** The base emoji and its five tone variants, above the emoji they were opened from. */
 export function EmojiVariantStrip({ strip, record, panelWidth, onPick }: EmojiVariantStripProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const element = useRef<HTMLDivElement>(null);
   const [centre, setCentre] = useState(strip.centre);
   useLayoutEffect(() => {
@@ -22,7 +25,7 @@ export function EmojiVariantStrip({ strip, record, panelWidth, onPick }: EmojiVa
   return (
     <div ref={element} className="EmojiPicker-variants" role="group" style={{ left: centre, bottom: strip.bottom }}>
       {texts.map((text, tone) => (
-        <button key={text} type="button" className="EmojiPicker-emoji" title={SKIN_TONES[tone].title} onClick={() => onPick(text)}>
+        <button key={text} type="button" className="EmojiPicker-emoji" title={t(`emoji.tones.${SKIN_TONES[tone].name}`)} onClick={() => onPick(text)}>
           <AnimatedEmoji emoji={text} size={22} play="hover" loop={false} fill />
         </button>
       ))}

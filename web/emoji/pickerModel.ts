@@ -2,11 +2,12 @@
 // results) cut into rows of eight, with the lookups the tabs need.
 import { emojiGroupTitle, findEmojiByChar, type EmojiDataset } from './emojiDataset';
 import { searchEmojis } from './emojiSearch';
+import { t } from '../platform/i18n/i18n';
 
 export const EMOJI_PICKER_COLUMNS = 8;
 export const RECENT_GROUP_ID = -2;
 export const SEARCH_GROUP_ID = -1;
-export const RECENT_GROUP_TITLE = 'Часто используемые';
+export const recentGroupTitle = () => t('emoji.recent');
 export const RECENT_GROUP_ICON = '🕘';
 
 export interface PickerItem {
@@ -40,14 +41,14 @@ export function buildPickerModel(dataset: EmojiDataset, query: string, language:
   };
   if (query.trim()) {
     const found = searchEmojis(dataset, query);
-    if (found.length > 0) add(SEARCH_GROUP_ID, `Найдено: ${found.length}`, found.map((index) => ({ index })));
+    if (found.length > 0) add(SEARCH_GROUP_ID, t('emoji.found', { n: found.length }), found.map((index) => ({ index })));
     return model;
   }
   const recentItems = recent.flatMap((text) => {
     const index = findEmojiByChar(dataset, text);
     return index === undefined ? [] : [{ index, text }];
   });
-  if (recentItems.length > 0) add(RECENT_GROUP_ID, RECENT_GROUP_TITLE, recentItems);
+  if (recentItems.length > 0) add(RECENT_GROUP_ID, recentGroupTitle(), recentItems);
   dataset.groups.forEach((group, id) => {
     const items: PickerItem[] = [];
     for (let index = group.range[0]; index < group.range[1]; index++) items.push({ index });

@@ -4,17 +4,18 @@ import type { EmojiRecord } from './emojiDataset';
 
 export interface SkinTone {
   tone: EmojiSkinTone;
-  title: string;
+  /** The tone's name under `emoji.tones` of the translations. */
+  name: string;
   swatch: string;
 }
 
 export const SKIN_TONES: readonly SkinTone[] = [
-  { tone: 0, title: 'Стандартный', swatch: '✋' },
-  { tone: 1, title: 'Светлый', swatch: '✋\u{1F3FB}' },
-  { tone: 2, title: 'Умеренно светлый', swatch: '✋\u{1F3FC}' },
-  { tone: 3, title: 'Средний', swatch: '✋\u{1F3FD}' },
-  { tone: 4, title: 'Умеренно тёмный', swatch: '✋\u{1F3FE}' },
-  { tone: 5, title: 'Тёмный', swatch: '✋\u{1F3FF}' },
+  { tone: 0, name: 'default', swatch: '✋' },
+  { tone: 1, name: 'light', swatch: '✋\u{1F3FB}' },
+  { tone: 2, name: 'mediumLight', swatch: '✋\u{1F3FC}' },
+  { tone: 3, name: 'medium', swatch: '✋\u{1F3FD}' },
+  { tone: 4, name: 'mediumDark', swatch: '✋\u{1F3FE}' },
+  { tone: 5, name: 'dark', swatch: '✋\u{1F3FF}' },
 ];
 
 /** The record's text in the tone: its base text for tone 0 or when it has no variants. */

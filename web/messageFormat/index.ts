@@ -10,7 +10,7 @@ export {
   type ParseMessageContentOptions,
 } from './messageContentParser';
 export { MAX_LINK_TEXT_LENGTH, shortenLinkLabel } from './linkLabel';
-export { EVERYONE_MENTION, DEFAULT_MENTION_NAME, MAX_MENTION_USERS } from './mentionConstants';
+export { EVERYONE_MENTION, MAX_MENTION_USERS } from './mentionConstants';
 export { countStandaloneEmojis } from './standaloneEmojis';
 export { postBubbleKind, isPostEdited, type PostBubbleKind } from './postPresentation';
 export type { PostContentFields } from './post';

@@ -4,7 +4,6 @@ import { ApiError, ApiErrorCode, pendingPostFromSendResult, useMessagesStore, ty
 import { useSessionStore } from '../data/session/useSessionStore';
 import {
   composerHtmlToMessageContent,
-  DEFAULT_MENTION_NAME,
   extractMentions,
   messageContentToComposerHtml,
   placeCaretAtEnd,
@@ -67,7 +66,7 @@ export function Composer({ serverId, channelId }: { serverId: string; channelId:
       mentionEveryone: editingPost.mentionEveryone,
       mentionName: (id) => {
         const user = editingPost.mentions.find((mention) => String(mention.id) === id);
-        return user ? user.displayName || user.username || resolveName(id) || DEFAULT_MENTION_NAME : undefined;
+        return user ? user.displayName || user.username || resolveName(id) || t('mentions.unknownMember') : undefined;
       },
     });
     initialMentions.current = extractMentions(element.innerHTML);

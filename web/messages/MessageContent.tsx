@@ -1,6 +1,7 @@
 import { memo, type MouseEvent } from 'react';
 import type { Post } from '../data';
-import { DEFAULT_MENTION_NAME, parseMessageContent, shortenLinkLabel } from '../messageFormat';
+import { parseMessageContent, shortenLinkLabel } from '../messageFormat';
+import { t } from '../platform/i18n/i18n';
 
 export type MentionNameResolver = (userId: string) => string | undefined;
 export type MentionClick = (userId: string, anchor: HTMLElement) => void;
@@ -38,7 +39,7 @@ export const MessageContent = memo(function MessageContent({
           case 'mention': {
             // A mention the service did not accept for this message stays as it was written.
             if (!mentioned.has(segment.userId)) return <span key={index}>{`<@${segment.userId}>`}</span>;
-            const name = mentioned.get(segment.userId) || resolveMentionName?.(segment.userId) || DEFAULT_MENTION_NAME;
+            const name = mentioned.get(segment.userId) || resolveMentionName?.(segment.userId) || t('mentions.unknownMember');
             return (
               <span
                 key={index}

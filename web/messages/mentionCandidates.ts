@@ -11,8 +11,9 @@ import {
 } from '../data';
 import { isGroupVoiceChannel } from '../servers/channels';
 import type { MentionCandidate } from './mentionQuery';
+import { t } from '../platform/i18n/i18n';
 
-export const EVERYONE_ITEM: MentionCandidate = { id: '', username: 'everyone', displayName: 'Все участники сервера', everyone: true };
+const everyoneItem = (): MentionCandidate => ({ id: '', username: 'everyone', displayName: t('mentions.everyone'), everyone: true });
 
 const ROLES_MENTIONING_EVERYONE: readonly number[] = [MemberRole.Owner, MemberRole.Admin, MemberRole.Moderator];
 
@@ -68,7 +69,7 @@ export function useMentionItems(serverId: string | undefined, channelId: string 
   const everyone = useCanMentionEveryone(serverId, selfId);
   return useMemo(() => {
     const others = candidates.filter((candidate) => candidate.id !== selfId);
-    return everyone ? [EVERYONE_ITEM, ...others] : others;
+    return everyone ? [everyoneItem(), ...others] : others;
   }, [candidates, everyone, selfId]);
 }
 

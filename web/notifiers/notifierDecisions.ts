@@ -2,6 +2,7 @@ import type { NotificationSettingValue } from '../data/notifications/notificatio
 import type { DmRecipient } from '../data/stores/useDmChannelsStore';
 import type { ServerEventView } from '../data/stores/useServerEventsStore';
 import type { LastMessage } from './lastMessage';
+import { t } from '../platform/i18n/i18n';
 
 // The notifiers' decisions, apart from the stores and the shell they read.
 
@@ -13,9 +14,9 @@ export interface NotificationPreferences {
   showMessagePreview: boolean;
 }
 
-export const DM_DEFAULT_BODY = 'У вас новое сообщение';
-export const DM_ANONYMOUS_TITLE = 'Vorn уведомление';
-export const DM_NO_NAME_TITLE = 'Новое сообщение';
+const dmDefaultBody = () => t('desktopNotification.defaultBody');
+const dmAnonymousTitle = () => t('desktopNotification.anonymousTitle');
+const dmNoNameTitle = () => t('desktopNotification.noNameTitle');
 
 /**
  * Records each entry's new value and answers the ids whose value should notify: those that
@@ -48,16 +49,16 @@ export function dmNotificationText(
   recipients: readonly DmRecipient[],
 ): { title: string; body: string } | null {
   let title = '';
-  let body = DM_DEFAULT_BODY;
+  let body = dmDefaultBody();
   if (last) {
     title = last.authorName;
     if (preferences.showSenderName && preferences.showMessagePreview && last.content !== '') body = last.content;
     if (myUserId && last.authorId === myUserId) return null;
   }
-  if (!preferences.showSenderName) return { title: DM_ANONYMOUS_TITLE, body: DM_DEFAULT_BODY };
+  if (!preferences.showSenderName) return { title: dmAnonymousTitle(), body: dmDefaultBody() };
   if (title === '') {
     const names = recipients.map((recipient) => recipient.displayName || recipient.username).filter((name) => name !== '');
-    title = names.length > 0 ? names.join(', ') : DM_NO_NAME_TITLE;
+    title = names.length > 0 ? names.join(', ') : dmNoNameTitle();
   }
   return { title, body };
 }

@@ -4,9 +4,6 @@ import type { ServerEventView } from '../data/stores/useServerEventsStore';
 import type { LastMessage } from './lastMessage';
 import { NotificationSound, SOUND_INTERVAL_MS } from './notificationSound';
 import {
-  DM_ANONYMOUS_TITLE,
-  DM_DEFAULT_BODY,
-  DM_NO_NAME_TITLE,
   dmNotificationText,
   serverAlert,
   serverEventIsNews,
@@ -45,17 +42,17 @@ describe('which counts and flags notify', () => {
 describe('the direct-message text', () => {
   it.each([
     ['name and preview', ALL_ON, fromAnna, { title: 'Anna', body: 'hello there' }],
-    ['name without preview', { ...ALL_ON, showMessagePreview: false }, fromAnna, { title: 'Anna', body: DM_DEFAULT_BODY }],
-    ['no name, whatever the preview says', { ...ALL_ON, showSenderName: false }, fromAnna, { title: DM_ANONYMOUS_TITLE, body: DM_DEFAULT_BODY }],
-    ['an empty message', ALL_ON, { ...fromAnna, content: '' }, { title: 'Anna', body: DM_DEFAULT_BODY }],
-    ['no last message: the recipients', ALL_ON, null, { title: 'Anna, bob', body: DM_DEFAULT_BODY }],
+    ['name without preview', { ...ALL_ON, showMessagePreview: false }, fromAnna, { title: 'Anna', body: 'У вас новое сообщение' }],
+    ['no name, whatever the preview says', { ...ALL_ON, showSenderName: false }, fromAnna, { title: 'Vorn уведомление', body: 'У вас новое сообщение' }],
+    ['an empty message', ALL_ON, { ...fromAnna, content: '' }, { title: 'Anna', body: 'У вас новое сообщение' }],
+    ['no last message: the recipients', ALL_ON, null, { title: 'Anna, bob', body: 'У вас новое сообщение' }],
     ['the user\'s own message', ALL_ON, { ...fromAnna, authorId: '1' }, null],
   ])('%s', (_case, preferences, last, expected) => {
     expect(dmNotificationText(preferences, last, '1', recipients)).toEqual(expected);
   });
 
   it('falls back to "Новое сообщение" when nobody has a name', () => {
-    expect(dmNotificationText(ALL_ON, null, '1', [{ id: '4', username: '' }])).toEqual({ title: DM_NO_NAME_TITLE, body: DM_DEFAULT_BODY });
+    expect(dmNotificationText(ALL_ON, null, '1', [{ id: '4', username: '' }])).toEqual({ title: 'Новое сообщение', body: 'У вас новое сообщение' });
   });
 });
 

@@ -9,19 +9,22 @@ import { ServerPrivateField } from '../servers/creation/ServerPrivateField';
 import { ServerTimezoneField } from '../servers/creation/ServerTimezoneField';
 import { SettingsLoading } from './settingsScreenPieces';
 import { useServerGeneralSettings } from './useServerGeneralSettings';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../platform/i18n/i18n';
 import './serverSettings.css';
 
 /** The general tab: each field is saved on its own as soon as it changes. */
 export function ServerGeneralSettings() {
   const settings = useServerGeneralSettings();
+  const { t } = useTranslation(undefined, { i18n });
   if (!settings.ready) {
     return <SettingsLoading />;
   }
   return (
     <div className="ServerGeneralSettings">
       <ServerAvatarField
-        label="Аватар и название сервера"
-        placeholder="Название сервера"
+        label={t('serverSettings.general.avatarAndName')}
+        placeholder={t('serverSettings.general.namePlaceholder')}
         iconId={settings.iconId}
         iconColor={settings.iconColor}
         image={settings.avatarUrl}
@@ -35,8 +38,8 @@ export function ServerGeneralSettings() {
       <ServerCoverField value={settings.coverUrl} onChange={settings.changeCover} onRemove={settings.removeCover} />
       <Divider />
       <TextField
-        label="Описание"
-        placeholder="О чём ваш сервер"
+        label={t('serverCreation.description')}
+        placeholder={t('serverCreation.descriptionPlaceholder')}
         value={settings.description}
         onChange={(event) => settings.setDescription(event.target.value)}
         onBlur={settings.saveDescription}
@@ -46,7 +49,7 @@ export function ServerGeneralSettings() {
       <Divider />
       <ServerPrivateField checked={settings.isPrivate} onChange={(next) => void settings.changePrivacy(next)} />
       <Divider />
-      <DangerTextButton onClick={() => void settings.remove()}>Удалить сервер</DangerTextButton>
+      <DangerTextButton onClick={() => void settings.remove()}>{t('serverSettings.general.deleteServer')}</DangerTextButton>
       <Toast open={settings.toast.open} message={settings.toast.message} variant={settings.toast.variant} onClose={settings.closeToast} />
     </div>
   );

@@ -1,18 +1,19 @@
 import type { Server } from '../data/stores/useServersStore';
 import { ServerMiniIcon } from './ServerMiniIcon';
+import { t } from '../platform/i18n/i18n';
 import './serverSettings.css';
 
 /** The title and text of the question before a server is deleted. */
 export function deletionQuestion(server: Server) {
   return {
-    title: 'Удалить сервер?',
+    title: t('serverSettings.general.deleteTitle'),
     description: (
       <>
         <span className="DeleteServerName">
           <ServerMiniIcon server={server} />
           <span>{server.name}</span>
         </span>
-        Этот сервер будет удалён навсегда
+        {t('serverSettings.general.deleteDescription')}
       </>
     ),
   };

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { descriptionChange, nameChange, tagsChange, coverChange } from './generalSettingsChanges';
+import { i18n } from '../platform/i18n/i18n';
 import { formatShortDate } from './formatShortDate';
 
 describe('general settings change sets', () => {
@@ -33,10 +34,13 @@ describe('general settings change sets', () => {
   });
 
   it.each([
-    ['', ''],
-    ['not a time', ''],
-    ['2026-03-05T10:00:00Z', '05.03.2026'],
-  ])('formats %j as a short date', (iso, shown) => {
+    ['', 'ru', ''],
+    ['not a time', 'ru', ''],
+    ['2026-03-05T10:00:00Z', 'ru', '05.03.2026'],
+    ['2026-03-05T10:00:00Z', 'en', '3/5/2026'],
+  ] as const)('formats %j in %s as a short date', async (iso, language, shown) => {
+    await i18n.changeLanguage(language);
     expect(formatShortDate(iso)).toBe(shown);
+    await i18n.changeLanguage('ru');
   });
 });

@@ -1,6 +1,6 @@
 import { hasPermission, Permission } from '../data/permissions/permission';
 import { useServersStore, type Server } from '../data/stores/useServersStore';
-import { t } from '../platform/i18n/i18n';
+import { RichTranslation } from '../platform/i18n/RichTranslation';
 import { Icon } from '../ui/icons/Icon';
 import type { ModalTab } from '../ui/modal/TabbedModal';
 import { useSettingsModalStore, type SettingsDialogOptions } from '../ui/modal/settingsModalStore';
@@ -25,7 +25,7 @@ const SERVER_SETTINGS_TABS: readonly ServerSettingsTab[] = [
     shownWith: [],
     build: (server) => ({
       id: 'general',
-      label: 'Основные',
+      label: <RichTranslation i18nKey="serverSettings.tabs.general" />,
       icon: <Icon name="room" size="sm" />,
       heading: <ServerSettingsHeading name={server?.name ?? ''} vornid={server?.vornid} />,
       content: <ServerGeneralSettings />,
@@ -35,7 +35,7 @@ const SERVER_SETTINGS_TABS: readonly ServerSettingsTab[] = [
     shownWith: [Permission.ManageJoinRequests],
     build: (server) => ({
       id: 'applications',
-      label: 'Заявки на вступление',
+      label: <RichTranslation i18nKey="serverSettings.tabs.joinRequests" />,
       icon: <Icon name="verified" size="sm" />,
       indicator: server ? <JoinRequestsTabIndicator serverId={server.id} /> : undefined,
       content: <JoinRequestsPanel />,
@@ -45,7 +45,7 @@ const SERVER_SETTINGS_TABS: readonly ServerSettingsTab[] = [
     shownWith: [Permission.ManageJoinRequests, Permission.ManageRoles, Permission.BanMember, Permission.ManageVoiceGrants],
     build: () => ({
       id: 'members',
-      label: 'Участники и роли',
+      label: <RichTranslation i18nKey="serverSettings.tabs.members" />,
       icon: <Icon name="user" size="sm" />,
       content: <MembersAndRolesPanel />,
     }),
@@ -63,12 +63,10 @@ export function serverSettingsTabs(serverId: string, permissions: string | undef
 /** The server settings dialog's options, built anew for every opening. */
 export function serverSettingsModalOptions(serverId: string, permissions: string | undefined): SettingsDialogOptions {
   return {
-    title: 'Настройки сервера',
+    title: <RichTranslation i18nKey="serverSettings.title" />,
     tabs: serverSettingsTabs(serverId, permissions),
     defaultActiveId: 'general',
     sidebarFooter: <SupportLinkFooter />,
-    closeLabel: t('controls.close'),
-    backLabel: t('controls.back'),
   };
 }
 

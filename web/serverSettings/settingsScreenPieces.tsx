@@ -2,6 +2,8 @@ import type { User } from '../data/records/users';
 import { Avatar } from '../ui/avatar/Avatar';
 import { Button } from '../ui/buttons/Button';
 import { Spinner } from '../ui/loaders/Spinner';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../platform/i18n/i18n';
 import './serverSettings.css';
 
 // The small states and cells every server settings screen shares.
@@ -15,11 +17,12 @@ export function SettingsLoading() {
 }
 
 export function SettingsError({ message, onRetry }: { message: string; onRetry: () => void }) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <div className="SettingsState">
       <p>{message}</p>
       <Button variant="outlined" size="md" onClick={onRetry}>
-        Повторить
+        {t('serverSettings.retry')}
       </Button>
     </div>
   );

@@ -10,9 +10,7 @@ import { deleteServer, fetchServer, updateServer } from '../servers/serversApi';
 import { useServer } from '../servers/useMyServers';
 import { coverChange, descriptionChange, iconSpriteChange, nameChange, tagsChange, type ServerChange } from './generalSettingsChanges';
 import { deletionQuestion } from './deletionQuestion';
-
-const SAVE_FAILED = 'Не удалось сохранить изменения. Попробуйте ещё раз';
-const DELETE_FAILED = 'Не удалось удалить сервер. Попробуйте ещё раз';
+import { t } from '../platform/i18n/i18n';
 
 interface ToastState {
   open: boolean;
@@ -23,12 +21,12 @@ interface ToastState {
 const privacyQuestion = (makePrivate: boolean) =>
   makePrivate
     ? {
-        title: 'Сделать сервер приватным?',
-        description: 'Новые пользователи смогут вступить только после одобрения заявки. Текущие участники останутся на сервере.',
+        title: t('serverSettings.general.makePrivateTitle'),
+        description: t('serverSettings.general.makePrivateDescription'),
       }
     : {
-        title: 'Сделать сервер публичным?',
-        description: 'Любой пользователь сможет вступить без заявки. Все текущие заявки на вступление будут автоматически одобрены.',
+        title: t('serverSettings.general.makePublicTitle'),
+        description: t('serverSettings.general.makePublicDescription'),
       };
 
 /** The general tab of the server of the current route: its fields, each saved on its own as it changes. */
@@ -82,7 +80,7 @@ export function useServerGeneralSettings() {
       return true;
     } catch (error) {
       console.error('updateServer failed', error);
-      showError(SAVE_FAILED);
+      showError(t('serverSettings.general.saveFailed'));
       return false;
     }
   };
@@ -139,7 +137,7 @@ export function useServerGeneralSettings() {
       if (!(await save({ timezone: zone }))) setTimezone(former);
     },
     changePrivacy: async (makePrivate: boolean) => {
-      const yes = await confirm({ ...privacyQuestion(makePrivate), confirmLabel: 'Да, сделать', cancelLabel: 'Отмена' });
+      const yes = await confirm({ ...privacyQuestion(makePrivate), confirmLabel: t('serverSettings.general.privacyConfirm'), cancelLabel: t('kit.cancel') });
       if (!yes) return;
       const former = isPrivate;
       setIsPrivate(makePrivate);
@@ -147,13 +145,13 @@ export function useServerGeneralSettings() {
     },
     remove: async () => {
       if (!server) return;
-      const yes = await confirm({ ...deletionQuestion(server), confirmLabel: 'Да, удалить', cancelLabel: 'Отмена', variant: 'danger' });
+      const yes = await confirm({ ...deletionQuestion(server), confirmLabel: t('serverSettings.general.deleteConfirm'), cancelLabel: t('kit.cancel'), variant: 'danger' });
       if (!yes) return;
       try {
         await deleteServer(serverId);
       } catch (error) {
         console.error('deleteServer failed', error);
-        showError(DELETE_FAILED);
+        showError(t('serverSettings.general.deleteFailed'));
         return;
       }
       useSettingsModalStore.getState().hide();

@@ -4,7 +4,7 @@ import { MemberRole } from '../data/permissions/memberRole';
 import { useMembersStore } from '../data/stores/useMembersStore';
 import { holdApi, settle } from '../servers/testing/heldApi';
 import { fakeBridge } from '../platform/testing/fakeBridge';
-import { MemberTagEditor, TAG_SAVE_ERROR } from './MemberTagEditor';
+import { MemberTagEditor } from './MemberTagEditor';
 
 const TAG_PATH = '/api/v1/servers/S/members/U/tag';
 let api: ReturnType<typeof holdApi>;
@@ -59,7 +59,7 @@ describe('MemberTagEditor', () => {
       await settle();
     });
     expect(screen.getByText('old')).toBeTruthy();
-    expect(onError).toHaveBeenCalledWith(TAG_SAVE_ERROR);
+    expect(onError).toHaveBeenCalledWith('Не удалось сохранить тег. Попробуйте ещё раз');
   });
 
   it('sets the stored member tag on success', async () => {

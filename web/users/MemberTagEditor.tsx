@@ -7,10 +7,10 @@ import { Input } from '../ui/fields';
 import { TagChip } from '../ui/rows';
 import { MEMBER_TAG_MAX_LENGTH, tagToSave } from './memberTag';
 import { setServerMemberTag } from './memberModerationApi';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../platform/i18n/i18n';
 import './users.css';
 
-const PLACEHOLDER = 'добавить тег';
-export const TAG_SAVE_ERROR = 'Не удалось сохранить тег. Попробуйте ещё раз';
 
 export interface MemberTagEditorProps {
   serverId: string;
@@ -24,6 +24,7 @@ export interface MemberTagEditorProps {
 
 /** A member's tag as a chip, edited in place by whoever may (Enter or leaving saves, Escape cancels). */
 export function MemberTagEditor({ serverId, userId, tag, role, canEdit, onError, className }: MemberTagEditorProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const [editing, setEditing] = useState(false);
   const [saving, setSaving] = useState(false);
   const [pending, setPending] = useState<string | null>(null);
@@ -68,7 +69,7 @@ export function MemberTagEditor({ serverId, userId, tag, role, canEdit, onError,
         console.error('setServerMemberTag failed', error);
         setPending(null);
         setText(previous);
-        onError?.(TAG_SAVE_ERROR);
+        onError?.(t('memberTag.saveFailed'));
       })
       .finally(() => setSaving(false));
   };
@@ -80,7 +81,7 @@ export function MemberTagEditor({ serverId, userId, tag, role, canEdit, onError,
   };
 
   if (editing) {
-    const width = Math.max(text.length, shown.length, shown ? 0 : PLACEHOLDER.length) + 2;
+    const width = Math.max(text.length, shown.length, shown ? 0 : t('memberTag.placeholder').length) + 2;
     return (
       <Input
         className={joinClasses('MemberTagEditor-input', className)}
@@ -88,8 +89,8 @@ export function MemberTagEditor({ serverId, userId, tag, role, canEdit, onError,
         autoFocus
         maxLength={MEMBER_TAG_MAX_LENGTH}
         value={text}
-        placeholder={shown ? undefined : PLACEHOLDER}
-        aria-label="Тег участника"
+        placeholder={shown ? undefined : t('memberTag.placeholder')}
+        aria-label={t('memberTag.label')}
         style={{ width: `${width}ch` }}
         onChange={(event) => setText(event.target.value)}
         onBlur={save}
@@ -113,14 +114,14 @@ export function MemberTagEditor({ serverId, userId, tag, role, canEdit, onError,
         label={shown}
         color={roleColor(role)}
         onClick={canEdit ? startEditing : undefined}
-        title={canEdit ? 'Изменить тег' : undefined}
+        title={canEdit ? t('memberTag.edit') : undefined}
       />
     );
   }
   if (!canEdit) return null;
   return (
     <button type="button" className={joinClasses('MemberTagEditor-add', className)} onClick={startEditing}>
-      {PLACEHOLDER}
+      {t('memberTag.placeholder')}
     </button>
   );
 }

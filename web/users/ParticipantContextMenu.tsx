@@ -89,7 +89,7 @@ export function ParticipantContextMenu({ trigger, user, serverId, channelId, var
         message={
           <span className="ModerationToast">
             {moderation.toast?.message}
-            <IconButton iconName="close" size="md" aria-label="Закрыть" onClick={moderation.dismissToast} />
+            <IconButton iconName="close" size="md" aria-label={t('controls.close')} onClick={moderation.dismissToast} />
           </span>
         }
       />

@@ -11,12 +11,13 @@ import { MemberTagEditor } from './MemberTagEditor';
 import { canEditMemberTag, popoverName } from './popoverRules';
 import { UserHandle } from './UserHandle';
 import { VoiceGrantBadge } from './VoiceGrantBadge';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../platform/i18n/i18n';
 import './users.css';
 
-const WRITE_MESSAGE = 'Написать сообщение';
-
 function GrantBadge({ variant, name, granted }: { variant: 'group' | 'global'; name: string; granted: boolean }) {
-  const text = `${name} — ${granted ? 'доступен' : 'недоступен'}`;
+  const { t } = useTranslation(undefined, { i18n });
+  const text = t(granted ? 'serverSettings.members.voiceGranted' : 'serverSettings.members.voiceNotGranted', { name });
   return (
     <Tooltip content={text}>
       <span aria-label={text} role="img">
@@ -35,6 +36,7 @@ export interface UserPopoverCardProps {
 
 /** The small profile card of a user: picture, name, handle, and on a server the member's tag and voice grants. */
 export function UserPopoverCard({ serverId, userId, fallbackUser, onClose }: UserPopoverCardProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const myId = useSessionStore((state) => (state.me ? String(state.me.id) : undefined));
   const member = useMembersStore((state) => (serverId && state.loadedServerId === serverId ? state.byId.get(userId) : undefined));
   const myRole = useMembersStore((state) => (serverId && myId && state.loadedServerId === serverId ? state.byId.get(myId)?.role : undefined));
@@ -52,8 +54,8 @@ export function UserPopoverCard({ serverId, userId, fallbackUser, onClose }: Use
           className="UserPopoverCard-message"
           iconName="message"
           size="md"
-          title={WRITE_MESSAGE}
-          aria-label={WRITE_MESSAGE}
+          title={t('userPopover.writeMessage')}
+          aria-label={t('userPopover.writeMessage')}
           disabled={pending}
           onClick={() => void openDm({ id: userId, username: user.username ?? '', displayName: user.displayName, avatar: user.avatar }, { beforeNavigate: onClose })}
         />

@@ -79,14 +79,15 @@ describe('moderation failures', () => {
     ['UNIMPLEMENTED', apiError(12, 'no'), { kind: 'unsupported' }],
     ['UNAVAILABLE', apiError(14), { kind: 'retry', description: expect.stringContaining('участник остался на месте') }],
     ['FAILED_PRECONDITION', apiError(9, 'x'), { kind: 'toast', message: 'Участник не подключён к голосовому чату — переместить его некуда' }],
-    ['PERMISSION_DENIED with a message', apiError(7, 'scope'), { kind: 'toast', message: 'scope' }],
-    ['PERMISSION_DENIED without one', apiError(7), { kind: 'toast', message: 'Недостаточно прав, чтобы переместить этого участника, либо канал вне вашей области' }],
-    ['another code', apiError(13, 'boom'), { kind: 'toast', message: 'boom' }],
-    ['a transport failure', new Error('request failed: refused'), { kind: 'toast', message: 'request failed: refused' }],
+    ['PERMISSION_DENIED with words of its own', apiError(7, 'scope'), { kind: 'toast', message: 'Недостаточно прав, чтобы переместить этого участника, либо канал вне вашей области' }],
+    ['PERMISSION_DENIED without them', apiError(7), { kind: 'toast', message: 'Недостаточно прав, чтобы переместить этого участника, либо канал вне вашей области' }],
+    ['another code', apiError(13, 'boom'), { kind: 'toast', message: 'Не удалось переместить участника. Попробуйте ещё раз' }],
+    ['a transport failure', new Error('request failed: refused'), { kind: 'toast', message: 'Не удалось переместить участника. Попробуйте ещё раз' }],
   ])('a move refused with %s', (_case, error, outcome) => expect(moveFailure(error)).toEqual(outcome));
 
   it.each([
     ['UNAVAILABLE', apiError(14), { kind: 'retry', description: expect.stringContaining('Состояние участника сейчас неизвестно') }],
-    ['PERMISSION_DENIED', apiError(7, 'not allowed to mute this member'), { kind: 'toast', message: 'not allowed to mute this member' }],
+    ['PERMISSION_DENIED', apiError(7, 'not allowed to mute this member'), { kind: 'toast', message: 'Недостаточно прав, чтобы заглушить этого участника' }],
+    ['another code', apiError(13, 'boom'), { kind: 'toast', message: 'Не удалось заглушить участника. Попробуйте ещё раз' }],
   ])('a mute refused with %s', (_case, error, outcome) => expect(muteFailure(error)).toEqual(outcome));
 });

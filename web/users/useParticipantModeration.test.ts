@@ -5,7 +5,6 @@ import { holdApi, settle } from '../servers/testing/heldApi';
 import { changeLanguage } from '../platform/i18n/i18n';
 import { fakeBridge } from '../platform/testing/fakeBridge';
 import { useConfirmDialogStore } from '../ui/modal';
-import { MOVE_UNSUPPORTED, ONLY_ON_SERVER } from './moderationOutcome';
 import { useParticipantModeration } from './useParticipantModeration';
 import { useVoiceMoveSupportStore } from './voiceMoveSupport';
 
@@ -54,7 +53,7 @@ describe('participant moderation', () => {
     act(() => result.current.onMoveTo('7'));
     await answer(MOVE, 501, { code: 12, message: 'no' });
     expect(result.current.moveUnsupported).toBe(true);
-    expect(result.current.toast?.message).toBe(MOVE_UNSUPPORTED);
+    expect(result.current.toast?.message).toBe('Перенос участников пока недоступен на этом голосовом сервере');
     act(() => result.current.onMoveTo('7'));
     expect(api.held).toHaveLength(0);
   });
@@ -77,11 +76,11 @@ describe('participant moderation', () => {
     const { result } = renderHook(() => useParticipantModeration('S', { id: 'U' }), { wrapper: MemoryRouter });
     act(() => result.current.onMuteForAll());
     await answer(MUTE, 403, { code: 7, message: 'not allowed to mute this member' });
-    expect(result.current.toast?.message).toBe('not allowed to mute this member');
+    expect(result.current.toast?.message).toBe('Недостаточно прав, чтобы заглушить этого участника');
 
     const serverless = renderHook(() => useParticipantModeration(undefined, { id: 'U' }), { wrapper: MemoryRouter });
     act(() => serverless.result.current.onMoveTo('7'));
-    expect(serverless.result.current.toast?.message).toBe(ONLY_ON_SERVER);
+    expect(serverless.result.current.toast?.message).toBe('Действие доступно только на сервере');
     expect(api.held).toHaveLength(0);
   });
 });

@@ -5,8 +5,9 @@ import { useMemberVoiceMuted } from '../servers/members';
 import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { confirm } from '../ui/modal';
 import { moveMemberVoice, setMemberVoiceMuted } from './memberModerationApi';
-import { MOVE_UNSUPPORTED, moveFailure, muteFailure, ONLY_ON_SERVER, VOICE_UNAVAILABLE_TITLE, type FailureOutcome } from './moderationOutcome';
+import { moveFailure, moveUnsupportedText, muteFailure, onlyOnServerText, voiceUnavailableTitle, type FailureOutcome } from './moderationOutcome';
 import { useVoiceMoveSupportStore } from './voiceMoveSupport';
+import { t } from '../platform/i18n/i18n';
 
 /** A raised message; the key (when it was raised) makes the same message raised twice show twice. */
 export interface ModerationToast {
@@ -23,7 +24,7 @@ function sendWithRetry(request: () => Promise<void>, label: string, read: (error
     console.error(label, error);
     const outcome = read(error);
     if (outcome.kind !== 'retry') return onOutcome(outcome);
-    const again = await confirm({ title: VOICE_UNAVAILABLE_TITLE, description: outcome.description, confirmLabel: 'Повторить', cancelLabel: 'Отмена' });
+    const again = await confirm({ title: voiceUnavailableTitle(), description: outcome.description, confirmLabel: t('moderation.retry'), cancelLabel: t('kit.cancel') });
     if (again) sendWithRetry(request, label, read, onOutcome);
   });
 }
@@ -49,21 +50,21 @@ export function useParticipantModeration(serverId: string | undefined, user: { i
     if (outcome.kind === 'toast') raise(outcome.message);
     if (outcome.kind === 'unsupported') {
       useVoiceMoveSupportStore.getState().markUnsupported();
-      raise(MOVE_UNSUPPORTED);
+      raise(moveUnsupportedText());
     }
   };
 
   const onToggleMute = () => useUserSettingsStore.getState().toggleParticipantMuted(user.id);
 
   const onMuteForAll = () => {
-    if (!serverId) return raise(ONLY_ON_SERVER);
+    if (!serverId) return raise(onlyOnServerText());
     const next = !forceMuted;
     sendWithRetry(() => setMemberVoiceMuted(serverId, user.id, next), 'setMemberVoiceMuted failed', muteFailure, raiseOutcome);
   };
 
   const onMoveTo = (channelId: string) => {
-    if (!serverId) return raise(ONLY_ON_SERVER);
-    if (useVoiceMoveSupportStore.getState().unsupported) return raise(MOVE_UNSUPPORTED);
+    if (!serverId) return raise(onlyOnServerText());
+    if (useVoiceMoveSupportStore.getState().unsupported) return raise(moveUnsupportedText());
     sendWithRetry(() => moveMemberVoice(serverId, user.id, channelId), 'moveMemberVoice failed', moveFailure, raiseOutcome);
   };
 
@@ -75,7 +76,7 @@ export function useParticipantModeration(serverId: string | undefined, user: { i
     if (banPending) return;
     if (!serverId) {
       setBanRequested(false);
-      return raise(ONLY_ON_SERVER);
+      return raise(onlyOnServerText());
     }
     setBanPending(true);
     banMember(serverId, user.id)

@@ -24,7 +24,7 @@ describe('UpdateDialog', () => {
       throw 'the update check failed: operation timed out';
     });
     render(<UpdateDialog />);
-    expect((await screen.findByRole('status')).textContent).toBe('Update check failed. Please try again later.');
+    expect((await screen.findByRole('status')).textContent).toBe('Не удалось проверить обновления. Попробуйте позже.');
     expect(fakeBridge.callsOf('plugin:updater|check')).toEqual([{ timeout: 30_000 }]);
     expect(console.error).toHaveBeenCalledWith('Update check failed', 'the update check failed: operation timed out');
   });
@@ -32,7 +32,7 @@ describe('UpdateDialog', () => {
   it('lets the offer go when the dialog is closed', async () => {
     fakeBridge.handle('plugin:updater|check', () => OFFER);
     render(<UpdateDialog />);
-    await userEvent.click(await screen.findByRole('button', { name: 'Close' }));
+    await userEvent.click(await screen.findByRole('button', { name: 'Закрыть' }));
     expect(screen.queryByText('Обновление 0.2.38')).toBeNull();
     expect(fakeBridge.callsOf('plugin:resources|close')).toEqual([{ rid: 4 }]);
   });
@@ -57,7 +57,7 @@ describe('UpdateDialog', () => {
     expect(await screen.findByText('Установка обновления…')).toBeTruthy();
 
     finishInstall();
-    expect(await screen.findByText('Restart failed. Please reopen the app manually.')).toBeTruthy();
+    expect(await screen.findByText('Не удалось перезапустить приложение. Откройте его заново вручную.')).toBeTruthy();
     expect(fakeBridge.callsOf('plugin:process|restart')).toHaveLength(1);
     expect(fakeBridge.listenerCount('updater:download-progress')).toBe(0);
   });
@@ -69,7 +69,7 @@ describe('UpdateDialog', () => {
     });
     render(<UpdateDialog />);
     await userEvent.click(await screen.findByRole('button', { name: 'Обновить' }));
-    expect(await screen.findByText('Update install failed. Please try again later.')).toBeTruthy();
+    expect(await screen.findByText('Не удалось установить обновление. Попробуйте позже.')).toBeTruthy();
     expect(fakeBridge.callsOf('plugin:process|restart')).toEqual([]);
   });
 });

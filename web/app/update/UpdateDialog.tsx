@@ -9,6 +9,8 @@ import { relaunch } from '../../platform/facilities/process';
 import { checkForUpdate, type UpdateOffer } from '../../platform/facilities/updater';
 import { DownloadProgressTracker, progressLabel, progressPercent, type DownloadProgress } from './downloadProgress';
 import { ReleaseNotes } from './ReleaseNotes';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './UpdateDialog.css';
 
 const CHECK_TIMEOUT_MS = 30_000;
@@ -33,6 +35,7 @@ export function UpdateDialog() {
 }
 
 function DesktopUpdateDialog() {
+  const { t } = useTranslation(undefined, { i18n });
   const [offer, setOffer] = useState<UpdateOffer | null>(null);
   const [installing, setInstalling] = useState(false);
   const [progress, setProgress] = useState<DownloadProgress | null>(null);
@@ -48,7 +51,7 @@ function DesktopUpdateDialog() {
       },
       (error: unknown) => {
         console.error('Update check failed', error);
-        if (mounted) setToast({ text: 'Update check failed. Please try again later.', variant: 'error' });
+        if (mounted) setToast({ text: i18n.t('update.checkFailed'), variant: 'error' });
       },
     );
     return () => {
@@ -66,7 +69,7 @@ function DesktopUpdateDialog() {
     const taken = offer;
     setInstalling(true);
     setOffer(null);
-    setToast({ text: 'Загрузка обновления…', variant: 'neutral', durationMs: 0 });
+    setToast({ text: t('update.downloading'), variant: 'neutral', durationMs: 0 });
     const tracker = new DownloadProgressTracker();
     try {
       await taken.downloadAndInstall((event) => {
@@ -76,16 +79,16 @@ function DesktopUpdateDialog() {
     } catch (error) {
       console.error('Update install failed', error);
       setProgress(null);
-      setToast({ text: 'Update install failed. Please try again later.', variant: 'error' });
+      setToast({ text: t('update.installFailed'), variant: 'error' });
       setInstalling(false);
       return;
     }
     setProgress(null);
-    setToast({ text: 'Update installed. Restarting...', variant: 'success' });
+    setToast({ text: t('update.installed'), variant: 'success' });
     // A restart that works never answers: the process is replaced first. Any answer,
     // refusal included, means this process is still running the old version.
     await relaunch().catch((error: unknown) => console.error('Restart failed', error));
-    setToast({ text: 'Restart failed. Please reopen the app manually.', variant: 'warning' });
+    setToast({ text: t('update.restartFailed'), variant: 'warning' });
     setInstalling(false);
   };
 
@@ -100,17 +103,17 @@ function DesktopUpdateDialog() {
         header={
           <div className="UpdateDialog-header">
             <img className="UpdateDialog-logo" src="/logo.svg" width={56} height={56} alt="Vorn" />
-            <IconButton iconName="close" aria-label="Close" onClick={dismiss} />
+            <IconButton iconName="close" aria-label={t('controls.close')} onClick={dismiss} />
           </div>
         }
       >
         {offer && (
           <div className="UpdateDialog-content">
-            <h2 className="UpdateDialog-title">Обновление {offer.version}</h2>
+            <h2 className="UpdateDialog-title">{t('update.title', { version: offer.version })}</h2>
             <ReleaseNotes notes={offer.body} />
-            <p className="UpdateDialog-version">Текущая версия: {offer.currentVersion}</p>
+            <p className="UpdateDialog-version">{t('update.currentVersion', { version: offer.currentVersion })}</p>
             <Button size="md" fullWidth disabled={installing} onClick={() => void install()}>
-              Обновить
+              {t('update.install')}
             </Button>
             <p className="UpdateDialog-copyright">© 2025 Vorn</p>
           </div>

@@ -1,4 +1,5 @@
 import type { DownloadEvent } from '../../platform/facilities/updater';
+import { t } from '../../platform/i18n/i18n';
 
 // What the update toast shows while a package downloads and installs.
 
@@ -50,8 +51,8 @@ export function progressPercent({ downloaded, total, finished }: DownloadProgres
 }
 
 export function progressLabel(progress: DownloadProgress): string {
-  if (progress.finished) return 'Установка обновления…';
+  if (progress.finished) return t('update.installing');
   const percent = progressPercent(progress);
-  if (percent !== undefined) return `Загрузка обновления… ${percent}%`;
-  return `Загрузка обновления… ${(progress.downloaded / MIB).toFixed(1)} МБ`;
+  if (percent !== undefined) return t('update.downloadingPercent', { percent });
+  return t('update.downloadingSize', { size: (progress.downloaded / MIB).toFixed(1) });
 }

@@ -1,5 +1,6 @@
 import { MemberRole, outranks } from '../../data/permissions/memberRole';
 import type { ServerBan } from '../../users/bansApi';
+import { t } from '../../platform/i18n/i18n';
 
 export const banDisplayName = (ban: ServerBan): string => ban.user.displayName || ban.user.username || '';
 
@@ -15,4 +16,4 @@ export function filterBans(bans: readonly ServerBan[], query: string): ServerBan
 }
 
 export const emptyBansMessage = (total: number): string =>
-  total === 0 ? 'На сервере нет заблокированных пользователей.' : 'Заблокированные пользователи не найдены.';
+  total === 0 ? t('serverSettings.bans.emptyNone') : t('serverSettings.bans.emptyFiltered');

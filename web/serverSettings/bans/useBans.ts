@@ -1,7 +1,6 @@
 import { useCallback, useEffect, useState } from 'react';
 import { listBans, type ServerBan } from '../../users/bansApi';
-
-const LOAD_ERROR = 'Не удалось загрузить бан-лист. Попробуйте ещё раз';
+import { t } from '../../platform/i18n/i18n';
 
 /** The server's bans; nothing is asked for without the right to see them. */
 export function useBans(serverId: string | undefined, enabled: boolean) {
@@ -22,7 +21,7 @@ export function useBans(serverId: string | undefined, enabled: boolean) {
         setLoading(false);
       },
       () => {
-        setError(LOAD_ERROR);
+        setError(t('serverSettings.bans.loadError'));
         setLoading(false);
       },
     );

@@ -8,9 +8,11 @@ import type { DataTableSort } from '../../ui/table/tableSort';
 import { Toast, type ToastVariant } from '../../ui/toast/Toast';
 import { formatShortDate } from '../formatShortDate';
 import { SettingsEmpty, SettingsError, SettingsLoading, UserCell } from '../settingsScreenPieces';
-import { batchOutcome, GONE_MESSAGE, joinRequestSortFor, pluralRequests } from './joinRequestTexts';
+import { batchOutcome, batchQuestionTitle, goneMessage, joinRequestSortFor } from './joinRequestTexts';
 import { approveJoinRequest, batchApproveJoinRequests, batchRejectJoinRequests, isJoinRequestGone, rejectJoinRequest, type JoinRequest } from './joinRequestsApi';
 import { useJoinRequestsPage } from './useJoinRequestsPage';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './joinRequests.css';
 
 interface ToastState {
@@ -20,15 +22,16 @@ interface ToastState {
 }
 
 const rejectQuestion = (count: number) => ({
-  title: `Отклонить ${pluralRequests(count)}?`,
-  description: 'Пользователи смогут подать новые заявки.',
-  confirmLabel: 'Да, отклонить',
-  cancelLabel: 'Отмена',
+  title: batchQuestionTitle(false, count),
+  description: i18n.t('serverSettings.joinRequests.rejectDescription'),
+  confirmLabel: i18n.t('serverSettings.joinRequests.rejectConfirm'),
+  cancelLabel: i18n.t('kit.cancel'),
   variant: 'danger' as const,
 });
 
 /** The join requests tab: the server's pending requests, decided one by one, for a selection or all at once. */
 export function JoinRequestsPanel() {
+  const { t } = useTranslation(undefined, { i18n });
   const { serverId = '' } = useParams();
   const [sort, setSort] = useState<DataTableSort>(null);
   const page = useJoinRequestsPage(serverId, joinRequestSortFor(sort ?? undefined));
@@ -51,10 +54,10 @@ export function JoinRequestsPanel() {
     setRowsBusy(new Set(rowsRef.current));
     try {
       await (approve ? approveJoinRequest : rejectJoinRequest)(serverId, request.id);
-      show('success', approve ? 'Заявка принята' : 'Заявка отклонена');
+      show('success', approve ? t('serverSettings.joinRequests.approved') : t('serverSettings.joinRequests.rejected'));
     } catch (error) {
-      if (isJoinRequestGone(error)) show('error', GONE_MESSAGE);
-      else show('error', approve ? 'Не удалось принять заявку. Попробуй ещё раз' : 'Не удалось отклонить заявку. Попробуй ещё раз');
+      if (isJoinRequestGone(error)) show('error', goneMessage());
+      else show('error', approve ? t('serverSettings.joinRequests.approveFailed') : t('serverSettings.joinRequests.rejectFailed'));
     } finally {
       rowsRef.current.delete(request.id);
       setRowsBusy(new Set(rowsRef.current));
@@ -72,7 +75,7 @@ export function JoinRequestsPanel() {
       show(variant, message);
       setSelection([]);
     } catch {
-      show('error', GONE_MESSAGE);
+      show('error', goneMessage());
     } finally {
       batchRef.current = false;
       setBatchBusy(false);
@@ -86,7 +89,7 @@ export function JoinRequestsPanel() {
   };
   const approveAll = async () => {
     if (batchRef.current) return;
-    if (await confirm({ title: `Принять ${pluralRequests(page.total)}?`, confirmLabel: 'Да, принять', cancelLabel: 'Отмена' })) await runBatch(true, 'all');
+    if (await confirm({ title: batchQuestionTitle(true, page.total), confirmLabel: t('serverSettings.joinRequests.approveConfirm'), cancelLabel: t('kit.cancel') })) await runBatch(true, 'all');
   };
   const rejectAll = async () => {
     if (batchRef.current) return;
@@ -97,8 +100,8 @@ export function JoinRequestsPanel() {
   if (page.error) return <SettingsError message={page.error} onRetry={page.reload} />;
 
   const columns: DataTableColumn<JoinRequest>[] = [
-    { key: 'user', header: 'Пользователь', sortable: true, render: (request) => <UserCell user={request.user} /> },
-    { key: 'date', header: 'Дата заявки', width: '140px', muted: true, sortable: true, render: (request) => formatShortDate(request.createdAt) || '—' },
+    { key: 'user', header: t('serverSettings.columns.user'), sortable: true, render: (request) => <UserCell user={request.user} /> },
+    { key: 'date', header: t('serverSettings.joinRequests.date'), width: '140px', muted: true, sortable: true, render: (request) => formatShortDate(request.createdAt) || '—' },
     {
       key: 'actions',
       header: '',
@@ -108,8 +111,8 @@ export function JoinRequestsPanel() {
         const busy = rowsBusy.has(request.id) || batchBusy;
         return (
           <span className="JoinRequestsPanel-row-actions">
-            <DecisionButton variant="resolve" iconName="messagesent" aria-label="Принять заявку" disabled={busy} onClick={() => void decideOne(request, true)} />
-            <DecisionButton variant="reject" iconName="x" aria-label="Отклонить заявку" disabled={busy} onClick={() => void decideOne(request, false)} />
+            <DecisionButton variant="resolve" iconName="messagesent" aria-label={t('serverSettings.joinRequests.approveOne')} disabled={busy} onClick={() => void decideOne(request, true)} />
+            <DecisionButton variant="reject" iconName="x" aria-label={t('serverSettings.joinRequests.rejectOne')} disabled={busy} onClick={() => void decideOne(request, false)} />
           </span>
         );
       },
@@ -122,29 +125,29 @@ export function JoinRequestsPanel() {
         <div className="JoinRequestsPanel-summary">
           {selection.length > 0 ? (
             <>
-              <span>Выбрано: {selection.length}</span>
+              <span>{t('serverSettings.joinRequests.selected', { n: selection.length })}</span>
               <DecisionButton variant="resolve" iconName="messagesent" disabled={batchBusy} onClick={() => void runBatch(true, selection)}>
-                Принять
+                {t('serverSettings.joinRequests.approve')}
               </DecisionButton>
               <DecisionButton variant="reject" iconName="x" disabled={batchBusy} onClick={() => void rejectSelection()}>
-                Отклонить
+                {t('serverSettings.joinRequests.reject')}
               </DecisionButton>
             </>
           ) : (
-            <span>Всего заявок: {page.total}</span>
+            <span>{t('serverSettings.joinRequests.total', { n: page.total })}</span>
           )}
         </div>
         <div className="JoinRequestsPanel-all">
           <DecisionButton variant="resolve" iconName="messagesent" disabled={batchBusy || page.total === 0} onClick={() => void approveAll()}>
-            Принять все
+            {t('serverSettings.joinRequests.approveAll')}
           </DecisionButton>
           <DecisionButton variant="reject" iconName="x" disabled={batchBusy || page.total === 0} onClick={() => void rejectAll()}>
-            Отклонить все
+            {t('serverSettings.joinRequests.rejectAll')}
           </DecisionButton>
         </div>
       </div>
       {page.requests.length === 0 ? (
-        <SettingsEmpty message="Заявок на вступление на сервер нет." />
+        <SettingsEmpty message={t('serverSettings.joinRequests.empty')} />
       ) : (
         <DataTable
           columns={columns}
@@ -159,7 +162,7 @@ export function JoinRequestsPanel() {
       )}
       {page.hasMore && (
         <Button variant="outlined" size="md" disabled={page.loadingMore} onClick={page.loadMore}>
-          Показать ещё
+          {t('serverSettings.joinRequests.more')}
         </Button>
       )}
       <Toast open={toast.open} message={toast.message} variant={toast.variant} onClose={() => setToast((current) => ({ ...current, open: false }))} />

@@ -1,21 +1,26 @@
-import { describe, expect, it } from 'vitest';
-import { batchOutcome, joinRequestSortFor, pluralRequests } from './joinRequestTexts';
+import { afterEach, describe, expect, it } from 'vitest';
+import { i18n } from '../../platform/i18n/i18n';
+import { batchOutcome, batchQuestionTitle, joinRequestSortFor } from './joinRequestTexts';
 import { toJoinRequest } from './joinRequestsApi';
 
 describe('join request texts', () => {
+  afterEach(() => i18n.changeLanguage('ru'));
+
   it.each([
-    [1, '1 заявку'],
-    [21, '21 заявку'],
-    [11, '11 заявок'],
-    [3, '3 заявки'],
-    [22, '22 заявки'],
-    [12, '12 заявок'],
-    [111, '111 заявок'],
-    [114, '114 заявок'],
-    [0, '0 заявок'],
-    [5, '5 заявок'],
-  ])('%i is "%s"', (n, text) => {
-    expect(pluralRequests(n)).toBe(text);
+    [1, 'Принять 1 заявку?', 'Approve 1 request?'],
+    [21, 'Принять 21 заявку?', 'Approve 21 requests?'],
+    [11, 'Принять 11 заявок?', 'Approve 11 requests?'],
+    [3, 'Принять 3 заявки?', 'Approve 3 requests?'],
+    [22, 'Принять 22 заявки?', 'Approve 22 requests?'],
+    [12, 'Принять 12 заявок?', 'Approve 12 requests?'],
+    [111, 'Принять 111 заявок?', 'Approve 111 requests?'],
+    [114, 'Принять 114 заявок?', 'Approve 114 requests?'],
+    [0, 'Принять 0 заявок?', 'Approve 0 requests?'],
+    [5, 'Принять 5 заявок?', 'Approve 5 requests?'],
+  ])('the question for %i requests reads "%s" and "%s"', async (n, russian, english) => {
+    expect(batchQuestionTitle(true, n)).toBe(russian);
+    await i18n.changeLanguage('en');
+    expect(batchQuestionTitle(true, n)).toBe(english);
   });
 
   it.each([

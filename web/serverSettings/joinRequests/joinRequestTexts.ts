@@ -1,21 +1,17 @@
 import type { DataTableSort } from '../../ui/table/tableSort';
 import { JoinRequestSortOrder } from './joinRequestsApi';
+import { t } from '../../platform/i18n/i18n';
 
-export const GONE_MESSAGE = 'Упс… что-то пошло не так, повтори позже';
+export const goneMessage = (): string => t('serverSettings.joinRequests.gone');
 
-/** "1 заявку", "3 заявки", "12 заявок": the count with the Russian accusative form. */
-export function pluralRequests(n: number): string {
-  const tens = n % 100;
-  const ones = n % 10;
-  if (ones === 1 && tens !== 11) return `${n} заявку`;
-  if (ones >= 2 && ones <= 4 && (tens < 12 || tens > 14)) return `${n} заявки`;
-  return `${n} заявок`;
-}
+/** The question before approving or rejecting this many requests, with the count's noun form. */
+export const batchQuestionTitle = (approve: boolean, count: number): string =>
+  t(approve ? 'serverSettings.joinRequests.approveQuestion' : 'serverSettings.joinRequests.rejectQuestion', { count });
 
 /** The toast after a batch: an error when nothing went through but something failed. */
 export function batchOutcome(approve: boolean, { processed, failed }: { processed: number; failed: number }): { variant: 'success' | 'error'; message: string } {
-  if (processed === 0 && failed > 0) return { variant: 'error', message: GONE_MESSAGE };
-  return { variant: 'success', message: `${approve ? 'Принято заявок: ' : 'Отклонено заявок: '}${processed}` };
+  if (processed === 0 && failed > 0) return { variant: 'error', message: goneMessage() };
+  return { variant: 'success', message: t(approve ? 'serverSettings.joinRequests.approvedCount' : 'serverSettings.joinRequests.rejectedCount', { n: processed }) };
 }
 
 /** The service's order for the table's sort. */

@@ -1,9 +1,9 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
 import { onJoinRequestsChanged, setJoinRequestCount } from './joinRequestCounts';
 import { listJoinRequests, type JoinRequest, type JoinRequestSortOrder } from './joinRequestsApi';
+import { t } from '../../platform/i18n/i18n';
 
 export const JOIN_REQUESTS_PAGE_SIZE = 100;
-const LOAD_FAILED = 'Не удалось загрузить заявки. Попробуй ещё раз';
 
 /** The server's pending requests in the given order, reloaded on every change notification; only the newest load applies. */
 export function useJoinRequestsPage(serverId: string, sort: JoinRequestSortOrder) {
@@ -31,7 +31,7 @@ export function useJoinRequestsPage(serverId: string, sort: JoinRequestSortOrder
       },
       () => {
         if (number !== loadNumber.current) return;
-        setError(LOAD_FAILED);
+        setError(t('serverSettings.joinRequests.loadFailed'));
         setLoading(false);
       },
     );

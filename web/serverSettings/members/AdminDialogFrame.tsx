@@ -3,6 +3,8 @@ import type { User } from '../../data/records/users';
 import { Avatar } from '../../ui/avatar/Avatar';
 import { IconButton } from '../../ui/buttons';
 import { Modal } from '../../ui/modal';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './membersAndRoles.css';
 
 interface AdminDialogFrameProps {
@@ -19,6 +21,7 @@ interface AdminDialogFrameProps {
 
 /** The member and ban dialogs' frame: a title, the person, the body and the buttons. */
 export function AdminDialogFrame({ title, user, name, subtitle, extra, control, footer, onClose, children }: AdminDialogFrameProps) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <Modal
       open
@@ -28,7 +31,7 @@ export function AdminDialogFrame({ title, user, name, subtitle, extra, control, 
         <div className="AdminDialog-head">
           <div className="AdminDialog-title">
             <h2>{title}</h2>
-            <IconButton iconName="close" isControl size="md" aria-label="Закрыть" onClick={onClose} />
+            <IconButton iconName="close" isControl size="md" aria-label={t('controls.close')} onClick={onClose} />
           </div>
           <div className="AdminDialog-user">
             <Avatar id={user.id} file={user.avatar} size={48} name={name} />

@@ -10,11 +10,11 @@ import { Select } from '../../ui/select';
 import { MemberTagEditor } from '../../users';
 import { formatShortDate } from '../formatShortDate';
 import { AdminDialogFrame } from './AdminDialogFrame';
-import { memberDialogRights, ROLE_DESCRIPTIONS, ROLE_LABELS } from './memberAdminRules';
+import { memberDialogRights, roleDescription, roleLabel } from './memberAdminRules';
 import { hasMemberChanges, memberChanges, memberScope, saveMemberChanges, type MemberChoices } from './memberSettingsSave';
 import { ModeratorScopeSelect } from './ModeratorScopeSelect';
-
-const SAVE_ERROR = 'Не удалось сохранить настройки участника. Попробуйте ещё раз';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 
 interface MemberSettingsDialogProps {
   serverId: string;
@@ -30,6 +30,7 @@ interface MemberSettingsDialogProps {
 
 /** A member's tag, role, moderator scope and voice grants, each control enabled by the viewer's rights. */
 export function MemberSettingsDialog({ serverId, member, myRole, myId, permissions, onClose, onSaved, onRequestBan, onTagError }: MemberSettingsDialogProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const rights = memberDialogRights(myRole, permissions, member, myId);
   const [chosen, setChosen] = useState<MemberChoices>({
     role: member.role,
@@ -50,7 +51,7 @@ export function MemberSettingsDialog({ serverId, member, myRole, myId, permissio
     try {
       await saveMemberChanges(serverId, member.id, changes);
     } catch {
-      setError(SAVE_ERROR);
+      setError(t('serverSettings.members.saveError'));
       setSaving(false);
       return;
     }
@@ -77,10 +78,10 @@ export function MemberSettingsDialog({ serverId, member, myRole, myId, permissio
 
   return (
     <AdminDialogFrame
-      title="Настройки участника"
+      title={t('serverSettings.members.dialogTitle')}
       user={member.user}
       name={name}
-      subtitle={`на сервере с ${formatShortDate(member.joinedAt)}`}
+      subtitle={t('serverSettings.members.onServerSince', { date: formatShortDate(member.joinedAt) })}
       extra={<MemberTagEditor serverId={serverId} userId={member.id} tag={member.tag} role={member.role} canEdit={rights.tag} onError={onTagError} />}
       control={
         <Select
@@ -89,52 +90,52 @@ export function MemberSettingsDialog({ serverId, member, myRole, myId, permissio
           disabled={!rights.roleSelect}
           value={chosen.role}
           onChange={(value) => choose({ role: Number(value) as MemberRole })}
-          options={rights.roleOptions.map(({ role, enabled }) => ({ value: role, label: ROLE_LABELS[role], description: ROLE_DESCRIPTIONS[role] || undefined, disabled: !enabled }))}
+          options={rights.roleOptions.map(({ role, enabled }) => ({ value: role, label: roleLabel(role), description: roleDescription(role) || undefined, disabled: !enabled }))}
         />
       }
       onClose={onClose}
       footer={
         <>
           <Button variant="outlined" onClick={onClose}>
-            Отмена
+            {t('kit.cancel')}
           </Button>
           <Button disabled={saving} onClick={() => void save()}>
-            Сохранить
+            {t('kit.save')}
           </Button>
         </>
       }
     >
       {chosen.role === MemberRole.Moderator && (
         <section className="AdminDialog-section">
-          <h3>Область прав модератора</h3>
-          <p className="AdminDialog-hint">Выберите к каким каналам сервера будет применяться выбранная роль</p>
+          <h3>{t('serverSettings.members.moderatorScope')}</h3>
+          <p className="AdminDialog-hint">{t('serverSettings.members.moderatorScopeHint')}</p>
           <ModeratorScopeSelect value={chosen.scope} onChange={(scope) => choose({ scope })} disabled={!rights.scope} />
           <Divider />
         </section>
       )}
       <section className="AdminDialog-section">
-        <h3>Дополнительные голосовые права</h3>
+        <h3>{t('serverSettings.members.extraVoiceRights')}</h3>
         {grant(
           'canUseGlobalVoice',
-          'Global Voice',
+          t('voice.globalVoice'),
           'attachlink',
           'var(--focus-color)',
           rights.globalVoice,
-          'Пользователь сможет говорить на весь сервер без входа в отдельные каналы и комнаты',
+          t('serverSettings.members.globalVoiceHint'),
         )}
         {grant(
           'canUseGroupVoice',
-          'Group Voice',
+          t('voice.groupVoice'),
           'group',
           'var(--success-color)',
           rights.groupVoice,
-          'Доступ к виртуальной групповой голосовой связи поверх обычных каналов. Участники Group Voice могут слышать друг друга, находясь в разных каналах',
+          t('serverSettings.members.groupVoiceHint'),
         )}
       </section>
       {rights.ban && (
         <>
           <Divider />
-          <DangerTextButton onClick={() => onRequestBan(member)}>Забанить на сервере</DangerTextButton>
+          <DangerTextButton onClick={() => onRequestBan(member)}>{t('serverSettings.members.banOnServer')}</DangerTextButton>
         </>
       )}
       {error && (

@@ -17,6 +17,8 @@ import { MemberSettingsDialog } from './MemberSettingsDialog';
 import { MembersTable } from './MembersTable';
 import { MembersToolbar } from './MembersToolbar';
 import { useServerMembersAdmin } from './useServerMembersAdmin';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './membersAndRoles.css';
 
 interface ToastState {
@@ -27,6 +29,7 @@ interface ToastState {
 
 /** The "members and roles" tab: search, role tabs, the member dialog, and the ban list. */
 export function MembersAndRolesPanel() {
+  const { t } = useTranslation(undefined, { i18n });
   const serverId = useRouteParam('serverId') ?? '';
   const admin = useServerMembersAdmin(serverId);
   const mayBan = hasPermission(admin.permissions, Permission.BanMember);
@@ -66,13 +69,13 @@ export function MembersAndRolesPanel() {
       await banMember(serverId, banTarget.id);
       setBanTarget(null);
       setBusy(false);
-      show('success', 'Пользователь забанен');
+      show('success', t('serverSettings.members.banned'));
       admin.reload();
       bans.reload();
     } catch {
       setBusy(false);
       setBanTarget(null);
-      show('error', 'Не удалось забанить пользователя. Попробуйте ещё раз');
+      show('error', t('serverSettings.members.banFailed'));
     }
   };
 
@@ -83,12 +86,12 @@ export function MembersAndRolesPanel() {
       await unbanMember(serverId, unbanTarget.id);
       setUnbanTarget(null);
       setBusy(false);
-      show('success', 'Пользователь разбанен');
+      show('success', t('serverSettings.members.unbanned'));
       bans.reload();
     } catch {
       setBusy(false);
       setUnbanTarget(null);
-      show('error', 'Не удалось разбанить пользователя. Попробуйте ещё раз');
+      show('error', t('serverSettings.members.unbanFailed'));
     }
   };
 

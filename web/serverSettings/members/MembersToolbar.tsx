@@ -1,7 +1,10 @@
 import { Checkbox, IconTextField } from '../../ui/fields';
 import { Icon } from '../../ui/icons';
 import { Tabs } from '../../ui/tabs';
-import { BANS_TAB_ID, type countMembersByRole } from './memberAdminRules';
+import { MemberRole } from '../../data/permissions/memberRole';
+import { BANS_TAB_ID, roleLabel, type countMembersByRole } from './memberAdminRules';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './membersAndRoles.css';
 
 interface MembersToolbarProps {
@@ -21,12 +24,13 @@ interface MembersToolbarProps {
 /** The search that serves both lists, the voice filters and the role tabs. */
 export function MembersToolbar(props: MembersToolbarProps) {
   const { counts, banCount, tab } = props;
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <div className="MembersToolbar">
       <IconTextField
         iconSlot={<Icon name="search" size="md" />}
-        placeholder="Поиск по пользователям"
-        aria-label="Поиск по пользователям"
+        placeholder={t('serverSettings.members.search')}
+        aria-label={t('serverSettings.members.search')}
         value={props.query}
         onChange={(event) => props.onQueryChange(event.target.value)}
       />
@@ -34,8 +38,8 @@ export function MembersToolbar(props: MembersToolbarProps) {
         <div className="MembersToolbar-filters">
           {(
             [
-              ['attachlink', 'Global Voice', props.onlyGlobalVoice, props.onOnlyGlobalVoiceChange],
-              ['group', 'Group Voice', props.onlyGroupVoice, props.onOnlyGroupVoiceChange],
+              ['attachlink', t('voice.globalVoice'), props.onlyGlobalVoice, props.onOnlyGlobalVoiceChange],
+              ['group', t('voice.groupVoice'), props.onlyGroupVoice, props.onOnlyGroupVoiceChange],
             ] as const
           ).map(([icon, name, checked, onChange]) => (
             <Checkbox
@@ -44,7 +48,7 @@ export function MembersToolbar(props: MembersToolbarProps) {
               onChange={onChange}
               label={
                 <>
-                  <Icon name={icon} size="md" /> Показать всех с {name}
+                  <Icon name={icon} size="md" /> {t('serverSettings.members.showAllWith', { name })}
                 </>
               }
             />
@@ -55,11 +59,11 @@ export function MembersToolbar(props: MembersToolbarProps) {
         value={tab}
         onChange={props.onTabChange}
         items={[
-          { id: 'all', label: 'Все', count: counts.total },
-          { id: '2', label: 'Администратор', count: counts.admin },
-          { id: '3', label: 'Модератор', count: counts.moderator },
-          { id: '4', label: 'Пользователь', count: counts.user },
-          ...(banCount !== undefined ? [{ id: BANS_TAB_ID, label: 'Бан-лист', count: banCount }] : []),
+          { id: 'all', label: t('serverSettings.members.all'), count: counts.total },
+          { id: '2', label: roleLabel(MemberRole.Admin), count: counts.admin },
+          { id: '3', label: roleLabel(MemberRole.Moderator), count: counts.moderator },
+          { id: '4', label: roleLabel(MemberRole.User), count: counts.user },
+          ...(banCount !== undefined ? [{ id: BANS_TAB_ID, label: t('serverSettings.members.bans'), count: banCount }] : []),
         ]}
       />
     </div>

@@ -4,6 +4,8 @@ import { ImageIcon } from '../../ui/icons';
 import { MultiSelect } from '../../ui/select';
 import { channelPictureName, isTextChannel } from '../../servers/channels';
 import { ALL_CHANNELS_OPTION, type ModeratorScope } from './memberAdminRules';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 
 interface ModeratorScopeSelectProps {
   value: ModeratorScope;
@@ -13,19 +15,20 @@ interface ModeratorScopeSelectProps {
 
 /** The channels a moderator's rights apply to: all of them, or a chosen few. */
 export function ModeratorScopeSelect({ value, onChange, disabled }: ModeratorScopeSelectProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const ids = useChannelsStore((state) => state.ids);
   const byId = useChannelsStore((state) => state.byId);
   const channels = useMemo(() => ids.map((id) => byId[id]!).filter((channel) => channel && isTextChannel(channel)), [ids, byId]);
   const options = [
-    { value: ALL_CHANNELS_OPTION, label: `Все каналы (${channels.length})` },
+    { value: ALL_CHANNELS_OPTION, label: t('serverSettings.members.allChannels', { n: channels.length }) },
     ...channels.map((channel) => ({ value: channel.id, label: channel.name ?? '', icon: <ImageIcon name={channelPictureName(channel)} size="sm" /> })),
   ];
   return (
     <MultiSelect
       fullWidth
-      placeholder="Выберите каналы"
+      placeholder={t('serverSettings.members.channelsPlaceholder')}
       searchable
-      searchPlaceholder="Поиск по каналам"
+      searchPlaceholder={t('serverSettings.members.channelsSearch')}
       disabled={disabled}
       options={options}
       value={value.allChannels ? [ALL_CHANNELS_OPTION] : value.channelIds}

@@ -2,24 +2,24 @@ import { MemberRole, canActOnMember, canAssignRole, outranks, rankAtLeast } from
 import { hasPermission, Permission } from '../../data/permissions/permission';
 import type { ServerMember } from '../../data/stores/useMembersStore';
 import { compareMembersByName, memberDisplayName } from '../../servers/memberOrder';
+import { t } from '../../platform/i18n/i18n';
 
 // The members tab's rules: labels, filtering and sorting, and who may change what on whom.
 
-export const ROLE_LABELS: Readonly<Record<MemberRole, string>> = {
-  [MemberRole.Owner]: 'Владелец',
-  [MemberRole.Admin]: 'Администратор',
-  [MemberRole.Moderator]: 'Модератор',
-  [MemberRole.User]: 'Пользователь',
+const ROLE_KEYS: Readonly<Record<MemberRole, string>> = {
+  [MemberRole.Owner]: 'owner',
+  [MemberRole.Admin]: 'admin',
+  [MemberRole.Moderator]: 'moderator',
+  [MemberRole.User]: 'user',
   [MemberRole.Unspecified]: '',
 };
 
-export const ROLE_DESCRIPTIONS: Readonly<Record<MemberRole, string>> = {
-  [MemberRole.Owner]: '',
-  [MemberRole.Admin]: 'Полный доступ к управлению сервером',
-  [MemberRole.Moderator]: 'Управление в рамках области прав',
-  [MemberRole.User]: 'Базовые права участника',
-  [MemberRole.Unspecified]: '',
-};
+/** The role's name; the empty text for an unknown one. */
+export const roleLabel = (role: MemberRole): string => (ROLE_KEYS[role] ? t(`serverSettings.roles.${ROLE_KEYS[role]}`) : '');
+
+/** What the role may do, for the roles that can be given; otherwise the empty text. */
+export const roleDescription = (role: MemberRole): string =>
+  role === MemberRole.Owner || !ROLE_KEYS[role] ? '' : t(`serverSettings.roleDescriptions.${ROLE_KEYS[role]}`);
 
 export const BANS_TAB_ID = 'bans';
 export const ALL_CHANNELS_OPTION = '__all__';
@@ -87,11 +87,11 @@ export function sortMembersByColumn(members: readonly ServerMember[], sort: Memb
 }
 
 export function emptyMembersMessage(total: number, filter: MemberFilter): string {
-  if (total === 0) return 'Участники не найдены.';
-  if (filter.query.trim() !== '') return 'Пользователи не найдены.';
-  if (filter.onlyGlobalVoice && !filter.onlyGroupVoice) return 'Участники с Global Voice не найдены.';
-  if (filter.onlyGroupVoice && !filter.onlyGlobalVoice) return 'Участники с Group Voice не найдены.';
-  return 'Пользователи не найдены.';
+  if (total === 0) return t('serverSettings.members.emptyNone');
+  if (filter.query.trim() !== '') return t('serverSettings.members.emptyUsers');
+  if (filter.onlyGlobalVoice && !filter.onlyGroupVoice) return t('serverSettings.members.emptyGlobalVoice');
+  if (filter.onlyGroupVoice && !filter.onlyGlobalVoice) return t('serverSettings.members.emptyGroupVoice');
+  return t('serverSettings.members.emptyUsers');
 }
 
 export function sameModeratorScope(a: ModeratorScope, b: ModeratorScope): boolean {

@@ -5,8 +5,7 @@ import { useServersStore } from '../../data/stores/useServersStore';
 import { sortMembersByRole } from '../../servers/memberOrder';
 import { refreshMembers } from '../../servers/members';
 import { countMembersByRole, findMyRole } from './memberAdminRules';
-
-const LOAD_ERROR = 'Не удалось загрузить участников. Попробуйте ещё раз';
+import { t } from '../../platform/i18n/i18n';
 
 /** The open server's members as the members tab shows them, with the viewer's role and permissions. */
 export function useServerMembersAdmin(serverId: string) {
@@ -23,7 +22,7 @@ export function useServerMembersAdmin(serverId: string) {
     refreshMembers(serverId).then(
       () => setLoading(false),
       () => {
-        setError(LOAD_ERROR);
+        setError(t('serverSettings.members.loadError'));
         setLoading(false);
       },
     );

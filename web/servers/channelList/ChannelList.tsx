@@ -29,16 +29,17 @@ function useRowClick(): () => void {
 }
 
 function AttentionMark({ channel }: { channel: ServerChannel }) {
+  const { t } = useTranslation(undefined, { i18n });
   if (channel.type === ChannelType.ANNOUNCEMENT) {
     return (
-      <Tooltip content="Есть новая публикация">
-        <span className="ChannelListItem-dot" aria-label="Есть новая публикация" />
+      <Tooltip content={t('channelList.newPost')}>
+        <span className="ChannelListItem-dot" aria-label={t('channelList.newPost')} />
       </Tooltip>
     );
   }
   return (
-    <Tooltip content="Есть упоминание">
-      <span className="ChannelListItem-at" aria-label="Есть упоминание">
+    <Tooltip content={t('channelList.mention')}>
+      <span className="ChannelListItem-at" aria-label={t('channelList.mention')}>
         @
       </span>
     </Tooltip>
@@ -163,7 +164,7 @@ export function ChannelList({ buttonsSlot, afterButtonsSlot, callButtonSlot, chi
       {listed.length === 0 ? (
         <p className="ChannelList-zero">{t('channelList.zeroData')}</p>
       ) : (
-        <ul className="ChannelList-channels" aria-label="Каналы">
+        <ul className="ChannelList-channels" aria-label={t('channelList.channels')}>
           {listed.map((channel) => (
             <ChannelListItem
               key={channel.id}

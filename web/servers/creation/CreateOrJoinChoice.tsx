@@ -1,15 +1,18 @@
 import { Button } from '../../ui/buttons/Button';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './serverForm.css';
 
 export function CreateOrJoinChoice({ onCreateClick, onInviteClick }: { onCreateClick: () => void; onInviteClick: () => void }) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <div className="CreateOrJoinChoice">
-      <p>Создайте свой сервер или подключайтесь к друзьям</p>
+      <p>{t('serverCreation.choice')}</p>
       <Button variant="outlined" size="xl" fullWidth onClick={onCreateClick}>
-        Создать сервер
+        {t('serverRail.createServer')}
       </Button>
       <Button variant="outlined" size="xl" fullWidth onClick={onInviteClick}>
-        У меня есть приглашение
+        {t('serverCreation.haveInvite')}
       </Button>
     </div>
   );

@@ -46,7 +46,7 @@ export function CreateServerFields({ form, extras, onExtrasChange, formError }: 
       />
       <ServerCoverField value={extras.cover} onChange={(cover) => onExtrasChange({ cover })} onRemove={() => onExtrasChange({ cover: null })} />
       <Divider variant="secondary" />
-      <TextField label="Описание" placeholder="О чём ваш сервер" {...form.register('description')} />
+      <TextField label={t('serverCreation.description')} placeholder={t('serverCreation.descriptionPlaceholder')} {...form.register('description')} />
       <ServerGamesField value={extras.tags} onChange={(tags) => onExtrasChange({ tags })} />
       <Divider variant="secondary" />
       <ServerPrivateField checked={extras.isPrivate} onChange={(isPrivate) => onExtrasChange({ isPrivate })} />

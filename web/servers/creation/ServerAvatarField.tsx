@@ -8,6 +8,8 @@ import { ImagePickerInput } from '../../ui/image/ImagePickerInput';
 import { useCropUpload } from '../../ui/image/useCropUpload';
 import { Popover } from '../../ui/popover/Popover';
 import { colorForPickedIcon } from './pickedIconColor';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './serverForm.css';
 
 export interface ServerAvatarFieldProps extends Omit<InputProps, 'hasError'> {
@@ -23,6 +25,7 @@ export interface ServerAvatarFieldProps extends Omit<InputProps, 'hasError'> {
 
 /** The server's picture (a sprite icon on a colour, or an uploaded photo) beside its name. */
 export function ServerAvatarField({ label, nameError, iconId, iconColor, image, onIconChange, onImageChange, ref, id, ...inputProps }: ServerAvatarFieldProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const generatedId = useId();
   const inputId = id ?? generatedId;
   const fileId = useId();
@@ -62,19 +65,19 @@ export function ServerAvatarField({ label, nameError, iconId, iconColor, image, 
           placement="bottom-start"
           trigger={(trigger) => (
             <button type="button" className="ServerAvatarField-link" ref={trigger.ref} onClick={trigger.onClick}>
-              выберите иконку
+              {t('serverCreation.chooseIcon')}
             </button>
           )}
         >
-          <IconPicker value={iconId} withColor withSearch={false} initialColor={iconColor} onSelect={pickIcon} onClose={() => setPickerOpen(false)} closeLabel="Закрыть" />
+          <IconPicker value={iconId} withColor withSearch={false} initialColor={iconColor} onSelect={pickIcon} onClose={() => setPickerOpen(false)} />
         </Popover>{' '}
-        или{' '}
+        {t('serverCreation.or')}{' '}
         <label htmlFor={fileId} className="ServerAvatarField-link">
-          загрузите фото
+          {t('serverCreation.uploadPhoto')}
         </label>
-        <ImagePickerInput id={fileId} accept="image/*" label="загрузите фото" onPick={upload.pick} />
+        <ImagePickerInput id={fileId} accept="image/*" label={t('serverCreation.uploadPhoto')} onPick={upload.pick} />
       </p>
-      <ImageCropDialog {...upload.dialog} aspect={1} cropShape="round" outputSize={512} maxSizeMB={2} title="Редактирование аватара" closeLabel="Закрыть" />
+      <ImageCropDialog {...upload.dialog} aspect={1} cropShape="round" outputSize={512} maxSizeMB={2} title={t('kit.avatarEditTitle')} />
     </div>
   );
 }

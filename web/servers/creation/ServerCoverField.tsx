@@ -1,5 +1,7 @@
 import type { ReactNode } from 'react';
 import { CoverPicker } from '../../ui/image/CoverPicker';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './serverForm.css';
 
 interface ServerCoverFieldProps {
@@ -10,12 +12,13 @@ interface ServerCoverFieldProps {
   label?: ReactNode;
 }
 
-export function ServerCoverField({ value, onChange, onRemove, label = 'Обложка сервера' }: ServerCoverFieldProps) {
+export function ServerCoverField({ value, onChange, onRemove, label }: ServerCoverFieldProps) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <div className="ServerCoverField">
-      <span className="ServerForm-label">{label}</span>
+      <span className="ServerForm-label">{label ?? t('serverCreation.cover')}</span>
       <CoverPicker value={value} onChange={(dataUrl) => onChange(dataUrl)} onRemove={onRemove} />
-      <p className="ServerForm-hint">В форматах .jpg .png .webp .svg</p>
+      <p className="ServerForm-hint">{t('serverCreation.coverFormats')}</p>
     </div>
   );
 }

@@ -2,6 +2,8 @@ import type { ReactNode } from 'react';
 import { ImageIcon } from '../../ui/icons/ImageIcon';
 import { MultiSelect } from '../../ui/select/MultiSelect';
 import { SERVER_GAME_TAGS } from '../gameTags';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 
 const OPTIONS = SERVER_GAME_TAGS.map((tag) => ({ value: tag.value, label: tag.label, icon: <ImageIcon name={tag.picture} size="md" /> }));
 
@@ -11,17 +13,18 @@ interface ServerGamesFieldProps {
   label?: ReactNode;
 }
 
-export function ServerGamesField({ value, onChange, label = 'На сервере играют в:' }: ServerGamesFieldProps) {
+export function ServerGamesField({ value, onChange, label }: ServerGamesFieldProps) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <MultiSelect
       fullWidth
-      label={label}
+      label={label ?? t('serverCreation.games')}
       options={OPTIONS}
       value={value}
       onChange={(values) => onChange(values.map(String))}
-      placeholder="Выберите из списка"
+      placeholder={t('kit.select.multiPlaceholder')}
       searchable
-      searchPlaceholder="Поиск по играм"
+      searchPlaceholder={t('serverCreation.gamesSearch')}
     />
   );
 }

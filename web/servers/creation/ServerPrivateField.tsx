@@ -1,5 +1,7 @@
 import { useId } from 'react';
 import { Switch } from '../../ui/fields/Switch';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './serverForm.css';
 
 interface ServerPrivateFieldProps {
@@ -8,12 +10,13 @@ interface ServerPrivateFieldProps {
   label?: string;
 }
 
-export function ServerPrivateField({ checked, onChange, label = 'Приватный сервер' }: ServerPrivateFieldProps) {
+export function ServerPrivateField({ checked, onChange, label }: ServerPrivateFieldProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const labelId = useId();
   return (
     <div className="ServerPrivateField">
       <span className="ServerForm-label" id={labelId}>
-        {label}
+        {label ?? t('serverCreation.private')}
       </span>
       <Switch checked={checked} onChange={onChange} labelledBy={labelId} />
     </div>

@@ -2,6 +2,7 @@ import type { ReactNode } from 'react';
 import { findTimeZoneGroup, timeZoneOptions } from '../../data/dates/timeZones';
 import { i18n } from '../../platform/i18n/i18n';
 import { Select } from '../../ui/select/Select';
+import { useTranslation } from 'react-i18next';
 
 interface ServerTimezoneFieldProps {
   value?: string | null;
@@ -10,19 +11,20 @@ interface ServerTimezoneFieldProps {
   disabled?: boolean;
 }
 
-export function ServerTimezoneField({ value, onChange, label = 'Часовой пояс сервера', disabled }: ServerTimezoneFieldProps) {
+export function ServerTimezoneField({ value, onChange, label, disabled }: ServerTimezoneFieldProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const translate = i18n.getFixedT(null, 'timezones');
   return (
     <Select
       fullWidth
       searchable
-      label={label}
+      label={label ?? t('serverCreation.timezone')}
       disabled={disabled}
       options={timeZoneOptions((zone) => translate(zone))}
       value={findTimeZoneGroup(value)}
       onChange={(zone) => onChange(String(zone))}
-      placeholder="Выберите часовой пояс"
-      searchPlaceholder="Поиск по городу"
+      placeholder={t('serverCreation.timezonePlaceholder')}
+      searchPlaceholder={t('serverCreation.timezoneSearch')}
     />
   );
 }

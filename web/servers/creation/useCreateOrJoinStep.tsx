@@ -1,13 +1,14 @@
 import type { StepperStep } from '../../ui/stepper/Stepper';
 import { CreateOrJoinChoice } from './CreateOrJoinChoice';
-
-export const SERVER_STEP_SUBTITLE = 'Сервер — это пространство для общения с друзьями или командой';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 
 export function useCreateOrJoinStep({ onCreateClick, onInviteClick, onBack }: { onCreateClick: () => void; onInviteClick: () => void; onBack: () => void }): StepperStep {
+  const { t } = useTranslation(undefined, { i18n });
   return {
-    title: 'Создай свой сервер',
-    subtitle: SERVER_STEP_SUBTITLE,
-    backLabel: 'Отмена',
+    title: t('serverCreation.createTitle'),
+    subtitle: t('serverCreation.subtitle'),
+    backLabel: t('kit.cancel'),
     onBack,
     hideNext: true,
     content: <CreateOrJoinChoice onCreateClick={onCreateClick} onInviteClick={onInviteClick} />,

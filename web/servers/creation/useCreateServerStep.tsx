@@ -10,9 +10,12 @@ import { addMembership } from '../serverMemberships';
 import { createServerBody } from './createServerBody';
 import { CreateServerFields } from './CreateServerFields';
 import type { CreateServerExtras, CreateServerValues } from './createServerValues';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 
 /** The step that designs and creates a server, then opens it. */
 export function useCreateServerStep(): StepperStep {
+  const { t } = useTranslation(undefined, { i18n });
   const navigate = useNavigate();
   const form = useForm<CreateServerValues>({
     mode: 'onSubmit',
@@ -33,15 +36,15 @@ export function useCreateServerStep(): StepperStep {
       void navigate(`/${server.id}`, { replace: true });
     } catch (error) {
       console.error('creating the server failed', error);
-      setFormError(error instanceof ApiError && error.serverMessage ? error.serverMessage : 'Не удалось создать сервер');
+      setFormError(error instanceof ApiError && error.serverMessage ? error.serverMessage : t('serverCreation.createFailed'));
     }
     return false;
   };
 
   return {
-    title: 'Оформление сервера',
-    subtitle: 'Название и аватар помогут найти сервер в поиске',
-    nextLabel: 'Создать',
+    title: t('serverCreation.designTitle'),
+    subtitle: t('serverCreation.designSubtitle'),
+    nextLabel: t('serverCreation.create'),
     content: <CreateServerFields form={form} extras={extras} onExtrasChange={(change) => setExtras((current) => ({ ...current, ...change }))} formError={formError} />,
     onNext: next,
   };

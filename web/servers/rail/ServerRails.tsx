@@ -5,6 +5,8 @@ import { TitleBar } from '../../ui/titlebar/TitleBar';
 import { useMyServers } from '../useMyServers';
 import { RailLink } from './RailLink';
 import { ServerRailItem } from './ServerRailItem';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './ServerRails.css';
 
 function useUnreadDmCount(): number {
@@ -13,16 +15,17 @@ function useUnreadDmCount(): number {
 
 /** Home, direct messages, the user's servers and server creation, in this order. */
 function RailEntries({ isHorizontal }: { isHorizontal: boolean }) {
+  const { t } = useTranslation(undefined, { i18n });
   const servers = useMyServers();
   const unreadDms = useUnreadDmCount();
   return (
-    <nav className="RailEntries" data-orientation={isHorizontal ? 'horizontal' : 'vertical'} aria-label="Серверы">
-      <RailLink name="home" icon="room" label="Главная" />
-      <RailLink name="direct" icon="message" label="Личные сообщения" badge={unreadDms} badgeAriaLabel="непрочитанные переписки" />
+    <nav className="RailEntries" data-orientation={isHorizontal ? 'horizontal' : 'vertical'} aria-label={t('serverRail.servers')}>
+      <RailLink name="home" icon="room" label={t('serverRail.home')} />
+      <RailLink name="direct" icon="message" label={t('serverRail.direct')} badge={unreadDms} badgeAriaLabel={t('serverRail.unreadDirect')} />
       {servers.map((server) => (
         <ServerRailItem key={server.id} server={server} isHorizontal={isHorizontal} />
       ))}
-      <RailLink name="create-server" icon="plus" label="Создать сервер" />
+      <RailLink name="create-server" icon="plus" label={t('serverRail.createServer')} />
     </nav>
   );
 }

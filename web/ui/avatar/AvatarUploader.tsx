@@ -6,6 +6,8 @@ import { ImagePickerInput } from '../image/ImagePickerInput';
 import { useCropUpload } from '../image/useCropUpload';
 import { avatarUrl, type UserIdValue } from './avatarUrl';
 import { cssUrl } from './cssUrl';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './AvatarUploader.css';
 
 export interface AvatarUploaderProps {
@@ -24,20 +26,22 @@ export interface AvatarUploaderProps {
 }
 
 /** A round tile that picks a new avatar through the crop dialog. */
-export function AvatarUploader({ userId, value, size = 62, accept = 'image/*', disabled, className, label = 'Change picture', closeLabel, onChange }: AvatarUploaderProps) {
+export function AvatarUploader({ userId, value, size = 62, accept = 'image/*', disabled, className, label, closeLabel, onChange }: AvatarUploaderProps) {
+  const { t } = useTranslation(undefined, { i18n });
+  const name = label ?? t('controls.changeAvatar');
   const inputId = useId();
   const upload = useCropUpload(onChange);
   const url = avatarUrl(userId, value);
   return (
     <>
-      <ImagePickerInput id={inputId} accept={accept} disabled={disabled} label={label} onPick={upload.pick} />
+      <ImagePickerInput id={inputId} accept={accept} disabled={disabled} label={name} onPick={upload.pick} />
       <label
         htmlFor={inputId}
         className={joinClasses('AvatarUploader', className)}
         data-has-image={url ? true : undefined}
         aria-disabled={disabled || undefined}
         style={{ width: size, height: size, backgroundImage: url ? cssUrl(url) : undefined }}
-        title={label}
+        title={name}
       >
         {!url && (
           <span className="AvatarUploader-empty">
@@ -54,7 +58,7 @@ export function AvatarUploader({ userId, value, size = 62, accept = 'image/*', d
         cropShape="round"
         outputSize={512}
         maxSizeMB={2}
-        title="Редактирование аватара"
+        title={t('kit.avatarEditTitle')}
         closeLabel={closeLabel}
       />
     </>

@@ -2,6 +2,8 @@ import { useId, useState, type ReactNode } from 'react';
 import { ControlIcon } from '../icons/ControlIcon';
 import { FieldBlock } from './FieldBlock';
 import { Input, type InputProps } from './Input';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './FieldAdornment.css';
 import './PasswordField.css';
 
@@ -13,7 +15,8 @@ export interface PasswordFieldProps extends Omit<InputProps, 'type' | 'hasError'
 }
 
 /** Password input with a reveal toggle; revealing keeps the typed text. */
-export function PasswordField({ label, errorMessage, size = 'xl', id, revealLabel = 'Show password', ...inputProps }: PasswordFieldProps) {
+export function PasswordField({ label, errorMessage, size = 'xl', id, revealLabel, ...inputProps }: PasswordFieldProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const [revealed, setRevealed] = useState(false);
   const generatedId = useId();
   const inputId = id ?? generatedId;
@@ -24,7 +27,7 @@ export function PasswordField({ label, errorMessage, size = 'xl', id, revealLabe
         <button
           type="button"
           className="FieldAdornment PasswordField-toggle"
-          aria-label={revealLabel}
+          aria-label={revealLabel ?? t('controls.showPassword')}
           aria-controls={inputId}
           aria-pressed={revealed}
           onClick={() => setRevealed((shown) => !shown)}

@@ -4,6 +4,8 @@ import { Input, type InputProps } from './Input';
 import { FieldBlock } from './FieldBlock';
 import { mergeRefs } from './mergeRefs';
 import { openNativePicker } from './openNativePicker';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './FieldAdornment.css';
 import './PickerField.css';
 
@@ -15,7 +17,8 @@ export interface PickerFieldProps extends Omit<InputProps, 'hasError'> {
 }
 
 /** An input with a calendar button at its right end, in place of the engine's own indicator, that opens the engine's picker. */
-export function PickerField({ label, errorMessage, ref, className, iconSize, id, pickerLabel = 'Open picker', ...inputProps }: PickerFieldProps & { iconSize: 'md' | 'lg' }) {
+export function PickerField({ label, errorMessage, ref, className, iconSize, id, pickerLabel, ...inputProps }: PickerFieldProps & { iconSize: 'md' | 'lg' }) {
+  const { t } = useTranslation(undefined, { i18n });
   const inputRef = useRef<HTMLInputElement | null>(null);
   const generatedId = useId();
   const inputId = id ?? generatedId;
@@ -27,7 +30,7 @@ export function PickerField({ label, errorMessage, ref, className, iconSize, id,
           type="button"
           className="FieldAdornment PickerField-button"
           tabIndex={-1}
-          aria-label={pickerLabel}
+          aria-label={pickerLabel ?? t('controls.openCalendar')}
           disabled={inputProps.disabled}
           onClick={() => openNativePicker(inputRef.current)}
         >

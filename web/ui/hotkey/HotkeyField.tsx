@@ -1,6 +1,8 @@
 import { useState, type ReactNode } from 'react';
 import { TextField } from '../fields/TextField';
 import { keyLabel } from './keyLabel';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 
 export interface HotkeyFieldProps {
   label?: ReactNode;
@@ -19,10 +21,11 @@ export function HotkeyField({
   description,
   value,
   onChange,
-  placeholderIdle = 'Нажмите и укажите кнопку',
-  placeholderListening = 'Нажмите клавишу...',
+  placeholderIdle,
+  placeholderListening,
   errorMessage,
 }: HotkeyFieldProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const [listening, setListening] = useState(false);
   const onKeyDown = (event: React.KeyboardEvent<HTMLInputElement>) => {
     // Tab and every other key are bound, not acted on.
@@ -37,7 +40,7 @@ export function HotkeyField({
       errorMessage={errorMessage}
       readOnly
       value={listening ? '' : keyLabel(value)}
-      placeholder={listening ? placeholderListening : placeholderIdle}
+      placeholder={listening ? (placeholderListening ?? t('voiceSettings.keyListening')) : (placeholderIdle ?? t('voiceSettings.keyPrompt'))}
       onFocus={() => setListening(true)}
       onBlur={() => setListening(false)}
       onKeyDown={onKeyDown}

@@ -6,6 +6,8 @@ import { cssUrl } from '../avatar/cssUrl';
 import { ImageCropDialog } from './ImageCropDialog';
 import { ImagePickerInput } from './ImagePickerInput';
 import { useCropUpload } from './useCropUpload';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './OverPictureButton.css';
 import './CoverPicker.css';
 
@@ -23,16 +25,17 @@ export interface CoverPickerProps {
 
 /** The server cover tile: add or change a 16:9 cover through the crop dialog, or remove it. */
 export function CoverPicker({ value, width = 275, height = 155, accept = 'image/*', disabled, className, onChange, onRemove }: CoverPickerProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const inputId = useId();
   const upload = useCropUpload(onChange);
 
   const remove = async () => {
     if (disabled || !onRemove) return;
     const yes = await confirm({
-      title: 'Удалить обложку?',
-      description: 'Обложка сервера будет удалена.',
-      confirmLabel: 'Удалить',
-      cancelLabel: 'Отмена',
+      title: t('kit.cover.removeTitle'),
+      description: t('kit.cover.removeDescription'),
+      confirmLabel: t('kit.cover.remove'),
+      cancelLabel: t('kit.cancel'),
       variant: 'danger',
     });
     if (yes) onRemove();
@@ -48,10 +51,10 @@ export function CoverPicker({ value, width = 275, height = 155, accept = 'image/
       >
         <ImagePickerInput id={inputId} accept={accept} disabled={disabled} onPick={upload.pick} />
         <label htmlFor={inputId} className="CoverPicker-pill">
-          {value ? 'Изменить обложку' : 'Добавить обложку'}
+          {value ? t('kit.cover.change') : t('kit.cover.add')}
         </label>
         {value && onRemove && (
-          <button type="button" className="OverPictureButton CoverPicker-remove" aria-label="Удалить обложку" onClick={remove}>
+          <button type="button" className="OverPictureButton CoverPicker-remove" aria-label={t('kit.cover.removeLabel')} onClick={remove}>
             <ImageIcon name="delete" size="lg" />
           </button>
         )}
@@ -62,7 +65,7 @@ export function CoverPicker({ value, width = 275, height = 155, accept = 'image/
         cropShape="rect"
         outputSize={1920}
         maxSizeMB={2}
-        title="Редактирование обложки"
+        title={t('kit.cover.editTitle')}
       />
     </>
   );

@@ -1,4 +1,6 @@
 import { defaultIconColor, ICON_COLORS } from './iconCatalog';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './IconColorPalette.css';
 
 export interface IconColorPaletteProps {
@@ -8,9 +10,10 @@ export interface IconColorPaletteProps {
 
 /** The eight background colours an icon can take. */
 export function IconColorPalette({ value = defaultIconColor, onChange }: IconColorPaletteProps) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <div className="IconColorPalette">
-      <span className="IconColorPalette-label">Цвет фона</span>
+      <span className="IconColorPalette-label">{t('kit.iconPicker.background')}</span>
       <div className="IconColorPalette-row">
         {ICON_COLORS.map((color) => (
           <button

@@ -4,6 +4,8 @@ import { ControlIcon } from '../icons/ControlIcon';
 import { ImageIcon } from '../icons/ImageIcon';
 import { defaultIconColor, filterIconCatalog, ICON_CATALOG } from './iconCatalog';
 import { IconColorPalette } from './IconColorPalette';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './IconPicker.css';
 
 export interface IconPickerProps {
@@ -20,7 +22,8 @@ export interface IconPickerProps {
 }
 
 /** The catalogue of pictures that servers and channels choose as their icon, optionally with a colour. */
-export function IconPicker({ value, withSearch = true, onClose, closeLabel = 'Close', onSelect, withColor = false, initialColor }: IconPickerProps) {
+export function IconPicker({ value, withSearch = true, onClose, closeLabel, onSelect, withColor = false, initialColor }: IconPickerProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const [query, setQuery] = useState('');
   const [color, setColor] = useState(initialColor ?? defaultIconColor);
 
@@ -41,21 +44,21 @@ export function IconPicker({ value, withSearch = true, onClose, closeLabel = 'Cl
       style={withColor ? ({ '--pick-color': color } as React.CSSProperties) : undefined}
     >
       {onClose && (
-        <button type="button" className="IconPicker-close" aria-label={closeLabel} title={closeLabel} onClick={onClose}>
+        <button type="button" className="IconPicker-close" aria-label={closeLabel ?? t('controls.close')} title={closeLabel ?? t('controls.close')} onClick={onClose}>
           <ControlIcon name="x" />
         </button>
       )}
       {(withSearch || withColor) && (
         <div className="IconPicker-header">
-          {withSearch && <Input size="md" placeholder="Поиск…" value={query} onChange={(event) => setQuery(event.target.value)} />}
+          {withSearch && <Input size="md" placeholder={t('kit.iconPicker.search')} value={query} onChange={(event) => setQuery(event.target.value)} />}
           {withColor && <IconColorPalette value={color} onChange={setColor} />}
         </div>
       )}
       <div className="IconPicker-grid">
-        {categories.length === 0 && <p className="IconPicker-empty">Ничего не найдено</p>}
+        {categories.length === 0 && <p className="IconPicker-empty">{t('kit.nothingFound')}</p>}
         {categories.map((category) => (
           <section key={category.id} className="IconPicker-category">
-            <h3 className="IconPicker-categoryLabel">{category.label}</h3>
+            <h3 className="IconPicker-categoryLabel">{t(`kit.iconPicker.categories.${category.id}`)}</h3>
             <div className="IconPicker-icons">
               {category.ids.map((id) => (
                 <button

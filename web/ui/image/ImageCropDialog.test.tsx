@@ -81,7 +81,7 @@ describe('ImageCropDialog', () => {
     expect(saveButton().textContent).toBe('Обработка…');
     expect(cancelButton().disabled).toBe(true);
     fireEvent.keyDown(document, { key: 'Escape' });
-    fireEvent.click(screen.getByRole('button', { name: 'Close' }));
+    fireEvent.click(screen.getByRole('button', { name: 'Закрыть' }));
     expect(onCancel).not.toHaveBeenCalled();
     await act(async () => pending.reject(new Error('Не удалось загрузить изображение')));
     expect(screen.getByRole('alert').textContent).toBe('Не удалось загрузить изображение');

@@ -5,6 +5,8 @@ import { Modal } from '../modal/Modal';
 import { cropImageToBlob } from './cropImageToBlob';
 import { compressImage, readFileAsDataUrl } from './imageFiles';
 import { ImageCropper, type CropShape } from './ImageCropper';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './ImageCropDialog.css';
 
 export interface ImageCropDialogProps {
@@ -37,13 +39,14 @@ export function ImageCropDialog({
   outputSize = 512,
   maxSizeMB = 2,
   outputType = 'image/jpeg',
-  title = 'Редактирование изображения',
-  confirmLabel = 'Сохранить',
-  cancelLabel = 'Отмена',
+  title,
+  confirmLabel,
+  cancelLabel,
   closeLabel,
   onConfirm,
   onCancel,
 }: ImageCropDialogProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const [url, setUrl] = useState<string | null>(null);
   const [crop, setCrop] = useState<Point>(ORIGIN);
   const [zoom, setZoom] = useState(1);
@@ -77,7 +80,7 @@ export function ImageCropDialog({
       const compressed = await compressImage(file, { maxSizeMB, maxWidthOrHeight: outputSize, fileType: outputType });
       onConfirm(await readFileAsDataUrl(compressed), compressed);
     } catch (failure) {
-      setError(failure instanceof Error ? failure.message : 'Не удалось обработать изображение');
+      setError(failure instanceof Error ? failure.message : t('kit.image.processFailed'));
     } finally {
       workingRef.current = false;
       setWorking(false);
@@ -92,7 +95,7 @@ export function ImageCropDialog({
     <Modal
       open={open && url !== null}
       onClose={cancel}
-      title={title}
+      title={title ?? t('kit.image.editTitle')}
       closeLabel={closeLabel}
       variant="tinted"
       closeOnEsc={!working}
@@ -101,10 +104,10 @@ export function ImageCropDialog({
       footer={
         <>
           <Button type="button" variant="outlined" size="md" onClick={cancel} disabled={working}>
-            {cancelLabel}
+            {cancelLabel ?? t('kit.cancel')}
           </Button>
           <Button type="button" size="md" onClick={save} disabled={working || area === null} aria-busy={working || undefined}>
-            {working ? 'Обработка…' : confirmLabel}
+            {working ? t('kit.image.processing') : (confirmLabel ?? t('kit.save'))}
           </Button>
         </>
       }

@@ -2,6 +2,8 @@ import { useState } from 'react';
 import Cropper, { type Area, type Point } from 'react-easy-crop';
 import { joinClasses } from '../buttons/Button';
 import { RangeField } from '../fields/RangeField';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './ImageCropper.css';
 
 export type CropShape = 'rect' | 'round';
@@ -38,9 +40,10 @@ export function ImageCropper({
   minZoom = 1,
   maxZoom = 3,
   zoomStep = 0.01,
-  zoomLabel = 'Масштаб',
+  zoomLabel,
   stageClassName,
 }: ImageCropperProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const [dragging, setDragging] = useState(false);
   const reportZoom = (value: number) => onZoomChange(Math.min(maxZoom, Math.max(minZoom, value)));
   return (
@@ -66,7 +69,7 @@ export function ImageCropper({
       </div>
       <RangeField
         className="ImageCropper-zoom"
-        label={zoomLabel}
+        label={zoomLabel ?? t('kit.image.zoom')}
         min={minZoom}
         max={maxZoom}
         step={zoomStep}

@@ -1,6 +1,7 @@
 import type { Area } from 'react-easy-crop';
 import { cropOutputSize } from './cropOutputSize';
 import { loadImageFromUrl } from './imageFiles';
+import { t } from '../../platform/i18n/i18n';
 
 export interface CropExportOptions {
   outputSize?: number;
@@ -17,7 +18,7 @@ export async function cropImageToBlob(
   const image = await loadImageFromUrl(imageUrl);
   const canvas = document.createElement('canvas');
   const context = canvas.getContext('2d');
-  if (!context) throw new Error('Canvas 2D-контекст недоступен');
+  if (!context) throw new Error(t('kit.image.canvasUnavailable'));
   const size = cropOutputSize(area, outputSize);
   canvas.width = size.width;
   canvas.height = size.height;
@@ -25,6 +26,6 @@ export async function cropImageToBlob(
   context.imageSmoothingQuality = 'high';
   context.drawImage(image, area.x, area.y, area.width, area.height, 0, 0, size.width, size.height);
   const blob = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, type, quality));
-  if (!blob) throw new Error('Не удалось сформировать изображение');
+  if (!blob) throw new Error(t('kit.image.exportFailed'));
   return blob;
 }

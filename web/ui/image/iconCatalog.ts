@@ -1,6 +1,5 @@
 export interface IconCategory {
   id: string;
-  label: string;
   ids: string[];
 }
 
@@ -13,7 +12,6 @@ function uniqueIds(ids: readonly string[]): string[] {
 export const ICON_CATALOG: readonly IconCategory[] = [
   {
     id: 'default',
-    label: 'Стандартные',
     ids: uniqueIds([
       'bookmark', 'like', 'star', 'flag', 'flashlight', 'fire', 'tag', 'cup', 'discover', 'crown',
       'gift', 'tools', 'read', 'mail', 'donation', 'gallery', 'passive', 'view', 'stack', 'delete',
@@ -23,7 +21,6 @@ export const ICON_CATALOG: readonly IconCategory[] = [
   },
   {
     id: 'gaming',
-    label: 'Игры',
     ids: uniqueIds([
       'gamecs', 'gamedota', 'gamevaltorant', 'gamefortnite', 'gameapex', 'gamelol', 'gametanks', 'gamebattlefield',
       'gameforza', 'gameroblox', 'gamecod', 'gamepubg', 'gameminecraft', 'gamegta', 'gamefc', 'gamewow',

@@ -1,5 +1,6 @@
 import type ImageCompression from 'browser-image-compression';
 import compressionLibraryUrl from 'browser-image-compression/dist/browser-image-compression.js?url';
+import { t } from '../../platform/i18n/i18n';
 
 export interface CompressImageOptions {
   maxSizeMB?: number;
@@ -41,7 +42,7 @@ export async function compressImage(file: File, { maxSizeMB = 2, maxWidthOrHeigh
 export function readFileAsDataUrl(file: Blob): Promise<string> {
   return new Promise((resolve, reject) => {
     const reader = new FileReader();
-    const fail = () => reject(new Error('Не удалось прочитать файл'));
+    const fail = () => reject(new Error(t('kit.image.readFailed')));
     reader.onload = () => (typeof reader.result === 'string' ? resolve(reader.result) : fail());
     reader.onerror = fail;
     reader.readAsDataURL(file);
@@ -54,7 +55,7 @@ export function loadImageFromUrl(url: string): Promise<HTMLImageElement> {
     const image = new Image();
     image.crossOrigin = 'anonymous';
     image.onload = () => resolve(image);
-    image.onerror = () => reject(new Error('Не удалось загрузить изображение'));
+    image.onerror = () => reject(new Error(t('kit.image.loadFailed')));
     image.src = url;
   });
 }

@@ -21,21 +21,21 @@ describe('cropOutputSize', () => {
 
 describe('icon catalogue', () => {
   it('offers the 40 general and 16 game pictures and eight colours', () => {
-    expect(ICON_CATALOG.map((category) => [category.label, category.ids.length])).toEqual([
-      ['Стандартные', 40],
-      ['Игры', 16],
+    expect(ICON_CATALOG.map((category) => [category.id, category.ids.length])).toEqual([
+      ['default', 40],
+      ['gaming', 16],
     ]);
     expect(ICON_COLORS).toHaveLength(8);
     expect(defaultIconColor).toBe('#F95E1F');
   });
 
   it.each([
-    ['game', [['Игры', 16]]],
-    ['  GAMEC  ', [['Игры', 2]]],
-    ['', [['Стандартные', 40], ['Игры', 16]]],
+    ['game', [['gaming', 16]]],
+    ['  GAMEC  ', [['gaming', 2]]],
+    ['', [['default', 40], ['gaming', 16]]],
     ['zzz', []],
   ])('filters by %j', (query, expected) => {
-    expect(filterIconCatalog(ICON_CATALOG, query).map((category) => [category.label, category.ids.length])).toEqual(expected);
+    expect(filterIconCatalog(ICON_CATALOG, query).map((category) => [category.id, category.ids.length])).toEqual(expected);
   });
 });
 

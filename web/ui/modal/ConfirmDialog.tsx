@@ -1,6 +1,8 @@
 import type { ReactNode } from 'react';
 import { Button } from '../buttons/Button';
 import { Modal } from './Modal';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './ConfirmDialog.css';
 
 export interface ConfirmDialogOptions {
@@ -28,13 +30,14 @@ export function ConfirmDialog({
   onCancel,
   title,
   description,
-  confirmLabel = 'Confirm',
-  cancelLabel = 'Cancel',
+  confirmLabel,
+  cancelLabel,
   showCancel = true,
   variant = 'default',
   closeOnOverlayClick = true,
   closeOnEsc = true,
 }: ConfirmDialogProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const hasTitle = title !== undefined && title !== null && title !== '';
   return (
     <Modal
@@ -49,11 +52,11 @@ export function ConfirmDialog({
         <>
           {showCancel && (
             <Button type="button" variant="outlined" size="md" fullWidth onClick={onCancel}>
-              {cancelLabel}
+              {cancelLabel ?? t('kit.cancel')}
             </Button>
           )}
           <Button type="button" variant={variant === 'danger' ? 'danger' : 'filled'} size="md" fullWidth onClick={onConfirm}>
-            {confirmLabel}
+            {confirmLabel ?? t('kit.confirm')}
           </Button>
         </>
       }

@@ -98,7 +98,7 @@ describe('Modal stack', () => {
       </Modal>,
     );
     expect(screen.queryByText('Hidden')).toBeNull();
-    expect(screen.queryByRole('button', { name: 'Close' })).toBeNull();
+    expect(screen.queryByRole('button', { name: 'Закрыть' })).toBeNull();
     close();
     expect(onClose).toHaveBeenCalledTimes(1);
   });

@@ -4,6 +4,8 @@ import { Icon } from '../icons/Icon';
 import { MODAL_Z_BASE } from '../placement/layers';
 import { Portal } from '../portal/Portal';
 import { pushModal, removeModal, updateModal, useModalStack } from './modalStack';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './Modal.css';
 
 export interface ModalProps {
@@ -103,10 +105,11 @@ function ModalBody({
   contentClassName,
   headerClassName,
   footerClassName,
-  closeLabel = 'Close',
+  closeLabel,
   bodyRef,
   titleId,
 }: ModalProps & { bodyRef?: React.Ref<HTMLDivElement>; titleId?: string }) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <div
       ref={bodyRef}
@@ -122,7 +125,7 @@ function ModalBody({
           <h2 id={titleId} className="Modal-title">
             {title}
           </h2>
-          <button type="button" className="Modal-close" aria-label={closeLabel} onClick={onClose}>
+          <button type="button" className="Modal-close" aria-label={closeLabel ?? t('controls.close')} onClick={onClose}>
             <Icon name="close" size="xl" />
           </button>
         </div>

@@ -66,7 +66,7 @@ describe('SettingsModalHost', () => {
     act(() => useSettingsModalStore.getState().show(options));
     fireEvent.click(screen.getByRole('tab', { name: 'Интерфейс' }));
     expect(screen.getByText('interface panel')).toBeTruthy();
-    fireEvent.click(screen.getByRole('button', { name: 'Close' }));
+    fireEvent.click(screen.getByRole('button', { name: 'Закрыть' }));
     expect(useSettingsModalStore.getState()).toMatchObject({ open: false, options: null });
     expect(screen.queryByRole('dialog')).toBeNull();
     act(() => useSettingsModalStore.getState().show(options));

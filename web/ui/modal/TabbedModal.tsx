@@ -3,6 +3,8 @@ import { useIsMobile } from '../layout/useIsMobile';
 import { Icon } from '../icons/Icon';
 import { MobileBackButton } from '../panels/MobileBackButton';
 import { Modal } from './Modal';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './TabbedModal.css';
 
 export interface ModalTab {
@@ -46,9 +48,10 @@ export function TabbedModal({
   sidebarFooter,
   closeOnOverlayClick,
   closeOnEsc,
-  closeLabel = 'Close',
+  closeLabel,
   backLabel,
 }: TabbedModalProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const fallbackId = defaultActiveId ?? tabs[0]?.id;
   const [ownId, setOwnId] = useState(fallbackId);
   const [view, setView] = useState<'list' | 'panel'>('list');
@@ -77,7 +80,7 @@ export function TabbedModal({
       <div className="TabbedModal-heading">
         <MobileBackButton label={backLabel} onClick={() => setView('list')} />
         <span className="TabbedModal-headingText">{shown?.heading ?? shown?.label}</span>
-        <button type="button" className="TabbedModal-close" aria-label={closeLabel} onClick={onClose}>
+        <button type="button" className="TabbedModal-close" aria-label={closeLabel ?? t('controls.close')} onClick={onClose}>
           <Icon name="close" size="xl" />
         </button>
       </div>

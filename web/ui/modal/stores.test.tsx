@@ -22,14 +22,14 @@ describe('confirm', () => {
     await expect(first).resolves.toBe(false);
     expect(screen.queryByText('Delete the channel?')).toBeNull();
     expect(screen.getByText('You can come back later')).toBeTruthy();
-    expect(screen.queryByRole('button', { name: 'Close' })).toBeNull();
-    fireEvent.click(screen.getByRole('button', { name: 'Confirm' }));
+    expect(screen.queryByRole('button', { name: 'Закрыть' })).toBeNull();
+    fireEvent.click(screen.getByRole('button', { name: 'Подтвердить' }));
     await expect(second).resolves.toBe(true);
     expect(screen.queryByRole('dialog')).toBeNull();
   });
 
   it.each([
-    ['the cancel button', () => fireEvent.click(screen.getByRole('button', { name: 'Cancel' }))],
+    ['the cancel button', () => fireEvent.click(screen.getByRole('button', { name: 'Отмена' }))],
     ['Escape', () => fireEvent.keyDown(document, { key: 'Escape' })],
     ['the overlay', () => fireEvent.click(screen.getByTestId('modal-overlay'))],
   ])('%s answers false', async (_how, cancel) => {
@@ -69,7 +69,7 @@ describe('useLayersStore', () => {
       useLayersStore.getState().show('lower', { title: 'Lower' });
       useLayersStore.getState().show('upper', { title: 'Upper', closeOnEsc: false });
     });
-    fireEvent.click(screen.getAllByRole('button', { name: 'Close' })[0]);
+    fireEvent.click(screen.getAllByRole('button', { name: 'Закрыть' })[0]);
     expect(useLayersStore.getState().layers.map((layer) => layer.content)).toEqual(['upper']);
     expect(screen.queryByText('lower')).toBeNull();
   });

@@ -5,6 +5,8 @@ import { SelectMenu } from './SelectMenu';
 import { SelectMenuOption } from './SelectMenuOption';
 import { moveActiveIndex, multiSelectOptionText, toggleValue, type MultiSelectOption, type OptionValue } from './selectOptions';
 import { useSelectMenu } from './useSelectMenu';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 
 export interface MultiSelectProps extends SelectCommonProps {
   options: readonly MultiSelectOption[];
@@ -19,13 +21,14 @@ export function MultiSelect({
   value,
   onChange,
   variant = 'default',
-  placeholder = 'Выберите из списка',
+  placeholder,
   searchable = true,
-  searchPlaceholder = 'Поиск',
+  searchPlaceholder,
   offset = 8,
   id,
   ...frame
 }: MultiSelectProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const menu = useSelectMenu({ id, options, textOf: multiSelectOptionText, offset, ignoreOwnScroll: false });
   const { open, activeIndex, setActiveIndex, filtered } = menu;
 
@@ -56,11 +59,11 @@ export function MultiSelect({
       kind="multi"
       variant={variant}
       showsPlaceholder={text === ''}
-      text={text === '' ? placeholder : text}
+      text={text === '' ? (placeholder ?? t('kit.select.multiPlaceholder')) : text}
     >
       {open && (
         <SelectMenu
-          {...menu.menuProps(searchable, searchPlaceholder)}
+          {...menu.menuProps(searchable, searchPlaceholder ?? t('kit.select.search'))}
           multiselectable
           onKeyDown={menu.menuKeyHandler(
             (step) => setActiveIndex(moveActiveIndex(filtered, activeIndex, step)),

@@ -4,6 +4,8 @@ import { SelectMenu } from './SelectMenu';
 import { SelectMenuOption } from './SelectMenuOption';
 import { moveActiveIndex, selectOptionText, type OptionValue, type SelectOption } from './selectOptions';
 import { useSelectMenu } from './useSelectMenu';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 
 export interface SelectProps extends SelectCommonProps {
   options: readonly SelectOption[];
@@ -17,13 +19,14 @@ export function Select({
   value,
   onChange,
   variant = 'accent',
-  placeholder = 'Выберите значение',
+  placeholder,
   searchable = false,
-  searchPlaceholder = 'Поиск',
+  searchPlaceholder,
   offset = 8,
   id,
   ...frame
 }: SelectProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const menu = useSelectMenu({ id, options, textOf: selectOptionText, offset, ignoreOwnScroll: true });
   const { open, activeIndex, setActiveIndex, filtered, position } = menu;
   // Set when opening or a key moves the active option; hovering never scrolls.
@@ -80,11 +83,11 @@ export function Select({
       kind="select"
       variant={variant}
       showsPlaceholder={!selected}
-      text={selected ? selected.label : placeholder}
+      text={selected ? selected.label : (placeholder ?? t('kit.select.placeholder'))}
     >
       {open && (
         <SelectMenu
-          {...menu.menuProps(searchable, searchPlaceholder)}
+          {...menu.menuProps(searchable, searchPlaceholder ?? t('kit.select.search'))}
           multiselectable={false}
           onKeyDown={menu.menuKeyHandler(move, chooseActive)}
         >

@@ -3,6 +3,8 @@ import { ControlIcon } from '../icons/ControlIcon';
 import { Input } from '../fields/Input';
 import { Floating } from '../placement/Floating';
 import type { SelectMenuPosition } from '../placement/selectMenuPosition';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import '../fields/FieldAdornment.css';
 import './SelectMenu.css';
 
@@ -24,6 +26,7 @@ interface SelectMenuProps {
 
 /** The floating list box of a select: search row, option rows or the empty state. */
 export function SelectMenu({ id, multiselectable, position, menuRef, onKeyDown, search, empty, children }: SelectMenuProps) {
+  const { t } = useTranslation(undefined, { i18n });
   return (
     <Floating
       ref={menuRef}
@@ -50,7 +53,7 @@ export function SelectMenu({ id, multiselectable, position, menuRef, onKeyDown, 
             <button
               type="button"
               className="FieldAdornment SelectMenu-clear"
-              aria-label="Очистить поиск"
+              aria-label={t('kit.select.clearSearch')}
               onClick={() => {
                 search.setQuery('');
                 search.inputRef.current?.focus();
@@ -61,7 +64,7 @@ export function SelectMenu({ id, multiselectable, position, menuRef, onKeyDown, 
           )}
         </div>
       )}
-      <div className="SelectMenu-list">{empty ? <div className="SelectMenu-empty">Ничего не найдено</div> : children}</div>
+      <div className="SelectMenu-list">{empty ? <div className="SelectMenu-empty">{t('kit.nothingFound')}</div> : children}</div>
     </Floating>
   );
 }

@@ -2,6 +2,8 @@ import { useImperativeHandle, useRef, useState, type ReactNode, type Ref } from 
 import { Button, joinClasses } from '../buttons/Button';
 import { LinkButton } from '../buttons/LinkButton';
 import { Spinner } from '../loaders/Spinner';
+import { useTranslation } from 'react-i18next';
+import { i18n } from '../../platform/i18n/i18n';
 import './Stepper.css';
 
 export interface StepperStep {
@@ -38,6 +40,7 @@ function segmentState(segment: number, current: number): 'completed' | 'current'
 
 /** The frame of a multi-step flow; the next step can wait for an asynchronous check of the current one. */
 export function Stepper({ steps, onFinish, className, ref }: StepperProps) {
+  const { t } = useTranslation(undefined, { i18n });
   const [current, setCurrent] = useState(0);
   const [busy, setBusy] = useState(false);
   // Guards against a second press before the busy state has rendered.
@@ -109,12 +112,12 @@ export function Stepper({ steps, onFinish, className, ref }: StepperProps) {
         <div className="Stepper-footer">
           {!step.hideBack && (
             <Button type="button" variant="outlined" onClick={back} disabled={busy || (index === 0 && !step.onBack)}>
-              {step.backLabel ?? 'Назад'}
+              {step.backLabel ?? t('controls.back')}
             </Button>
           )}
           {!step.hideNext && (
             <Button type="button" className="Stepper-next" onClick={next} aria-busy={busy || undefined}>
-              {busy ? <Spinner size={20} variant="text" /> : (step.nextLabel ?? 'Далее')}
+              {busy ? <Spinner size={20} variant="text" /> : (step.nextLabel ?? t('kit.next'))}
             </Button>
           )}
         </div>

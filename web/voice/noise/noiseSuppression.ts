@@ -96,11 +96,11 @@ export function wrapNoiseSuppressionNode(
     else resolveReady();
   };
   const fail = (message: string) => settle(new Error(`[noise-suppression] ${mode}: ${message}`));
-  const timer = setTimeout(() => fail('процессор не прислал ready'), NS_READY_TIMEOUT_MS);
+  const timer = setTimeout(() => fail('the processor never reported ready'), NS_READY_TIMEOUT_MS);
   node.port.onmessage = (event: MessageEvent) => {
     const data = event.data as { type?: string; message?: string } | null;
     if (data?.type === 'ready') settle();
-    else if (data?.type === 'error') fail(data.message || 'ошибка процессора');
+    else if (data?.type === 'error') fail(data.message || 'processor error');
   };
   node.addEventListener('processorerror', () => fail('processorerror'));
   return {
@@ -109,7 +109,7 @@ export function wrapNoiseSuppressionNode(
     latencySec,
     ready,
     destroy() {
-      fail('нода уничтожена');
+      fail('the node was destroyed');
       node.port.onmessage = null;
       try {
         node.disconnect();
@@ -137,7 +137,7 @@ export async function createRnnoiseNode(context: BaseAudioContext): Promise<Nois
 
 export async function createNoiseSuppressionNode(context: BaseAudioContext): Promise<NoiseSuppressionHandle> {
   if (context.sampleRate !== VOICE_SAMPLE_RATE) {
-    throw new Error(`[noise-suppression] нужен контекст ${VOICE_SAMPLE_RATE} Гц, получен ${context.sampleRate} Гц`);
+    throw new Error(`[noise-suppression] needs a ${VOICE_SAMPLE_RATE} Hz context, got ${context.sampleRate} Hz`);
   }
   return createRnnoiseNode(context);
 }
