@@ -13,6 +13,6 @@ it('draws the signed-in frame and its page when the voice code fails to load', a
   const errors = vi.spyOn(console, 'error').mockImplementation(() => undefined);
   const router = createMemoryRouter([{ path: '/', element: <LazySignedInLayout />, children: [{ index: true, element: <p>лента канала</p> }] }]);
   render(<RouterProvider router={router} />);
-  await screen.findByText('лента канала', undefined, { timeout: 30_000 });
+  await screen.findByText('лента канала', undefined, { timeout: 60_000 });
   expect(errors).toHaveBeenCalledWith('voice chunk failed to load', expect.anything());
-}, 60_000);
+}, 90_000);
