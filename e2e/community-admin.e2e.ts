@@ -1,6 +1,6 @@
 import { beforeAll, describe, expect, test } from 'vitest';
 import type { Page } from 'playwright-core';
-import { DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
+import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
 import type { RunningApp } from './support/launchApp';
 import { invokeForValue } from './support/pageBridge';
 import { twoPeople } from './support/twoPeople';
@@ -54,8 +54,7 @@ describe('running a community', () => {
     });
     await alice.page.screenshot({ path: 'artifacts/e2e/community-admin-channels.png' });
 
-    // No channel news reaches an open list: Bob's window reads the channels when it loads them.
-    await bob.page.reload();
+    // Bob's open list follows the server's channel news, without a reload.
     await channelLink(bob.page, /^объявления-клуба/).waitFor();
     await channelLink(bob.page, /^тайная/).click();
     const unlock = dialog(bob.page, 'Канал «тайная»');
@@ -111,6 +110,28 @@ describe('running a community', () => {
     await menuItem('Удалить комнату').click();
     await page.getByRole('dialog').getByRole('button', { name: 'Удалить', exact: true }).click();
     await renamed.waitFor({ state: 'detached' });
+  });
+
+  test("Alice renames and deletes the channel Bob has open: his list follows, and he is taken to the server's first channel with a notice", async () => {
+    const page = alice.page;
+    await channelLink(page, /^объявления-клуба/).click({ button: 'right' });
+    await page.getByRole('menuitem', { name: 'Настройки канала' }).click();
+    const settings = dialog(page, 'Настройки канала');
+    await settings.locator('input[name="name"]').fill('новости-клуба');
+    await settings.getByRole('button', { name: 'Сохранить' }).click();
+    await settings.waitFor({ state: 'detached' });
+
+    const renamed = channelLink(bob.page, /^новости-клуба/);
+    await renamed.click();
+    await bob.page.locator('.ChannelHeader', { hasText: 'новости-клуба' }).waitFor();
+
+    await channelLink(page, /^новости-клуба/).click({ button: 'right' });
+    await page.getByRole('menuitem', { name: 'Удалить канал' }).click();
+    await page.getByRole('dialog').getByRole('button', { name: 'Удалить', exact: true }).click();
+    await bob.page.locator('.Toast', { hasText: 'Канал, который был открыт, удалён' }).waitFor();
+    await expect.poll(() => path(bob.page)).toBe(`/${DEMO_SERVER_ID}/${DEMO_CHANNELS.general}`);
+    await bob.page.locator('.ChannelHeader', { hasText: 'general' }).waitFor();
+    expect(await renamed.count()).toBe(0);
   });
 
   test('Alice adds an event: it shows on her events screen and in both server panels', async () => {

@@ -8,6 +8,7 @@ import { apiSessionToken } from './support/apiSession';
 import { waitForSignedInArea } from './support/accountFlow';
 import { reportOutputOnFailure } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
+import { clickNotification, loggedNotifications, nextNotification } from './support/notifications';
 import { launchSignedOut, serviceAddresses, signInSeeded, signOutAndStop } from './support/seededSignIn';
 
 // Bob in the app, Alice over the REST API, one local-service between them.
@@ -58,6 +59,15 @@ describe('servers and channels', () => {
     await app.page.screenshot({ path: 'artifacts/e2e/servers-landing.png' });
   });
 
+  test("the channel list's server settings open for a member who handles no join requests", async () => {
+    await app.page.locator('.ChannelList').getByRole('button', { name: 'Настройки сервера' }).click();
+    const settings = app.page.getByRole('dialog').filter({ hasText: 'Настройки сервера' });
+    await settings.getByRole('tab', { name: 'Основные' }).waitFor();
+    expect(await settings.getByRole('tab', { name: /Заявки на вступление/ }).count()).toBe(0);
+    await app.page.keyboard.press('Escape');
+    await settings.waitFor({ state: 'detached' });
+  });
+
   test('a locked channel asks for its password, refuses a wrong one and opens with the right one', async () => {
     await channelLink(/^штаб/).click();
     const dialog = app.page.getByRole('dialog').filter({ hasText: 'Канал «штаб»' });
@@ -99,6 +109,54 @@ describe('servers and channels', () => {
     await expect.poll(() => bobRow.textContent()).toContain('Модератор');
     await expect.poll(() => app.page.locator(`.ServerMemberRow[data-member-id="${PAVEL_ID}"]`).textContent()).toContain('Чемпион');
     await app.page.screenshot({ path: 'artifacts/e2e/servers-members.png' });
+  });
+
+  test('a server-event notification opens the events screen of the open server, also while the right panel is hidden', async () => {
+    const page = app.page;
+    const toggle = page.locator('[data-mobile-right-toggle] button');
+    const eventsScreen = page.locator('.RightPanel .ScreenHeader', { hasText: 'События' });
+    const startsAt = Date.now() + 86_400_000;
+    const clickNotificationOfNewEvent = async (name: string) => {
+      const seen = loggedNotifications().length;
+      await asAlice('POST', `${VORN}/events`, { name, description: '', starts_at: startsAt, ends_at: startsAt + 3_600_000 });
+      await clickNotification((await nextNotification(seen, 'Новое событие · Vorn')).id);
+    };
+    const channelPath = await path();
+
+    if ((await toggle.getAttribute('aria-pressed')) === 'true') await toggle.click();
+    await page.locator('.RightPanel').waitFor({ state: 'detached' });
+    await clickNotificationOfNewEvent('Турнир');
+    await eventsScreen.waitFor();
+    await page.locator('.RightPanel', { hasText: 'Турнир' }).waitFor();
+
+    await page.locator('.RightPanel .ScreenHeader-back').click();
+    await eventsScreen.waitFor({ state: 'detached' });
+    await clickNotificationOfNewEvent('Финал');
+    await eventsScreen.waitFor();
+    await page.locator('.RightPanel', { hasText: 'Финал' }).waitFor();
+    expect(await path()).toBe(channelPath);
+  });
+
+  test("the server panel links to the server's page and offers an admin a cover for a server without one", async () => {
+    const page = app.page;
+    const panel = page.locator('.ServerPanel');
+    await page.locator('.RightPanel .ScreenHeader-back').click();
+    await panel.waitFor();
+    const channelPath = await path();
+
+    await asAlice('PATCH', VORN, { cover: '' });
+    await asAlice('PATCH', `${VORN}/members/${BOB_ID}/role`, { role: 2 });
+    await panel.getByRole('link', { name: 'На страницу сервера' }).click();
+    await expect.poll(path).toBe(`/servers/${DEMO_SERVER_ID}`);
+    await page.goBack();
+    await expect.poll(path).toBe(channelPath);
+
+    // Back on the server, the panel reads the server again: Bob now manages it, and it has no cover.
+    await panel.getByRole('button', { name: 'Добавить обложку' }).click();
+    const settings = page.getByRole('dialog').filter({ hasText: 'Настройки сервера' });
+    await settings.waitFor();
+    await page.keyboard.press('Escape');
+    await settings.waitFor({ state: 'detached' });
   });
 
   test("a renamed server shows after the reconnection's reload; removal takes Bob home and out of the rail", async () => {

@@ -43,6 +43,21 @@ describe('the title bar on Linux', () => {
     expect(labels).toEqual(['Свернуть', 'Развернуть', 'Закрыть']);
   });
 
+  test('turns the close button red under the pointer', async () => {
+    const close = app().page.locator('.TitleBar').getByRole('button', { name: 'Закрыть', exact: true });
+    const red = await app().page.evaluate(() => {
+      const probe = document.createElement('div');
+      probe.style.background = 'var(--error-color)';
+      document.body.append(probe);
+      const colour = getComputedStyle(probe).backgroundColor;
+      probe.remove();
+      return colour;
+    });
+    await close.hover();
+    await expect.poll(() => close.evaluate((button) => getComputedStyle(button).backgroundColor)).toBe(red);
+    await app().page.mouse.move(0, 300);
+  });
+
   test('moves the window when its free part is dragged', async () => {
     const before = await windowOrigin(window);
     const bar = (await app().page.locator('.TitleBar-drag').boundingBox())!;

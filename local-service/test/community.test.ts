@@ -9,12 +9,13 @@ const DMITRY_ID = '1000000000000000011';
 const IGOR_ID = '1000000000000000013';
 const PAVEL_ID = '1000000000000000015';
 const VORN = `/api/v1/servers/${DEMO_SERVER_ID}`;
+const DAY = 86_400_000;
 
 const accounts = { alice: ALICE, bob: BOB, carol: CAROL } as const;
 type Who = keyof typeof accounts;
 
 describe('servers, channels and members', () => {
-  const { api, login, env } = useLocalService();
+  const { api, login, env, advanceClock } = useLocalService();
   const as = (who: Who) => login(accounts[who].email, accounts[who].password);
   const send = async (who: Who, method: string, path: string, body?: unknown) => call(method, api(path), { token: await as(who), body });
 
@@ -78,11 +79,18 @@ describe('servers, channels and members', () => {
     expect(answer.json).toEqual({ code, message: expect.any(String), details: [] });
   });
 
-  it('caps a server at 100 events with FAILED_PRECONDITION', async () => {
+  it.each([
+    ['refuses a new event while 100 have not ended', 0, 9],
+    ['counts no event that has ended', 60 * DAY, undefined],
+  ])('caps a server at 100 events: %s', async (_case, advance, code) => {
     const token = await as('alice');
-    const event = (i: number) => ({ name: `Event ${i}`, description: '', starts_at: String(1_000 + i), ends_at: 2_000 + i });
-    for (let i = 1; i < 100; i++) expect((await call('POST', api(`${VORN}/events`), { token, body: event(i) })).status).toBe(200);
-    expect((await call('POST', api(`${VORN}/events`), { token, body: event(100) })).json).toMatchObject({ code: 9 });
+    const soon = Date.now() + 30 * DAY;
+    const event = (at: number) => ({ name: `Event ${at}`, description: '', starts_at: String(at), ends_at: at + 3_600_000 });
+    // The seeded event is the hundredth.
+    for (let i = 1; i < 100; i++) expect((await call('POST', api(`${VORN}/events`), { token, body: event(soon + i) })).status).toBe(200);
+    await advanceClock(advance);
+    const next = await call('POST', api(`${VORN}/events`), { token: await as('alice'), body: event(soon + 90 * DAY) });
+    expect(next.json.code).toBe(code);
   });
 
   it('searches public and private servers by text and tags, with paging', async () => {
@@ -94,7 +102,7 @@ describe('servers, channels and members', () => {
     expect(await search('?page_size=1&offset=1')).toMatchObject({ total_count: 3, servers: [{ id: DEMO_FORGE_SERVER_ID }] });
   });
 
-  it('tells the members of role changes, removals and events on the server hint and personal channels', async () => {
+  it('tells the members of role changes, removals, events and channel changes on the server hint and personal channels', async () => {
     const bob = await as('bob');
     const alice = await as('alice');
     const token = async (path: string) => (await call('GET', api(path), { token: bob })).json.token;
@@ -112,13 +120,18 @@ describe('servers, channels and members', () => {
       await call('PATCH', api(`${VORN}/members/${BOB_ID}/role`), { token: alice, body: { role: 3 } });
       await call('POST', api(`${VORN}/events`), { token: alice, body: { name: 'Турнир', description: '', starts_at: 10, ends_at: 20 } });
       await call('DELETE', api(`${VORN}/members/${IGOR_ID}`), { token: alice });
-      await expect.poll(() => received.length).toBe(4);
+      const created = await call('POST', api(`${VORN}/channels`), { token: alice, body: { name: 'новости' } });
+      await call('PATCH', api(`${VORN}/channels/${created.json.id}`), { token: alice, body: { name: 'новости-2' } });
+      await call('DELETE', api(`${VORN}/channels/${created.json.id}`), { token: alice });
+      await expect.poll(() => received.length).toBe(7);
       expect(received.map((data) => [data.stream_type, Object.keys(data).find((key) => key.startsWith('server_'))])).toEqual([
         ['DISPATCH_STREAM_TYPE_SERVER', 'server_member_updated'],
         ['DISPATCH_STREAM_TYPE_PERSONAL', 'server_member_updated'],
         ['DISPATCH_STREAM_TYPE_SERVER', 'server_event_created'],
         ['DISPATCH_STREAM_TYPE_SERVER', 'server_member_removed'],
+        ...Array(3).fill(['DISPATCH_STREAM_TYPE_SERVER', 'server_state_sync_required']),
       ]);
+      expect(received[4].server_state_sync_required).toEqual({ server_id: DEMO_SERVER_ID });
       expect(received[0].server_member_updated).toMatchObject({ server_id: DEMO_SERVER_ID, user_id: BOB_ID, role: 'SERVER_ROLE_MODERATOR' });
       const members = (await call('GET', api(`${VORN}/members`), { token: bob })).json.members;
       expect(members.find((member: Json) => member.user.id === BOB_ID)).toMatchObject({ role: 'SERVER_ROLE_MODERATOR', joined_at: expect.any(String) });

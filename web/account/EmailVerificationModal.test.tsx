@@ -51,6 +51,25 @@ describe('EmailVerificationModal', () => {
     expect(onSuccess).not.toHaveBeenCalled();
   });
 
+  it.each([
+    [
+      'an HTTP status with the address',
+      'HTTP status server error (503 Service Unavailable) for url (https://auth.vorn.example/self-service/verification/api)',
+      'Сервис временно недоступен. Попробуйте позже',
+    ],
+    ['an unreadable answer', 'error decoding response body', 'Что-то пошло не так. Попробуйте позже'],
+    ['a failure of the bridge itself', new TypeError('channel closed'), 'Что-то пошло не так. Попробуйте позже'],
+  ])('tells a first code request that failed with %s in the user\'s words, the detail only in the log', async (_case, failure, message) => {
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
+    fakeBridge.handle('request_verification_code', () => {
+      throw failure;
+    });
+    render(<EmailVerificationModal email="anna@example.com" onSuccess={vi.fn()} />);
+    await settle();
+    expect(screen.getByRole('alert').textContent).toBe(message);
+    expect(logged).toHaveBeenCalledWith('verification code request failed', failure);
+  });
+
   it('asks for the code when confirmed with cells missing, without calling the service', async () => {
     await openDialog(() => true);
     typeCode('12345');

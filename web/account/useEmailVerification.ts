@@ -2,7 +2,8 @@ import { useCallback, useEffect, useRef, useState } from 'react';
 import { useCountdown } from '../data/helpers/useCountdown';
 import { commands } from '../platform/bridge/bindings';
 import { t } from '../platform/i18n/i18n';
-import { CODE_SUCCESS_DELAY_MS, thrownText } from './verificationCode';
+import { toAuthError } from './authErrors';
+import { CODE_SUCCESS_DELAY_MS } from './verificationCode';
 
 /** The back end's answer when the flow took too many codes; a new code starts a new flow. */
 export const VERIFICATION_FLOW_UNAVAILABLE = 'verification_flow_unavailable';
@@ -40,17 +41,16 @@ export function useEmailVerification({ email, onSuccess, initialFlowAction }: Em
     }
     if (!email) return;
     started.current = true;
-    commands.requestVerificationCode(email).then(
-      (answer) => {
-        if (answer.status === 'error') {
-          setError(answer.error);
-          return;
-        }
-        flowAction.current = answer.data;
-        startCountdown();
-      },
-      (failure: unknown) => setError(thrownText(failure)),
-    );
+    // The user reads what went wrong in their words; the detail (often an address) goes to the log.
+    const fail = (failure: unknown) => {
+      console.error('verification code request failed', failure);
+      setError(toAuthError(failure).message);
+    };
+    commands.requestVerificationCode(email).then((answer) => {
+      if (answer.status === 'error') return fail(answer.error);
+      flowAction.current = answer.data;
+      startCountdown();
+    }, fail);
   }, [email, initialFlowAction, startCountdown]);
 
   /** Checks the given code, else the typed one; answers true when it was accepted. */

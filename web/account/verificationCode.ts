@@ -8,8 +8,3 @@ export const CODE_SUCCESS_DELAY_MS = 600;
 export function codeText(code: number): string {
   return String(code).padStart(CODE_LENGTH, '0');
 }
-
-/** The text of a failure thrown by the bridge itself (not a command's error answer). */
-export function thrownText(failure: unknown): string {
-  return failure instanceof Error ? failure.message : String(failure);
-}

@@ -11,6 +11,12 @@ export const CHANNEL_PASSWORD_MAX_LENGTH = 64;
 
 const typeOf = (channel: ServerChannel): number => channel.type ?? ChannelType.CHANNEL;
 
+// A channel without a picture of its own shows this one of the images sprite.
+const DEFAULT_CHANNEL_PICTURE = 'discover';
+
+/** The images-sprite picture that stands for a channel. */
+export const channelPictureName = (channel: ServerChannel): string => channel.icon_sprite?.icon_id || DEFAULT_CHANNEL_PICTURE;
+
 export const isGroupVoiceChannel = (channel: ServerChannel): boolean => channel.type === ChannelType.GROUP_VOICE;
 /** A place with voice: the list offers call and invite buttons only for these. */
 export const isNotAnnouncement = (channel: ServerChannel): boolean => typeOf(channel) !== ChannelType.ANNOUNCEMENT;

@@ -13,7 +13,6 @@ import { markServerLeft, onServerLeft } from './serverMemberships';
 import { applyOwnMemberUpdate, fetchServer, loadMyServers } from './serversApi';
 import { resetVoicePresenceOnSignOut } from './voicePresence';
 
-
 /** Hands the servers feature's operations to the realtime layer, the loaders and start-up. */
 provideRealtimeNeighbours({
   loadMyServers,

@@ -1,3 +1,4 @@
+import { act, renderHook } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useServerEventsStore, type ServerEventView } from '../data/stores/useServerEventsStore';
 import { fakeBridge } from '../platform/testing/fakeBridge';
@@ -11,6 +12,7 @@ import {
   resetServerEvents,
   serversWithDeniedEvents,
   setEventsSeenUser,
+  useHasUnseenEvents,
 } from './serverEvents';
 import { holdApi, settle } from './testing/heldApi';
 
@@ -134,5 +136,29 @@ describe('the seen watermark', () => {
     useServerEventsStore.getState().replaceAll('s', []);
     markServerEventsSeen('s');
     expect(getEventsSeenWatermark('s')).toBe(9_000);
+  });
+});
+
+describe('the unseen-events indicator', () => {
+  beforeEach(() => {
+    localStorage.clear();
+    setEventsSeenUser('u1');
+  });
+  afterEach(() => setEventsSeenUser(null));
+
+  // Mounted alone, as on the home and direct pages, where no list of events keeps the clock going.
+  it.each([
+    ['an event that ended', 10_000, 11_000, false],
+    ['an event still running', 120_000, 61_000, true],
+    ['an event that ended after a minute', 120_000, 121_000, false],
+  ])('%s', async (_case, endsIn, elapsed, lit) => {
+    vi.useFakeTimers({ now: 1_000_000 });
+    initEventsSeenWatermark('s');
+    useServerEventsStore.getState().replaceAll('s', [view('1', 1_000_000, { createdAt: 1_000_001, endsAt: 1_000_000 + endsIn })]);
+    const { result, unmount } = renderHook(() => useHasUnseenEvents('s'));
+    expect(result.current).toBe(true);
+    await act(() => vi.advanceTimersByTimeAsync(elapsed));
+    expect(result.current).toBe(lit);
+    unmount();
   });
 });

@@ -216,7 +216,8 @@ export function isServerEventUnseen(serverId: string, createdAt: number): boolea
 }
 
 export function useHasUnseenEvents(serverId: string): boolean {
-  const now = useClockStore((state) => state.now);
+  // Mounts the clock itself: where no list of events is shown, nothing else would move it.
+  const now = useEventClock();
   const cached = useServerEventsSeenStore((state) => state.byServerId[serverId]);
   const events = useServerEventsStore((state) => state.byServerId[serverId]);
   const mark = cached ?? getEventsSeenWatermark(serverId);

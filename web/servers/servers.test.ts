@@ -2,6 +2,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useMembershipsStore } from '../data/stores/useMembershipsStore';
 import { useServersStore, type Server } from '../data/stores/useServersStore';
 import { fakeBridge } from '../platform/testing/fakeBridge';
+import imagesSprite from '../assets/sprites/images.svg?raw';
+import { channelPictureName } from './channels';
 import { isServerNotFound, serverAgeDays, serverCoverUrl, serverIconUrl, serverJoinState } from './serverRecords';
 import { markServerLeft, onServerLeft } from './serverMemberships';
 import { fetchServer, joinServer, loadMyServers, searchServers } from './serversApi';
@@ -175,5 +177,15 @@ describe('fetchServer and searchServers', () => {
     const joined = joinServer('4');
     api.take(MY_SERVERS + '/4').answer(200, member('4'));
     await expect(joined).resolves.toBeUndefined();
+  });
+});
+
+describe('channelPictureName', () => {
+  it.each([
+    ['its own picture', { id: '1', icon_sprite: { icon_id: 'flag' } }],
+    ['no picture', { id: '2' }],
+    ['an empty picture name', { id: '3', icon_sprite: { icon_id: '' } }],
+  ])('a channel with %s shows a picture the images sprite holds', (_case, channel) => {
+    expect(imagesSprite).toContain(`id="images/${channelPictureName(channel)}"`);
   });
 });

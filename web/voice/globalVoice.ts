@@ -3,6 +3,7 @@ import { apiRequest } from '../data/api/apiRequest';
 import { parseDispatchEvent } from '../data/realtime/parseDispatchEvent';
 import { GlobalVoiceLegacyEvent } from '../data/realtime/dispatchEvent';
 import { ListActiveGlobalVoiceSessionsResponse, StartGlobalVoiceSessionResponse, type GlobalVoiceSession } from '../data/records/globalVoice';
+import { useSessionStore } from '../data/session/useSessionStore';
 import { useGlobalVoiceSessionsStore } from '../data/stores/useGlobalVoiceSessionsStore';
 import { classifyPublication, createVoicePresenceConnector } from '../servers/voicePresence';
 
@@ -63,6 +64,14 @@ export const globalVoiceConnector = createVoicePresenceConnector({
 });
 
 export const connectGlobalVoice = (serverId: string): Promise<void> => globalVoiceConnector.connect(serverId);
+
+// Sign-out ends the realtime subscription the sessions came on: they are dropped, and the next
+// connect takes a snapshot instead of trusting the previous user's view.
+useSessionStore.subscribe((state, previous) => {
+  if (!previous.me || state.me) return;
+  useGlobalVoiceSessionsStore.getState().reset();
+  globalVoiceConnector.reset();
+});
 
 const NO_BROADCASTERS: string[] = [];
 

@@ -11,7 +11,7 @@ import { BadRequest, failedPrecondition, invalidArgument, isDecimalId, jsonObjec
 import { withUser } from './signedInUser';
 import type { User } from './users';
 
-/** How many events a server may hold. */
+/** How many events that have not ended a server may hold; ended ones never block a new one. */
 export const SERVER_EVENTS_CAP = 100;
 const EVENT_NAME_MAX_LENGTH = 100;
 
@@ -59,8 +59,9 @@ export function addServerRoutes(routes: PathRoutes, ctx: CommunityContext): void
     '/api/v1/servers/{serverId}/events',
     managingEvents((server, user, body) => {
       const fields = eventFields(body());
-      if (eventsOf(server.id).length >= SERVER_EVENTS_CAP) return failedPrecondition(`a server holds at most ${SERVER_EVENTS_CAP} events`);
       const now = clock.now();
+      const notEnded = eventsOf(server.id).filter((event) => event.endsAt > now).length;
+      if (notEnded >= SERVER_EVENTS_CAP) return failedPrecondition(`a server holds at most ${SERVER_EVENTS_CAP} events that have not ended`);
       const event: ServerEventRecord = { id: newSnowflake(now), serverId: server.id, ...fields, createdBy: user.id, createdAt: now, updatedAt: now };
       community.events.set(event.id, event);
       news.eventCreated(event);

@@ -11,7 +11,8 @@ import { MainPanel } from '../../ui/layout/MainPanel';
 import { RightPanel } from '../../ui/layout/RightPanel';
 import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { ScreenHeader, ScreenStack } from '../../ui/panels';
-import { ComposerBar } from '../../voice';
+import { ComposerRow } from '../voiceParts/ComposerRow';
+import { useVoiceParts } from '../voiceParts/voiceParts';
 import { DmProfilePanel } from '../../direct/DmProfilePanel';
 import { DmSidebar } from '../../direct/DmSidebar';
 import '../../direct/direct.css';
@@ -25,6 +26,7 @@ type Screen = 'root' | 'media';
 export function DirectPage() {
   const { t } = useTranslation(undefined, { i18n });
   const { channelId } = useParams();
+  const voice = useVoiceParts();
   const rightPanelRendered = useUserSettingsStore((state) => state.rightPanelRendered);
   const peer = useDmChannelsStore((state) => (channelId && Object.hasOwn(state.byId, channelId) ? state.byId[channelId].recipients.at(0) : undefined));
   const [screen, setScreen] = useState<Screen>('root');
@@ -60,9 +62,9 @@ export function DirectPage() {
           )}
         </div>
         {channelId ? (
-          <ComposerBar>
+          <ComposerRow voice={voice}>
             <LazyMessageComposer />
-          </ComposerBar>
+          </ComposerRow>
         ) : null}
       </MainPanel>
     </>

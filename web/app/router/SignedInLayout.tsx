@@ -3,9 +3,10 @@ import { EmailVerificationModal } from '../../account/EmailVerificationModal';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { ServerRails, UnlockChannelDialogHost } from '../../servers';
 import { UserPopoverHost } from '../../users';
-import { VoiceRoomProvider } from '../../voice';
 import { ModalLayersHost, SettingsModalHost } from '../../ui/modal';
 import { useMobilePanelAttribute } from '../../ui/layout/useMobilePanelAttribute';
+import { useVoiceChunk } from '../boot/voiceChunk';
+import { VoicePartsContext } from '../voiceParts/voiceParts';
 import './SignedInLayout.css';
 
 function EmailVerificationGate() {
@@ -15,22 +16,27 @@ function EmailVerificationGate() {
   return <EmailVerificationModal email={email} onSuccess={() => useSessionStore.getState().setEmailVerified(true)} />;
 }
 
-/** The frame of the signed-in area: the main voice room's context, the dialog hosts, the server rails, and the routed page. */
+/**
+ * The frame of the signed-in area: the main voice room's context, the dialog hosts, the server
+ * rails, and the routed page. Without the voice code the frame and text chat still work.
+ */
 export function AppLayout() {
   useMobilePanelAttribute();
-  return (
-    <VoiceRoomProvider>
-      <div className="AppLayout">
-        <ModalLayersHost />
-        <SettingsModalHost />
-        <UnlockChannelDialogHost />
-        <EmailVerificationGate />
-        <UserPopoverHost />
-        <ServerRails />
-        <div className="AppLayout-content" data-mobile-wrapper="">
-          <Outlet />
-        </div>
+  const voice = useVoiceChunk();
+  const frame = (
+    <div className="AppLayout">
+      <ModalLayersHost />
+      <SettingsModalHost />
+      <UnlockChannelDialogHost />
+      <EmailVerificationGate />
+      <UserPopoverHost />
+      <ServerRails />
+      <div className="AppLayout-content" data-mobile-wrapper="">
+        <Outlet />
       </div>
-    </VoiceRoomProvider>
+    </div>
+  );
+  return (
+    <VoicePartsContext.Provider value={voice}>{voice ? <voice.VoiceRoomProvider>{frame}</voice.VoiceRoomProvider> : frame}</VoicePartsContext.Provider>
   );
 }

@@ -5,11 +5,14 @@ import { loadVoiceChunk } from '../boot/voiceChunk';
 // chunk of its own: a signed-out start never loads it. The application loader loads it beside
 // the server list, so the first signed-in page renders it at once, without a blank frame.
 // The frame is where calls start: it waits for the voice chunk, so the root holds the voice
-// room before any call button shows.
+// room before any call button shows; a voice chunk that fails to load leaves text chat working.
 let loadedLayout: ComponentType | null = null;
 
 const loadSignedInLayout = () =>
-  Promise.all([import('./SignedInLayout'), loadVoiceChunk()]).then(([module]) => {
+  Promise.all([
+    import('./SignedInLayout'),
+    loadVoiceChunk().catch((error: unknown) => console.error('voice chunk failed to load', error)),
+  ]).then(([module]) => {
     loadedLayout = module.AppLayout;
     return module;
   });

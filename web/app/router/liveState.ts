@@ -12,6 +12,8 @@ import {
 } from '../../data/realtime/signedInRealtime';
 import { pullAllServerChannelInboxes } from '../../data/sync/channelInboxSync';
 import { pullPersonalState } from '../../data/sync/personalSync';
+import { useSessionStore } from '../../data/session/useSessionStore';
+import { signedInStep } from './signedInStep';
 // The notifiers are in place before the live state starts them.
 import '../../notifiers';
 
@@ -27,7 +29,7 @@ export function startLiveState(userId: string): void {
   runLogged('setupRealtimeHandlers', setupRealtimeHandlers);
   setRealtimeUser(userId);
   runLogged('syncPersonalDispatchSubscription', () => syncPersonalDispatchSubscription(userId));
-  runLogged('loadBlocks', () => realtimeNeighbours().loadBlocks?.());
+  signedInStep('loadBlocks', userId, (loadBlocks) => runLogged('loadBlocks', loadBlocks));
   runLogged('loadNotificationSettings', loadNotificationSettings);
   if (takeInitialPersonalPull()) {
     // The notifier takes the pulled state as its starting point, so it is armed only afterwards.
@@ -48,5 +50,9 @@ export function refreshServerState(ids: readonly string[]): void {
     runLogged('pullAllServerChannelInboxes', () => pullAllServerChannelInboxes(ids));
   }
   runLogged('syncServerHintSubscriptions', () => syncServerHintSubscriptions(ids));
-  for (const id of ids) realtimeNeighbours().ensureServerEventsSeenMark?.(id);
+  const me = useSessionStore.getState().me;
+  if (!me) return;
+  signedInStep('ensureServerEventsSeenMark', String(me.id), (ensureMark) => {
+    for (const id of ids) ensureMark(id);
+  });
 }

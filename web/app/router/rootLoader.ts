@@ -1,7 +1,7 @@
-import { realtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
 import { runLogged } from '../../data/realtime/runLogged';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { whenUserSettingsReady } from '../../platform/settings/useUserSettingsStore';
+import { signedInStep } from './signedInStep';
 
 /**
  * Runs for every page: once a user is signed in, brings their live state up. Nothing it starts
@@ -15,7 +15,7 @@ export async function rootLoader(): Promise<null> {
 
   const userId = String(me.id);
   const liveState = import('./liveState'); // loads beside the user's settings
-  realtimeNeighbours().setEventsSeenUser?.(userId);
+  signedInStep('setEventsSeenUser', userId, (setEventsSeenUser) => setEventsSeenUser(userId));
   // The user's settings are in place before anything that reads them starts.
   await whenUserSettingsReady();
   // Started, not awaited: the page renders while the live state comes up.

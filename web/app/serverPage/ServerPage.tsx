@@ -1,4 +1,4 @@
-import { useEffect, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useState } from 'react';
 import { Outlet, useMatches, useNavigate, useParams } from 'react-router';
 import { useTranslation } from 'react-i18next';
 import { CurrentUserPanelHeader } from '../../account/CurrentUserPanelHeader';
@@ -15,6 +15,7 @@ import { RightPanel } from '../../ui/layout/RightPanel';
 import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { useLayersStore } from '../../ui/modal';
 import { ScreenHeader, ScreenStack } from '../../ui/panels';
+import { Toast } from '../../ui/toast';
 import { isChannelLocked } from '../../servers/channels';
 import { ChannelList, RoomList } from '../../servers/channelList/ChannelList';
 import { CollapseAllChannelsButton } from '../../servers/channelList/CollapseAllChannelsButton';
@@ -25,11 +26,12 @@ import { useCanManageServer } from '../../servers/useCanManageServer';
 import { ServerEventsPanel } from '../../servers/events/ServerEventsPanel';
 import { listMembers } from '../../servers/members';
 import { useUpcomingServerEvents } from '../../servers/serverEvents';
-import { lastChannelPath } from './serverRoute';
+import { lastChannelPath, pathLeavingRemovedPlace } from './serverRoute';
 import { useServer } from '../../servers/useMyServers';
 import { refreshVoicePresence } from '../../servers/voicePresence';
-import { CallButton, ChannelVoiceUsers, ComposerBar, GlobalVoiceBlock, GroupVoiceBlock, useInCallId, VoiceStatusBar } from '../../voice';
 import { ChannelCallButton } from './ChannelCallButton';
+import { ComposerRow } from '../voiceParts/ComposerRow';
+import { useVoiceParts } from '../voiceParts/voiceParts';
 import { hasPermission, Permission } from '../../data/permissions/permission';
 import { useHasJoinRequests } from '../../serverSettings/joinRequests/joinRequestCounts';
 import { ServerActionRow } from '../../servers/page/ServerActionRow';
@@ -63,7 +65,25 @@ function useLockedIds(): string[] {
   );
 }
 
-const callButton = (channel: ServerChannel, visible: boolean) => <ChannelCallButton channelId={channel.id} visible={visible} />;
+/** Where the open place's removal leads; nothing while it exists, or while the store holds another server's channels. */
+function useRemovedPlaceExit(serverId: string, channelId: string | undefined, roomId: string | undefined): string | undefined {
+  return useChannelsStore((state) => {
+    const channels = state.ids.map((id) => state.byId[id]);
+    if (!channelId || channels[0]?.server_id !== serverId) return undefined;
+    return pathLeavingRemovedPlace(channels, channelId, roomId);
+  });
+}
+
+/** The right-panel screen another part asked for (a server-event notification), taken as it comes. */
+function useRequestedScreen(serverId: string, open: (screen: Screen) => void): void {
+  const pending = useServerScreenRequestStore((state) => (state.serverId === serverId ? state.screen : null));
+  useEffect(() => {
+    if (pending === null) return;
+    const requested = useServerScreenRequestStore.getState().consume(serverId);
+    if (requested === 'members' || requested === 'events') open(requested);
+  }, [serverId, pending, open]);
+}
+
 
 /** Opens the server's settings; their screens load on the first opening, not with the server page. */
 function openServerSettings(serverId: string): void {
@@ -81,7 +101,6 @@ export function ServerPage() {
   const matches = useMatches();
   const server = useServer(serverId);
   const inCall = useVoiceRoomConnected(useVoiceRoom());
-  const inCallId = useInCallId();
   const hasChannels = useChannelsStore((state) => state.ids.length > 0);
   const rightPanelRendered = useUserSettingsStore((state) => state.rightPanelRendered);
   const loadedMemberCount = useMembersStore((state) => (state.loadedServerId === serverId ? state.ids.length : 0));
@@ -91,17 +110,29 @@ export function ServerPage() {
   const canHandleRequests = hasPermission(server?.permissions, Permission.ManageJoinRequests);
   const canManageServer = useCanManageServer();
   const hasJoinRequests = useHasJoinRequests(serverId, canHandleRequests);
+  const voice = useVoiceParts();
+  const inCallId = inCall && voice ? voice.parseVoiceRoomName(voice.mainVoiceRoom.name)?.channelId : undefined;
   const [screen, setScreen] = useState<Screen>('root');
+  const [placeRemoved, setPlaceRemoved] = useState(false);
+  const closePlaceRemoved = useCallback(() => setPlaceRemoved(false), []);
 
-  useEffect(() => setScreen('root'), [serverId, rightPanelRendered]);
-
+  useEffect(() => setScreen('root'), [serverId]);
   useEffect(() => {
-    const requested = useServerScreenRequestStore.getState().consume(serverId);
-    if (requested === 'members' || requested === 'events') {
-      useUserSettingsStore.getState().setRightPanelRendered(true);
-      setScreen(requested);
-    }
-  }, [serverId]);
+    if (!rightPanelRendered) setScreen('root');
+  }, [rightPanelRendered]);
+
+  const openScreen = useCallback((requested: Screen) => {
+    useUserSettingsStore.getState().setRightPanelRendered(true);
+    setScreen(requested);
+  }, []);
+  useRequestedScreen(serverId, openScreen);
+
+  const removedPlaceExit = useRemovedPlaceExit(serverId, channelId, roomId);
+  useEffect(() => {
+    if (removedPlaceExit === undefined) return;
+    setPlaceRemoved(true);
+    void navigate(removedPlaceExit ? `/${serverId}/${removedPlaceExit}` : `/${serverId}`, { replace: true });
+  }, [removedPlaceExit, serverId, navigate]);
 
   const openId = roomId ?? channelId;
   const openLockedId = openId && lockedIds.includes(openId) ? openId : null;
@@ -126,7 +157,19 @@ export function ServerPage() {
     if (members.loadedServerId !== serverId) listMembers(serverId).catch((error: unknown) => console.error('listMembers failed', error));
   }, [serverId]);
 
-  if (!hasChannels) return <NoChannelsZeroState />;
+  const placeRemovedNotice = (
+    <Toast open={placeRemoved} message={t('serverPanel.openChannelDeleted')} durationMs={4000} onClose={closePlaceRemoved} />
+  );
+  const callButton = (channel: ServerChannel, visible: boolean) =>
+    voice && <ChannelCallButton voice={voice} channelId={channel.id} visible={visible} />;
+
+  if (!hasChannels)
+    return (
+      <>
+        <NoChannelsZeroState />
+        {placeRemovedNotice}
+      </>
+    );
 
   const openInvite = () =>
     useLayersStore.getState().show(<InviteModalStub />, { title: t('serverPanel.invite'), closeOnOverlayClick: true, closeOnEsc: true });
@@ -167,24 +210,25 @@ export function ServerPage() {
                 iconName="switch"
                 content={t('channelList.serverSettings')}
                 indicator={hasJoinRequests}
-                disabled={!canHandleRequests}
                 onClick={() => openServerSettings(serverId)}
               />
             </>
           }
           afterButtonsSlot={
-            <>
-              <GlobalVoiceBlock />
-              <GroupVoiceBlock />
-            </>
+            voice && (
+              <>
+                <voice.GlobalVoiceBlock />
+                <voice.GroupVoiceBlock />
+              </>
+            )
           }
           callButtonSlot={callButton}
           inCallId={inCallId}
         >
           {(channel) => (
             <>
-              <ChannelVoiceUsers channel={channel} />
-              <RoomList rooms={channel.children} callButtonSlot={callButton} userListSlot={(room) => <ChannelVoiceUsers channel={room} />} inCallId={inCallId} />
+              {voice && <voice.ChannelVoiceUsers channel={channel} />}
+              <RoomList rooms={channel.children} callButtonSlot={callButton} userListSlot={(room) => voice && <voice.ChannelVoiceUsers channel={room} />} inCallId={inCallId} />
             </>
           )}
         </ChannelList>
@@ -192,7 +236,9 @@ export function ServerPage() {
       <MainPanel>
         <div className="ServerPage-row">
           <div className="ServerPage-outlet" data-outlet-shell="">
-            {inCall && <VoiceStatusBar leaveButtonSlot={({ onClick, disabled }) => <CallButton active visible onClick={onClick} disabled={disabled} />} />}
+            {inCall && voice && (
+              <voice.VoiceStatusBar leaveButtonSlot={({ onClick, disabled }) => <voice.CallButton active visible onClick={onClick} disabled={disabled} />} />
+            )}
             <Outlet context={{ inCall } satisfies ServerOutletContext} />
           </div>
           {rightPanelRendered && (
@@ -209,6 +255,7 @@ export function ServerPage() {
                       onOpenEvents={() => setScreen('events')}
                       onInvite={openInvite}
                       onOpenSettings={() => openServerSettings(serverId)}
+                      onAddCover={() => openServerSettings(serverId)}
                     />
                   ),
                   members: <ServerMembersList serverId={serverId} onInvite={openInvite} />,
@@ -218,10 +265,11 @@ export function ServerPage() {
             </RightPanel>
           )}
         </div>
-        <ComposerBar>
+        <ComposerRow voice={voice}>
           <LazyMessageComposer />
-        </ComposerBar>
+        </ComposerRow>
       </MainPanel>
+      {placeRemovedNotice}
     </>
   );
 }

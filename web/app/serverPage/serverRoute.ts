@@ -1,4 +1,5 @@
 import { redirect, type LoaderFunctionArgs, type ShouldRevalidateFunctionArgs } from 'react-router';
+import { provideRealtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
 import { useChannelsStore, type ServerChannel } from '../../data/stores/useChannelsStore';
 import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { isGroupVoiceChannel, listServerChannels } from '../../servers/channels';
@@ -25,15 +26,35 @@ export function lastChannelPath(serverId: string, channels: readonly ServerChann
   return channel.children?.some((room) => room.id === roomId) ? `${channelId}/${roomId}` : channelId;
 }
 
+/**
+ * Where to go once the open channel or room is no longer among the server's channels: a gone room
+ * leaves for its channel, a gone channel for the server's first one ("" when none is left).
+ * Nothing while the place is there.
+ */
+export function pathLeavingRemovedPlace(channels: readonly ServerChannel[], channelId: string, roomId?: string): string | undefined {
+  const channel = channels.find((held) => held.id === channelId);
+  if (channel) return !roomId || channel.children?.some((room) => room.id === roomId) ? undefined : channel.id;
+  return (channels.find((held) => !isGroupVoiceChannel(held)) ?? channels[0])?.id ?? '';
+}
+
+// Each load of a server's channels is numbered: only the newest may fill the store, so an answer
+// for a server the user has already left never lands under another server's page.
+let loads = 0;
+let refreshes = 0;
+let heldServerId: string | null = null;
+
 /** Fills the channel store with the server's channels, connects its voice presence, and opens a channel when none is named. */
 export async function serverLoader({ params }: Pick<LoaderFunctionArgs, 'params'>): Promise<ServerChannel[]> {
   const serverId = params.serverId ?? '';
+  const load = ++loads;
   let channels: ServerChannel[] = [];
   try {
     channels = await listServerChannels(serverId);
   } catch (error) {
     console.error('list_channels failed', error);
   }
+  if (load !== loads) return channels;
+  heldServerId = serverId;
   useChannelsStore.getState().replaceAll(channels);
   void connectVoicePresence(serverId).catch((error: unknown) => console.error('connectVoicePresence failed', error));
   void connectGlobalVoice(serverId).catch((error: unknown) => console.error('connectGlobalVoice failed', error));
@@ -43,3 +64,19 @@ export async function serverLoader({ params }: Pick<LoaderFunctionArgs, 'params'
   }
   return channels;
 }
+
+/**
+ * Takes the held server's channel list again (another member changed it). Nothing for a server
+ * that is not held; an answer overtaken by a load or a newer refresh is dropped.
+ */
+export async function refreshServerChannels(serverId: string): Promise<void> {
+  if (serverId !== heldServerId) return;
+  const load = loads;
+  const refresh = ++refreshes;
+  const channels = await listServerChannels(serverId);
+  if (load !== loads || refresh !== refreshes || serverId !== heldServerId) return;
+  useChannelsStore.getState().replaceAll(channels);
+}
+
+// The server-hint handlers take the open server's list again through this.
+provideRealtimeNeighbours({ refreshServerChannels });

@@ -1,6 +1,8 @@
 import { fakeBridge } from '../../platform/testing/fakeBridge';
 import { act, cleanup, render } from '@testing-library/react';
 import { afterEach, expect, it, vi } from 'vitest';
+import { User } from '../../data/records/users';
+import { useSessionStore } from '../../data/session/useSessionStore';
 import { useSettingsModalStore } from '../../ui/modal/settingsModalStore';
 import { CONNECTION_STATE_CHANGED, VoiceRoomContext, type VoiceRoom } from '../../data/voiceRoom';
 import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
@@ -28,6 +30,7 @@ class FakeRoom implements VoiceRoom {
 afterEach(() => {
   cleanup();
   useSettingsModalStore.getState().hide();
+  useSessionStore.getState().setMe(null);
   useUserSettingsStore.getState().reset();
   fakeBridge.reset();
 });
@@ -53,8 +56,11 @@ it('shows the voice state in the tray icon; a refused change is ignored', async 
   await vi.waitFor(() => expect(icons()).toEqual(['default', 'mic-on', 'mic-off', 'mic-on', 'default']));
 });
 
+const signIn = () => useSessionStore.getState().setMe(User.fromJSON({ id: '7', username: 'anna' }));
+
 it('opens the general settings, once, however often the tray asks', async () => {
   fakeBridge.handle('set_tray_icon', () => null);
+  signIn();
   render(<TraySync />);
   await vi.waitFor(() => expect(fakeBridge.listenerCount('tray:open-settings')).toBe(1));
   act(() => {
@@ -69,4 +75,15 @@ it('opens the general settings, once, however often the tray asks', async () => 
 
   cleanup();
   await vi.waitFor(() => expect(fakeBridge.listenerCount('tray:open-settings')).toBe(0));
+});
+
+it('opens no settings for a guest page, neither then nor after the next sign-in', async () => {
+  fakeBridge.handle('set_tray_icon', () => null);
+  render(<TraySync />);
+  await vi.waitFor(() => expect(fakeBridge.listenerCount('tray:open-settings')).toBe(1));
+  act(() => fakeBridge.deliver('tray:open-settings', null));
+  // The dialog's modules would have loaded by the time the signed-in case opens it.
+  await import('../../account/settingsModalOptions');
+  act(signIn);
+  expect(useSettingsModalStore.getState().open).toBe(false);
 });

@@ -66,6 +66,7 @@ export function serverHintHandlers(): ServerHintHandlers {
   const events = () => useServerEventsStore.getState();
   return {
     onServerStateSyncRequired: (serverId) => {
+      runLogged('refreshServerChannels on server_state_sync_required', () => neighbours().refreshServerChannels?.(serverId));
       runLogged('pullServerChannelInbox on server_state_sync_required', () => pullServerChannelInbox(serverId));
       runLogged('pullPersonalState on server_state_sync_required', () => pullPersonalState());
     },

@@ -22,6 +22,8 @@ export interface RealtimeNeighbours {
   // Servers and community
   loadMyServers: () => Promise<Server[]>;
   fetchServer: (serverId: string) => Promise<unknown>;
+  /** Takes the open server's channel list again; nothing for another server. */
+  refreshServerChannels: (serverId: string) => Promise<unknown>;
   markServerLeft: (serverId: string) => void;
   onServerMemberUpdated: (event: ServerMemberUpdatedEvent) => void;
   onServerMemberRemoved: (serverId: string, userId: string) => void;

@@ -20,7 +20,7 @@ function recordingNeighbours(): Partial<RealtimeNeighbours> {
   const names = [
     'loadBlocks', 'startDmNotifier', 'stopDmNotifier', 'enableDmNotifier', 'startMentionNotifier', 'stopMentionNotifier',
     'armMentionNotifier', 'clearAttachmentCache', 'notifyServerEvent', 'clearNotifiedServerEvents', 'loadMyServers',
-    'fetchServer', 'markServerLeft', 'onServerMemberRemoved', 'applyOwnMemberUpdate', 'refreshMembers',
+    'fetchServer', 'refreshServerChannels', 'markServerLeft', 'onServerMemberRemoved', 'applyOwnMemberUpdate', 'refreshMembers',
     'notifyJoinRequestsChanged', 'loadServerEvents', 'resetServerEvents', 'clearEventsSeenMarks', 'setEventsSeenUser',
   ] as const;
   return {
@@ -258,6 +258,15 @@ describe('realtime set-up', () => {
       'onServerMemberUpdated 8',
       'onServerMemberUpdated 7',
     ]);
+  });
+
+  it("takes the server's channel list again on its state hint", async () => {
+    await m.setupRealtimeHandlers();
+    m.session().setMe(ALICE);
+    await m.syncServerHintSubscriptions(['3']);
+    const hints = env.client().getSubscription('server_hint:3')!;
+    hints.publish({ event_id: 's1', stream_type: 3, server_state_sync_required: { server_id: '3' } });
+    expect(calls.filter((call) => call.startsWith('refreshServerChannels'))).toEqual(['refreshServerChannels 3']);
   });
 
   it('leaves a server the signed-in user was removed from', async () => {

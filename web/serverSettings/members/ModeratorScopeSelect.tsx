@@ -2,7 +2,7 @@ import { useMemo } from 'react';
 import { useChannelsStore } from '../../data/stores/useChannelsStore';
 import { ImageIcon } from '../../ui/icons';
 import { MultiSelect } from '../../ui/select';
-import { isTextChannel } from '../../servers/channels';
+import { channelPictureName, isTextChannel } from '../../servers/channels';
 import { ALL_CHANNELS_OPTION, type ModeratorScope } from './memberAdminRules';
 import { useTranslation } from 'react-i18next';
 import { i18n } from '../../platform/i18n/i18n';
@@ -21,7 +21,7 @@ export function ModeratorScopeSelect({ value, onChange, disabled }: ModeratorSco
   const channels = useMemo(() => ids.map((id) => byId[id]!).filter((channel) => channel && isTextChannel(channel)), [ids, byId]);
   const options = [
     { value: ALL_CHANNELS_OPTION, label: t('serverSettings.members.allChannels', { n: channels.length }) },
-    ...channels.map((channel) => ({ value: channel.id, label: channel.name ?? '', icon: <ImageIcon name={channel.icon_sprite?.icon_id || 'message'} size="sm" /> })),
+    ...channels.map((channel) => ({ value: channel.id, label: channel.name ?? '', icon: <ImageIcon name={channelPictureName(channel)} size="sm" /> })),
   ];
   return (
     <MultiSelect

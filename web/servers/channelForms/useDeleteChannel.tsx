@@ -1,4 +1,3 @@
-import { useNavigate } from 'react-router';
 import { useTranslation } from 'react-i18next';
 import { serviceErrorText } from '../../data/api/serviceErrorText';
 import type { ServerChannel } from '../../data/stores/useChannelsStore';
@@ -7,15 +6,13 @@ import { RichTranslation } from '../../platform/i18n/RichTranslation';
 import { confirm, useLayersStore } from '../../ui/modal';
 import { deleteChannel } from '../channels';
 import { channelTypeToKind } from './channelFormRules';
-import { useRouteParam } from './useRouteParam';
 import './channelForms.css';
 
 type DeleteTexts = 'channelSettings' | 'roomSettings';
 
-/** Asks, deletes, and leaves the deleted place when it is the open one; a refusal is told in a notice. */
-function useDeleteFlow(texts: DeleteTexts, openId: string | undefined, leaveTo: (channel: ServerChannel) => string) {
+/** Asks and deletes; a refusal is told in a notice. The server page leaves the place when it was the open one. */
+function useDeleteFlow(texts: DeleteTexts) {
   const { t } = useTranslation(undefined, { i18n });
-  const navigate = useNavigate();
   return async (channel: ServerChannel) => {
     const textOnly = texts === 'channelSettings' && channelTypeToKind(channel.type) === 'text';
     const confirmed = await confirm({
@@ -44,14 +41,13 @@ function useDeleteFlow(texts: DeleteTexts, openId: string | undefined, leaveTo: 
       return;
     }
     useLayersStore.getState().clear();
-    if (openId === channel.id) void navigate(leaveTo(channel), { replace: true });
   };
 }
 
 export function useDeleteChannel(): (channel: ServerChannel) => Promise<void> {
-  return useDeleteFlow('channelSettings', useRouteParam('channelId'), (channel) => `/${channel.server_id}`);
+  return useDeleteFlow('channelSettings');
 }
 
 export function useDeleteRoom(): (room: ServerChannel) => Promise<void> {
-  return useDeleteFlow('roomSettings', useRouteParam('roomId'), (room) => `/${room.server_id}/${room.parent_id}`);
+  return useDeleteFlow('roomSettings');
 }

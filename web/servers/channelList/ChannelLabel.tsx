@@ -1,12 +1,9 @@
 import type { ServerChannel } from '../../data/stores/useChannelsStore';
 import { Icon, ImageIcon } from '../../ui/icons';
-import { ChannelType } from '../channels';
+import { ChannelType, channelPictureName } from '../channels';
 import { useTranslation } from 'react-i18next';
 import { i18n } from '../../platform/i18n/i18n';
 import './channelList.css';
-
-// A channel without a picture of its own shows this one of the images sprite.
-const DEFAULT_CHANNEL_PICTURE = 'discover';
 
 /** A channel's picture, name and badges (lock, announcement). */
 export function ChannelLabel({ channel, active = false }: { channel: ServerChannel; active?: boolean }) {
@@ -14,7 +11,7 @@ export function ChannelLabel({ channel, active = false }: { channel: ServerChann
   return (
     <span className="ChannelLabel">
       <span className="ChannelLabel-tile" data-active={active || undefined}>
-        <ImageIcon name={channel.icon_sprite?.icon_id || DEFAULT_CHANNEL_PICTURE} size="md" />
+        <ImageIcon name={channelPictureName(channel)} size="md" />
       </span>
       <span className="ChannelLabel-name">{channel.name}</span>
       {channel.is_private && (

@@ -1,13 +1,16 @@
 import { useEffect, useState } from 'react';
 import { useTranslation } from 'react-i18next';
+import { Link } from 'react-router';
 import { ApiError, ApiErrorCode } from '../../data/api/apiErrors';
 import { utcOffsetLabel } from '../../data/dates/timeZones';
 import { setServerMuted, useServerNotificationsEnabled } from '../../data/notifications/notificationSettings';
+import { hasPermission, Permission } from '../../data/permissions/permission';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { i18n } from '../../platform/i18n/i18n';
 import { Spinner } from '../../ui/loaders';
 import { confirm } from '../../ui/modal';
 import { CopyField, SettingsGroup, SettingsRow } from '../../ui/rows';
+import { Button } from '../../ui/buttons/Button';
 import { Switch } from '../../ui/fields';
 import { Toast } from '../../ui/toast';
 import { MemberCount } from '../display/MemberCount';
@@ -28,12 +31,13 @@ interface ServerPanelProps {
   onOpenEvents: () => void;
   onInvite: () => void;
   onOpenSettings: () => void;
+  onAddCover: () => void;
 }
 
 type Refresh = 'loading' | 'ready' | 'failed';
 
 /** The root screen of the server page's right panel: the server's head, settings rows and upcoming events. */
-export function ServerPanel({ serverId, loadedMemberCount, onOpenMembers, onOpenEvents, onInvite, onOpenSettings }: ServerPanelProps) {
+export function ServerPanel({ serverId, loadedMemberCount, onOpenMembers, onOpenEvents, onInvite, onOpenSettings, onAddCover }: ServerPanelProps) {
   const { t } = useTranslation(undefined, { i18n });
   const server = useServer(serverId);
   const myId = useSessionStore((state) => (state.me ? String(state.me.id) : null));
@@ -99,12 +103,22 @@ export function ServerPanel({ serverId, loadedMemberCount, onOpenMembers, onOpen
     <div className="ServerPanel">
       <div className="ServerPanel-head">
         <div className="ServerPanel-cover">{refresh === 'loading' ? null : <ServerCover server={server} patternWidth={480} />}</div>
+        {refresh === 'ready' && !server.cover && hasPermission(server.permissions, Permission.ManageServer) && (
+          <Button variant="outlined" size="md" className="ServerPanel-addCover" onClick={onAddCover}>
+            {t('serverPanel.addCover')}
+          </Button>
+        )}
         <ServerAvatar server={server} size={80} className="ServerPanel-avatar" />
       </div>
       <div className="ServerPanel-title">
         <h2 className="ServerPanel-name">{server.name}</h2>
         {server.vornid && <CopyField text={`@${server.vornid}`} copyLabel={t('serverPanel.copyVornId')} size="sm" />}
-        {offset && <span className="ServerPanel-zone">{offset}</span>}
+        <div className="ServerPanel-links">
+          <Link to={`/servers/${serverId}`} className="ServerPanel-pageLink">
+            {t('serverPanel.toServerPage')}
+          </Link>
+          {offset && <span className="ServerPanel-zone">{offset}</span>}
+        </div>
       </div>
       <SettingsGroup>
         <SettingsRow

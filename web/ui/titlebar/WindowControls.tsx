@@ -16,7 +16,7 @@ function logFailure(action: string) {
 
 function WindowButton({ icon, label, onClick }: { icon: string; label: string; onClick: () => void }) {
   return (
-    <button type="button" className="WindowButton" aria-label={label} title={label} onClick={onClick}>
+    <button type="button" className="WindowButton" data-icon={icon} aria-label={label} title={label} onClick={onClick}>
       <ControlIcon name={icon} />
     </button>
   );

@@ -3,6 +3,7 @@ import type { TranslationResources } from './ru';
 // Interface texts in English; the keys are exactly the Russian ones.
 export const en: TranslationResources = {
   voice: {
+    unavailable: 'Voice is unavailable right now',
     globalVoice: 'Global Voice',
     groupVoice: 'Group Voice',
     globalVoiceVolume: 'Global Voice volume',
@@ -668,6 +669,7 @@ export const en: TranslationResources = {
     membersError: 'Could not load members',
     retry: 'Refresh',
     back: 'Back',
+    openChannelDeleted: 'The channel you had open was deleted',
     roles: {
       owner: 'Owner',
       admin: 'Administrator',

@@ -3,6 +3,7 @@
 // screen renders as its own link or highlight.
 export const ru = {
   voice: {
+    unavailable: 'Голосовая связь сейчас недоступна',
     globalVoice: 'Global Voice',
     groupVoice: 'Group Voice',
     globalVoiceVolume: 'Общая громкость Global Voice',
@@ -695,6 +696,7 @@ export const ru = {
     membersError: 'Не удалось загрузить участников',
     retry: 'Обновить',
     back: 'Назад',
+    openChannelDeleted: 'Канал, который был открыт, удалён',
     roles: {
       owner: 'Владелец',
       admin: 'Администратор',
