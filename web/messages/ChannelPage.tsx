@@ -12,7 +12,7 @@ import { useChannelsStore } from '../data/stores/useChannelsStore';
 import { useDmChannelsStore } from '../data/stores/useDmChannelsStore';
 import { i18n } from '../platform/i18n/i18n';
 import { Spinner, Toast } from '../ui';
-import { loadChannelMessages, loadNewerMessages, loadOlderMessages, nextFirstItemIndex, type FirstItemMemory } from './feedPaging';
+import { loadNewerMessages, loadOlderMessages, nextFirstItemIndex, openChannelWindow, type FirstItemMemory } from './feedPaging';
 import { ChannelHeader } from './ChannelHeader';
 import { useMentionNameResolver } from './mentionCandidates';
 import { MessageFeedList, type FeedListContext } from './MessageFeedList';
@@ -70,11 +70,7 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
   const [caughtUp, setCaughtUp] = useState<string | null>(null);
 
   useEffect(() => {
-    useMessagesStore.getState().setActiveChannelId(channelId);
-    useMessagesStore.getState().clear();
-    // Live messages of the open channel come on its stream.
-    syncChannelDispatchSubscription(channelId).catch((error) => console.error('channel subscription failed', error));
-    void loadChannelMessages(channelId);
+    void openChannelWindow(channelId);
     return () => {
       if (useMessagesStore.getState().activeChannelId !== channelId) return;
       useMessagesStore.getState().setActiveChannelId(null);
