@@ -24,6 +24,7 @@ import { useFeedFileDrop } from './useFeedFileDrop';
 import { useFeedGroups } from './useFeedGroups';
 import { useFeedReady } from './useFeedReady';
 import { useHeldPosts } from './useHeldPosts';
+import { useLastSeenPostId } from './useLastSeenPostId';
 import { useScrollbarGutter } from './useScrollbarGutter';
 import { useStickyDayKey } from './useStickyDayKey';
 import { openUserPopover } from '../users/openUserPopover';
@@ -92,23 +93,31 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
   // The newest post only counts once the window reaches the live end: newer pages are not news.
   const liveNewestPostId = hasMoreAfter ? null : (posts.at(-1)?.id ?? null);
 
-  useAutoMarkRead(channelId, liveNewestPostId, atBottom, windowActive, () => setCaughtUp(channelId));
-
   const gutter = useScrollbarGutter();
   const sticky = useStickyDayKey(channelId, windowEpoch, groups, firstItem.current.index);
   const feedReady = useFeedReady(channelId, windowEpoch);
+  const seen = useLastSeenPostId(`${windowKey}:${posts.length}:${feedReady.ready}`);
+  // At the live end the newest message is read as the reader reaches the bottom; anywhere else
+  // the marker follows the newest message seen whole, so a backlog read in part stays read.
+  const markNewest = atBottom && liveNewestPostId !== null;
+  const markPostId = markNewest ? liveNewestPostId : seen.lastSeenPostId;
+  useAutoMarkRead(channelId, markPostId, markPostId !== null, windowActive, () => {
+    if (markNewest) setCaughtUp(channelId);
+  });
   const list = useFeedAutoScroll(feedReady.ready, firstUnreadGroupIndex, liveNewestPostId, atBottom);
   const { scrollerRef: gutterRef } = gutter;
   const { scrollerRef: stickyRef } = sticky;
   const { scrollerRef: readyRef } = feedReady;
+  const { scrollerRef: seenRef } = seen;
   const scrollerRef = useCallback(
     (element: HTMLElement | Window | null) => {
       const scroller = element instanceof HTMLElement ? element : null;
       gutterRef(scroller);
       stickyRef(scroller);
       readyRef(scroller);
+      seenRef(scroller);
     },
-    [gutterRef, stickyRef, readyRef],
+    [gutterRef, stickyRef, readyRef, seenRef],
   );
 
   const context = useMemo<FeedListContext>(
