@@ -44,7 +44,13 @@ afterEach(cleanup);
 
 describe('one send per composed message', () => {
   it.each<[string, (sends: ReturnType<typeof heldSends>) => Promise<void>, number]>([
-    ['Enter pressed twice before the reply', async () => enter(), 1],
+    [
+      'Enter pressed twice before the reply',
+      async () => {
+        enter();
+      },
+      1,
+    ],
     [
       'Enter again after the reply, for a new text',
       async ({ answers }) => {
