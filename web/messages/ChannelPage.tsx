@@ -12,7 +12,7 @@ import { useChannelsStore } from '../data/stores/useChannelsStore';
 import { useDmChannelsStore } from '../data/stores/useDmChannelsStore';
 import { i18n } from '../platform/i18n/i18n';
 import { Spinner, Toast } from '../ui';
-import { loadNewerMessages, loadOlderMessages, nextFirstItemIndex, openChannelWindow, type FirstItemMemory } from './feedPaging';
+import { loadNewerMessages, loadOlderMessages, nextFirstItemIndex, olderPageUnasked, openChannelWindow, type FirstItemMemory } from './feedPaging';
 import { ChannelHeader } from './ChannelHeader';
 import { useMentionNameResolver } from './mentionCandidates';
 import { MessageFeedList, type FeedListContext } from './MessageFeedList';
@@ -109,9 +109,11 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
   const { scrollerRef: stickyRef } = sticky;
   const { scrollerRef: readyRef } = feedReady;
   const { scrollerRef: seenRef } = seen;
+  const scrollerElement = useRef<HTMLElement | null>(null);
   const scrollerRef = useCallback(
     (element: HTMLElement | Window | null) => {
       const scroller = element instanceof HTMLElement ? element : null;
+      scrollerElement.current = scroller;
       gutterRef(scroller);
       stickyRef(scroller);
       readyRef(scroller);
@@ -145,6 +147,17 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
     if (armed.current.atTop) void loadOlderMessages(channelId);
   }, [channelId]);
   const onEndReached = useCallback(() => void loadNewerMessages(channelId), [channelId]);
+  // A first page too short to fill the list leaves the reader nothing to scroll: older pages
+  // come by themselves until the list is full or the history starts.
+  useEffect(() => {
+    const scroller = scrollerElement.current;
+    if (!scroller) return;
+    const frame = requestAnimationFrame(() => {
+      const { scrollHeight, clientHeight } = scroller;
+      if (olderPageUnasked({ ready: feedReady.ready, hasMore, isLoadingMore, scrollHeight, clientHeight })) void loadOlderMessages(channelId);
+    });
+    return () => cancelAnimationFrame(frame);
+  }, [channelId, feedReady.ready, hasMore, isLoadingMore, posts.length]);
 
   const hasList = !loading && posts.length > 0;
   const feedStyle = { '--feed-scrollbar-gutter': `${gutter.gutter}px` } as CSSProperties;

@@ -6,7 +6,8 @@ vi.mock('../data/realtime/channelDispatch', () => ({ syncChannelDispatchSubscrip
 const { apiRequest } = await import('../data/api/apiRequest');
 const { DispatchEvent, handleDispatchEvent, pullServerChannelInbox, useChannelInboxStore, useDmChannelsStore, useMessageListStore, useMessagesStore } =
   await import('../data');
-const { FIRST_ITEM_INDEX, firstPageAnchor, loadChannelMessages, loadOlderMessages, loadToNewest, nextFirstItemIndex, openChannelWindow } = await import('./feedPaging');
+const { FIRST_ITEM_INDEX, firstPageAnchor, loadChannelMessages, loadOlderMessages, loadToNewest, nextFirstItemIndex, olderPageUnasked, openChannelWindow } =
+  await import('./feedPaging');
 
 const message = (id: string, channelId = 'c1') => ({ id, channel_id: channelId, content: `m${id}`, created_at: '0' });
 const page = (ids: string[], before: boolean, after: boolean) => ({ messages: ids.map((id) => message(id)), has_more_before: before, has_more_after: after });
@@ -138,6 +139,21 @@ describe('after a send while the window does not reach the newest message', () =
     useMessagesStore.getState().setHasMoreAfter(false);
     await loadToNewest('c1');
     expect(requested()).toEqual([]);
+  });
+});
+
+describe('an older page without a gesture', () => {
+  const list = { ready: true, hasMore: true, isLoadingMore: false, scrollHeight: 400, clientHeight: 600 };
+  it.each<[string, Partial<typeof list>, boolean]>([
+    ['a short first page that does not fill the list', {}, true],
+    ['a page that fills it exactly', { scrollHeight: 600 }, true],
+    ['a list that overflows waits for the reader', { scrollHeight: 1_200 }, false],
+    ['the start of the history is shown', { hasMore: false }, false],
+    ['an older page on its way', { isLoadingMore: true }, false],
+    ['a list not laid out yet', { ready: false }, false],
+    ['a list without height', { clientHeight: 0, scrollHeight: 0 }, false],
+  ])('%s', (_case, changes, expected) => {
+    expect(olderPageUnasked({ ...list, ...changes })).toBe(expected);
   });
 });
 

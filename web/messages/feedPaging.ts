@@ -186,6 +186,15 @@ export async function loadToNewest(channelId: string): Promise<void> {
   }
 }
 
+/**
+ * Whether an older page should come without the reader asking: the list is ready, older
+ * messages exist, none is on its way, and what is shown does not fill the list (a short first
+ * page leaves no scroll to ask with).
+ */
+export function olderPageUnasked(list: { ready: boolean; hasMore: boolean; isLoadingMore: boolean; scrollHeight: number; clientHeight: number }): boolean {
+  return list.ready && list.hasMore && !list.isLoadingMore && list.clientHeight > 0 && list.scrollHeight <= list.clientHeight + 1;
+}
+
 export interface FirstItemMemory {
   channelId: string | null;
   firstGroupId: string | null;
