@@ -301,12 +301,11 @@ describe('two people in a channel', () => {
     // so the channel opens at his divider with a window short of the newest message.
     const BACKLOG = 80;
     let bobToken: string;
-    let backlog: string[];
+    const backlog: string[] = [];
 
-    beforeAll(async () => {
+    test('Bob comes back to the history channel at his divider, the newest lines not loaded', async () => {
       bobToken = await apiSessionToken(service, 'bob@vorn.example');
       await openChannel(bob.page, /^general/, DEMO_CHANNELS.general);
-      backlog = [];
       for (let line = 1; line <= BACKLOG; line++) backlog.push(await postMessage(service, aliceToken, DEMO_CHANNELS.history, `Строка ${line}`));
       await openHistory(bob.page);
       await feed(bob.page).getByTestId('unread-divider').waitFor();
