@@ -30,6 +30,13 @@ import { useStickyDayKey } from './useStickyDayKey';
 import { openUserPopover } from '../users/openUserPopover';
 import './channelPage.css';
 
+/** The height of the list's messages once it has laid them out and shows them; null before. */
+function laidOutHeight(scroller: HTMLElement): number | null {
+  const items = scroller.querySelector<HTMLElement>('[data-testid="virtuoso-item-list"]');
+  if (!items || items.childElementCount === 0 || items.style.visibility === 'hidden') return null;
+  return items.getBoundingClientRect().height;
+}
+
 export interface ChannelPageProps {
   /** "0" for a direct conversation. */
   serverId: string;
@@ -56,7 +63,7 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
   const activeChannelId = useMessagesStore((state) => state.activeChannelId);
   const windowEpoch = useMessagesStore((state) => state.windowEpoch);
   const hasMoreAfter = useMessagesStore((state) => state.hasMoreAfter);
-  const { isInitialLoading, isLoadingMore, isLoadingMoreAfter, hasMore, loadedChannelId } = useMessageListStore();
+  const { isInitialLoading, isLoadingMore, isLoadingMoreAfter, hasMore } = useMessageListStore();
   const me = useSessionStore((state) => state.me);
   const myUserId = me ? String(me.id) : null;
   const resolveMentionName = useMentionNameResolver(serverId, channelId, me);
@@ -79,7 +86,8 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
     };
   }, [channelId]);
 
-  const loading = isInitialLoading || activeChannelId !== channelId || loadedChannelId !== channelId;
+  // A first page that failed leaves the feed empty, not loading: live messages still show.
+  const loading = isInitialLoading || activeChannelId !== channelId;
   const firstUnreadPostId = useFirstUnread(channelId, caughtUp === channelId, posts);
   const windowKey = `${channelId}:${windowEpoch}`;
   const groups = useFeedGroups(windowKey, posts, firstUnreadPostId);
@@ -151,10 +159,11 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
   // come by themselves until the list is full or the history starts.
   useEffect(() => {
     const scroller = scrollerElement.current;
-    if (!scroller) return;
+    if (!scroller || !feedReady.ready) return;
     const frame = requestAnimationFrame(() => {
-      const { scrollHeight, clientHeight } = scroller;
-      if (olderPageUnasked({ ready: feedReady.ready, hasMore, isLoadingMore, scrollHeight, clientHeight })) void loadOlderMessages(channelId);
+      if (olderPageUnasked({ hasMore, isLoadingMore, contentHeight: laidOutHeight(scroller), clientHeight: scroller.clientHeight })) {
+        void loadOlderMessages(channelId);
+      }
     });
     return () => cancelAnimationFrame(frame);
   }, [channelId, feedReady.ready, hasMore, isLoadingMore, posts.length]);

@@ -143,15 +143,15 @@ describe('after a send while the window does not reach the newest message', () =
 });
 
 describe('an older page without a gesture', () => {
-  const list = { ready: true, hasMore: true, isLoadingMore: false, scrollHeight: 400, clientHeight: 600 };
+  const list = { hasMore: true, isLoadingMore: false, contentHeight: 400 as number | null, clientHeight: 600 };
   it.each<[string, Partial<typeof list>, boolean]>([
     ['a short first page that does not fill the list', {}, true],
-    ['a page that fills it exactly', { scrollHeight: 600 }, true],
-    ['a list that overflows waits for the reader', { scrollHeight: 1_200 }, false],
+    ['a page that fills it exactly waits for the reader', { contentHeight: 600 }, false],
+    ['a list that overflows waits for the reader', { contentHeight: 1_200 }, false],
     ['the start of the history is shown', { hasMore: false }, false],
     ['an older page on its way', { isLoadingMore: true }, false],
-    ['a list not laid out yet', { ready: false }, false],
-    ['a list without height', { clientHeight: 0, scrollHeight: 0 }, false],
+    ['messages not laid out yet', { contentHeight: null }, false],
+    ['nothing rendered', { contentHeight: 0 }, false],
   ])('%s', (_case, changes, expected) => {
     expect(olderPageUnasked({ ...list, ...changes })).toBe(expected);
   });

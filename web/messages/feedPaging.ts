@@ -187,12 +187,12 @@ export async function loadToNewest(channelId: string): Promise<void> {
 }
 
 /**
- * Whether an older page should come without the reader asking: the list is ready, older
- * messages exist, none is on its way, and what is shown does not fill the list (a short first
- * page leaves no scroll to ask with).
+ * Whether an older page should come without the reader asking: older messages exist, none is on
+ * its way, and the list has laid out its messages (`contentHeight` is null until then) without
+ * filling its height: a short first page leaves no scroll to ask with.
  */
-export function olderPageUnasked(list: { ready: boolean; hasMore: boolean; isLoadingMore: boolean; scrollHeight: number; clientHeight: number }): boolean {
-  return list.ready && list.hasMore && !list.isLoadingMore && list.clientHeight > 0 && list.scrollHeight <= list.clientHeight + 1;
+export function olderPageUnasked(list: { hasMore: boolean; isLoadingMore: boolean; contentHeight: number | null; clientHeight: number }): boolean {
+  return list.hasMore && !list.isLoadingMore && list.contentHeight !== null && list.contentHeight > 0 && list.contentHeight < list.clientHeight;
 }
 
 export interface FirstItemMemory {
