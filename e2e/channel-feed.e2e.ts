@@ -156,6 +156,20 @@ describe('two people in a channel', () => {
     await themeScreenshots(bob.page, 'channel-feed-unread');
   });
 
+  test('a line Alice writes in a channel Bob is opening reaches his feed, even when its first page fails', async () => {
+    // Bob comes from a window short of the newest message: nothing of it may decide about the new one.
+    const restore = await failFirstPages(service, DEMO_CHANNELS.general);
+    try {
+      await openChannel(bob.page, /^general/, DEMO_CHANNELS.general);
+      await feed(bob.page).locator('.ChannelFeed-empty').waitFor();
+      const live = await postMessage(service, aliceToken, DEMO_CHANNELS.general, 'Пока ты открывал канал');
+      await message(bob.page, live).waitFor({ timeout: 10_000 });
+    } finally {
+      await restore();
+    }
+    await openHistory(bob.page);
+  });
+
   test('scrolling up pages older messages down to the start of the history', async () => {
     const oldest = '[data-message-id="900000000000000001"]';
     await waitFor('the oldest message in view', async () => {
@@ -297,16 +311,21 @@ describe('two people in a channel', () => {
     expect(await feed(bob.page).getByTestId('unread-divider').count()).toBe(0);
   });
   describe('a backlog longer than a page, written while Bob was in another channel', () => {
-    // Alice writes this many lines in the history channel: more than a page after Bob's marker,
-    // so the channel opens at his divider with a window short of the newest message.
+    // This many lines come into the history channel: more than a page after Bob's marker, so the
+    // channel opens at his divider with a window short of the newest message.
     const BACKLOG = 80;
+    const GROUP_BREAK_MS = 8 * 60_000;
     let bobToken: string;
     const backlog: string[] = [];
 
     test('Bob comes back to the history channel at his divider, the newest lines not loaded', async () => {
       bobToken = await apiSessionToken(service, 'bob@vorn.example');
       await openChannel(bob.page, /^general/, DEMO_CHANNELS.general);
-      for (let line = 1; line <= BACKLOG; line++) backlog.push(await postMessage(service, aliceToken, DEMO_CHANNELS.history, `Строка ${line}`));
+      // Lines more than 7 minutes apart: each is a group of its own, as a list item is a group.
+      for (let line = 1; line <= BACKLOG; line++) {
+        await fetch(`${service.authUrl}/__test/clock`, { method: 'POST', body: JSON.stringify({ advance_ms: GROUP_BREAK_MS }), headers: { 'Content-Type': 'application/json' } });
+        backlog.push(await postMessage(service, aliceToken, DEMO_CHANNELS.history, `Строка ${line}`));
+      }
       await openHistory(bob.page);
       await feed(bob.page).getByTestId('unread-divider').waitFor();
       expect(await message(bob.page, backlog.at(-1)!).count()).toBe(0);
@@ -320,18 +339,6 @@ describe('two people in a channel', () => {
       expect(backlog).toContain(marked);
       expect(BigInt(marked)).toBeLessThan(BigInt(backlog.at(-1)!));
       await expect.poll(() => inView(bob.page, `[data-message-id="${marked}"]`)).toBe(true);
-    });
-
-    test('a line Alice writes in a channel Bob is opening reaches his feed, even when its first page fails', async () => {
-      const restore = await failFirstPages(service, DEMO_CHANNELS.general);
-      try {
-        await openChannel(bob.page, /^general/, DEMO_CHANNELS.general);
-        await feed(bob.page).locator('.ChannelFeed-empty').waitFor();
-        const live = await postMessage(service, aliceToken, DEMO_CHANNELS.general, 'Пока ты открывал канал');
-        await message(bob.page, live).waitFor({ timeout: 10_000 });
-      } finally {
-        await restore();
-      }
     });
 
     test('Bob sends from his divider: the newest lines come in and his message shows last, in view', async () => {
