@@ -1,6 +1,6 @@
-import { Community } from './api/community';
+import { Community } from './community/community';
 import { AttachmentStore } from './attachments/attachmentStore';
-import { DEMO_CHANNELS } from './api/demoCommunity';
+import { DEMO_CHANNELS, seedDemoCommunity } from './api/demoCommunity';
 import { seedDemoReadMarkers } from './api/demoHistory';
 import { UserDirectory } from './api/users';
 import { Clock } from './clock';
@@ -48,7 +48,7 @@ export class ServiceState {
     this.flows = new FlowStore(this.clock, this.lifespans.flowMs);
     this.outbox = new CodeOutbox(this.clock, this.lifespans.codeMs, log);
     this.users = new UserDirectory(this.clock);
-    this.community = new Community(this.clock);
+    this.community = new Community();
     this.messaging = new MessagingState(this.community, this.users);
     this.attachments = new AttachmentStore(this.clock, this.community);
     this.realtime = new RealtimeHub(this.clock, realtimeSettings(options.realtime), this.lifespans.realtimeTokenMs);
@@ -75,6 +75,7 @@ export class ServiceState {
     this.realtime.reset();
     seedDemoAccounts(this.identities, this.users, this.seedPasswordHash);
     this.community.reset();
+    seedDemoCommunity(this.community, this.clock.now());
     this.attachments.clear();
     this.messaging.reset();
     seedDemoReadMarkers(this.messaging.readMarkers, DEMO_CHANNELS.history);

@@ -1,6 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { Clock } from '../src/clock';
-import { Community, compareIds, type MessageRecord } from '../src/api/community';
+import { Community, compareIds, type MessageRecord } from '../src/community/community';
 import { ReadMarkers } from '../src/messaging/readMarkers';
 import { UnreadCounters } from '../src/messaging/unreadCounters';
 
@@ -30,7 +29,7 @@ describe('unread counters', () => {
   ];
 
   it('follow every change the way a scan of the channel counts it', () => {
-    const community = new Community(new Clock());
+    const community = new Community();
     const markers = new ReadMarkers();
     const counters = new UnreadCounters(community, markers);
     const add = (id: number, from = OTHER, mention = false) =>

@@ -2,7 +2,7 @@ import type { ReactNode } from 'react';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { Avatar } from '../ui/avatar/Avatar';
 import { ConnectionQuality } from '../voice/ConnectionQuality';
-import { userName } from './userName';
+import { userName } from '../data/records/userName';
 import './CurrentUserCard.css';
 
 /** The signed-in user's row at the foot of a side panel, with the panel's buttons beside it. */

@@ -1,7 +1,7 @@
 import { LANGUAGES, type Language } from '../platform/settings/userSettingsSchema';
 import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { Select } from '../ui/select/Select';
-import { SettingToggleRow } from './SettingToggleRow';
+import { SettingToggleRow } from '../ui/rows/SettingToggleRow';
 import './SettingsColumn.css';
 
 const COLOR_SCHEMES = [

@@ -5,7 +5,7 @@ import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore'
 import { Avatar } from '../ui/avatar/Avatar';
 import { ToggleChip } from '../ui/tabs/ToggleChip';
 import { notificationPreview } from './notificationPreview';
-import { userName } from './userName';
+import { userName } from '../data/records/userName';
 import './NotificationPreviewCard.css';
 
 /** A desktop notification as it will look, with the chips that choose what it shows. */

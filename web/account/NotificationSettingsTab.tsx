@@ -2,7 +2,7 @@ import { useNotificationPreferences, useVoiceSoundSettings } from '../platform/s
 import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { Divider } from '../ui/rows/Divider';
 import { NotificationPreviewCard } from './NotificationPreviewCard';
-import { SettingToggleRow } from './SettingToggleRow';
+import { SettingToggleRow } from '../ui/rows/SettingToggleRow';
 import './SettingsColumn.css';
 
 const OFF = 'Выключено';

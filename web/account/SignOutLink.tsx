@@ -3,7 +3,7 @@ import type { User } from '../data/records/users';
 import { ControlIcon } from '../ui/icons/ControlIcon';
 import { Avatar } from '../ui/avatar/Avatar';
 import { confirm } from '../ui/modal/confirmDialogStore';
-import { userName } from './userName';
+import { userName } from '../data/records/userName';
 import './SignOutLink.css';
 
 async function askAndSignOut(user: User) {

@@ -14,13 +14,13 @@ export { SettingsModalOptions, settingsTabs, openSettingsDialog } from './settin
 export { ProfileSettings, PASSWORD_MASK } from './ProfileSettings';
 export { InterfaceSettings } from './InterfaceSettings';
 export { NotificationSettingsTab } from './NotificationSettingsTab';
-export { SettingToggleRow } from './SettingToggleRow';
+export { SettingToggleRow } from '../ui/rows/SettingToggleRow';
 export { ChangePasswordDialog, type ChangePasswordDialogProps } from './ChangePasswordDialog';
 export { CurrentUserCard } from './CurrentUserCard';
 export { updateProfile, type ProfileFields } from './updateProfile';
 export { openUrl } from './openUrl';
 export { DISPLAY_NAME_MAX_LENGTH, DISPLAY_NAME_MIN_LENGTH, DISPLAY_NAME_PATTERN, displayNameError } from './displayNameRules';
-export { userName } from './userName';
+export { userName } from '../data/records/userName';
 
 export {
   AUTH_ERROR_FIELDS,

@@ -1,5 +1,5 @@
 import type { User } from '../data/records/users';
-import { userName } from './userName';
+import { userName } from '../data/records/userName';
 
 export interface NotificationPreview {
   title: string;

@@ -1,5 +1,5 @@
 import { describe, expect, test } from 'vitest';
-import { assetUrl } from '../platform/assetUrl';
+import { assetUrl } from './assetUrl';
 
 const inShell = { protocol: 'app:' };
 const inBrowser = { protocol: 'http:' };

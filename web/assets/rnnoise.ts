@@ -4,7 +4,7 @@
 import plainWasm from '@sapphi-red/web-noise-suppressor/rnnoise.wasm?url';
 import simdWasm from '@sapphi-red/web-noise-suppressor/rnnoise_simd.wasm?url';
 import workletSource from '@sapphi-red/web-noise-suppressor/rnnoiseWorklet.js?raw';
-import { assetUrl } from '../platform/assetUrl';
+import { assetUrl } from './assetUrl';
 
 /** fetch()-able URLs, under the names the library's loader takes them. */
 export const RNNOISE_WASM = { url: assetUrl(plainWasm), simdUrl: assetUrl(simdWasm) } as const;

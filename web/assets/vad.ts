@@ -3,7 +3,7 @@
 // and the detector's audio worklet travel as text, to be loaded from blob URLs.
 import ortGlueSource from 'onnxruntime-web/ort-wasm-simd-threaded.mjs?raw';
 import workletSource from '@ricky0123/vad-web/dist/vad.worklet.bundle.min.js?raw';
-import { assetUrl } from '../platform/assetUrl';
+import { assetUrl } from './assetUrl';
 
 /** fetch()-able URLs: the folder of the model file (the legacy Silero model) and the engine. */
 export const VAD_ASSETS = {

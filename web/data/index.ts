@@ -140,8 +140,6 @@ export { toServerEvent } from './stores/useServerEventsStore';
 
 export { useSessionStore, type SessionState } from './session/useSessionStore';
 export { setSignOutContext, signOut, type SignOutContext, type SignOutRoom } from './session/signOut';
-export { authGuardLoader } from './session/authGuardLoader';
-export { installSessionExpiredHandler } from './session/sessionExpiredHandler';
 
 export { LOCAL_POST_ID_PREFIX, isoOrFallback, pendingPostFromSendResult, postFromMessage, toPost } from './messages/post';
 export type { Post, PostFields, SendMessageResult } from './messages/post';

@@ -2,7 +2,7 @@ import { NavLink } from 'react-router';
 import type { DmConversation } from '../data/stores/useDmChannelsStore';
 import { Avatar } from '../ui/avatar';
 import { Icon } from '../ui/icons';
-import { dmConversationTitle, recipientName, unreadBadgeText } from './dmConversations';
+import { dmConversationTitle, recipientName, unreadBadgeText } from '../data/stores/dmConversations';
 
 interface DmListItemProps {
   conversation: DmConversation;

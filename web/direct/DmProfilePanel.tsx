@@ -8,7 +8,7 @@ import { Avatar } from '../ui/avatar';
 import { Switch } from '../ui/fields';
 import { SettingsGroup, SettingsRow } from '../ui/rows';
 import { Toast } from '../ui/toast';
-import { recipientName } from './dmConversations';
+import { recipientName } from '../data/stores/dmConversations';
 
 interface DmProfilePanelProps {
   user: DmRecipient;

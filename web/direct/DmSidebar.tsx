@@ -10,7 +10,7 @@ import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore'
 import { SearchField } from '../ui/fields';
 import { StateMessage } from '../ui/placeholders';
 import { Toast } from '../ui/toast';
-import { useSortedDmConversations } from './dmConversations';
+import { useSortedDmConversations } from '../data/stores/dmConversations';
 import { DmListItem } from './DmListItem';
 import { useOpenDm } from './useOpenDm';
 import { useUserSearch } from './userSearch';

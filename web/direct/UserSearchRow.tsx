@@ -1,6 +1,6 @@
 import { Avatar } from '../ui/avatar';
 import type { FoundUser } from './directApi';
-import { recipientName } from './dmConversations';
+import { recipientName } from '../data/stores/dmConversations';
 
 interface UserSearchRowProps {
   user: FoundUser;

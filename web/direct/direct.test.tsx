@@ -3,7 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { Res } from '../platform/bridge/records';
 import { fakeBridge } from '../platform/testing/fakeBridge';
 import { useDmChannelsStore, type DmConversation, type DmRecipient } from '../data/stores/useDmChannelsStore';
-import { dmConversationTitle, sortDmConversations, unreadBadgeText } from './dmConversations';
+import { dmConversationTitle, sortDmConversations, unreadBadgeText } from '../data/stores/dmConversations';
 import { directLoader, mergeDmConversations } from './directLoader';
 import { USER_SEARCH_DEBOUNCE_MS, useUserSearch } from './userSearch';
 

@@ -1,4 +1,3 @@
-export { DirectPage } from './DirectPage';
 export { DmChannelOutlet } from './DmChannelOutlet';
 export { directLoader, directShouldRevalidate } from './directLoader';
 export { useOpenDm } from './useOpenDm';

@@ -1,7 +1,7 @@
 import { useEffect, useMemo, useState } from 'react';
 import type { DmConversation } from '../data/stores/useDmChannelsStore';
 import { searchUsers, type FoundUser } from './directApi';
-import { dmConversationTitle, useSortedDmConversations } from './dmConversations';
+import { dmConversationTitle, useSortedDmConversations } from '../data/stores/dmConversations';
 
 export const USER_SEARCH_MIN_QUERY = 3;
 export const USER_SEARCH_DEBOUNCE_MS = 300;

@@ -1,6 +1,6 @@
 // Emoji animations by code: fetched from the embedded assets, unpacked, parsed once and kept
 // in a small most-recently-used cache; concurrent requests for one code share one fetch.
-import { assetUrl } from '../platform/assetUrl';
+import { assetUrl } from '../assets/assetUrl';
 
 export const EMOJI_ANIMATION_CACHE_SIZE = 96;
 

@@ -1,41 +1,9 @@
-// The emoji catalogue: its record format, its lazy loading and the small lookups over it.
-// The catalogue itself is a generated module of its own (emojiDataset.generated.ts), kept out
-// of the start-up code and parsed once on first use.
+// The emoji catalogue: its lazy loading and the small lookups over it. The catalogue itself is a
+// generated module of its own (emojiDataset.generated.ts), kept out of the start-up code and
+// parsed once on first use; it takes its record format from emojiDatasetFormat.ts.
+import type { EmojiDataset, EmojiGroup, EmojiRecord } from './emojiDatasetFormat';
 
-export interface EmojiGroup {
-  id: string;
-  /** [Russian, English]: the order of `EmojiDataset.locales`. */
-  title: [string, string];
-  icon: string;
-  /** Half-open span of `emojis`. */
-  range: [number, number];
-}
-
-export interface EmojiRecord {
-  /** Fully qualified text (with U+FE0F where that form has one). */
-  c: string;
-  /** [Russian, English] name. */
-  n: [string, string];
-  /** Normalized search keywords: name tokens first. */
-  k: string[];
-  /** Group index (kept in the format; the groups' ranges are what the code reads). */
-  g: number;
-  /** Five skin-tone variants, light to dark. */
-  t?: string[];
-  /** 1 when the emoji has an animation (kept in the format; the code table is what the code reads). */
-  a?: 1;
-}
-
-export interface EmojiDataset {
-  version: string;
-  locales: string[];
-  groups: EmojiGroup[];
-  emojis: EmojiRecord[];
-  /** Emoji text (with and without U+FE0F, tone variants too) -> record index. */
-  byChar: Record<string, number>;
-  /** One- or two-character keyword prefix -> ascending record indexes. */
-  search: Record<string, number[]>;
-}
+export type { EmojiDataset, EmojiGroup, EmojiRecord } from './emojiDatasetFormat';
 
 let loaded: EmojiDataset | null = null;
 let pending: Promise<EmojiDataset> | null = null;

@@ -1,7 +1,7 @@
 import { useTranslation } from 'react-i18next';
 import type { ServerChannel } from '../data/stores/useChannelsStore';
 import type { DmConversation } from '../data/stores/useDmChannelsStore';
-import { dmConversationTitle } from '../direct/dmConversations';
+import { dmConversationTitle } from '../data/stores/dmConversations';
 import { ChannelLabel } from '../servers/channelList/ChannelLabel';
 import { i18n } from '../platform/i18n/i18n';
 import { MobileBackButton, PanelHeader, RightPanelToggle } from '../ui/panels';

@@ -27,7 +27,7 @@ import { useHeldPosts } from './useHeldPosts';
 import { useLastSeenPostId } from './useLastSeenPostId';
 import { useScrollbarGutter } from './useScrollbarGutter';
 import { useStickyDayKey } from './useStickyDayKey';
-import { openUserPopover } from '../users/openUserPopover';
+import { openUserPopover } from '../data/stores/openUserPopover';
 import './channelPage.css';
 
 /** The height of the list's messages once it has laid them out and shows them; null before. */

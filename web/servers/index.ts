@@ -1,12 +1,9 @@
 // The servers feature: servers and memberships, channels, members, events, voice presence, the
-// rail, the server page and its routes. Loading it hands its operations to the data layer.
+// rail, the parts of the server page and the channel's loader. Loading it hands its operations to the data layer.
 import './provideServerNeighbours';
 
 export { ServerRails } from './rail/ServerRails';
-export { ServerPage, type ServerOutletContext } from './page/ServerPage';
-export { ChannelOutlet } from './ChannelOutlet';
 export { channelLoader } from './channelRoute';
-export { serverLoader, serverShouldRevalidate, lastChannelPath } from './serverRoute';
 export { UnlockChannelDialogHost } from './locks/UnlockChannelDialogHost';
 export { LockedChannelNotice } from './locks/LockedChannelNotice';
 export { openUnlockChannelDialog, unlockChannelById } from './locks/channelUnlock';

@@ -1,5 +1,4 @@
 import { provideRealtimeNeighbours } from '../data/realtime/realtimeNeighbours';
-import { notifyJoinRequestsChanged } from '../serverSettings/joinRequests/joinRequestCounts';
 import { onServerMemberRemoved, onServerMemberUpdated, refreshMembers } from './members';
 import {
   clearEventsSeenCache,
@@ -24,7 +23,6 @@ provideRealtimeNeighbours({
   onServerMemberRemoved,
   applyOwnMemberUpdate,
   refreshMembers,
-  notifyJoinRequestsChanged,
   loadServerEvents,
   readableEventServers: serversWithLoadedEvents,
   deniedEventServers: serversWithDeniedEvents,

@@ -1,12 +1,12 @@
 import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
-import { BanConfirmDialog } from '../serverSettings/bans/banConfirmations';
+import { BanConfirmDialog } from './banConfirmations';
 import { useUserVoiceChannel } from '../servers/voicePresence';
 import { i18n } from '../platform/i18n/i18n';
 import { IconButton } from '../ui/buttons';
 import { ContextMenu, MenuCustomItem, MenuItem, MenuLabel, Submenu, type ContextMenuTriggerProps } from '../ui/context-menu';
 import { Toast } from '../ui/toast';
-import { ParticipantVolumeSlider } from '../voice/ParticipantVolumeSlider';
+import { ParticipantVolumeSlider } from './ParticipantVolumeSlider';
 import { useMoveTargets } from './useMoveTargets';
 import { useParticipantModeration } from './useParticipantModeration';
 import './users.css';

@@ -7,10 +7,10 @@ import { useOpenDm } from '../direct/useOpenDm';
 import { Avatar } from '../ui/avatar';
 import { IconButton } from '../ui/buttons';
 import { Tooltip } from '../ui/tooltip';
-import { VoiceGrantBadge } from '../voice/VoiceBroadcastBlocks';
 import { MemberTagEditor } from './MemberTagEditor';
 import { canEditMemberTag, popoverName } from './popoverRules';
 import { UserHandle } from './UserHandle';
+import { VoiceGrantBadge } from './VoiceGrantBadge';
 import './users.css';
 
 const WRITE_MESSAGE = 'Написать сообщение';

@@ -1,4 +1,4 @@
-export { openUserPopover } from './openUserPopover';
+export { openUserPopover } from '../data/stores/openUserPopover';
 export { UserPopoverHost } from './UserPopoverHost';
 export { UserHandle } from './UserHandle';
 export { MemberTagEditor, TAG_SAVE_ERROR, type MemberTagEditorProps } from './MemberTagEditor';

@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useState } from 'react';
 import { useOpenDm } from '../direct/useOpenDm';
-import { banMember } from '../serverSettings/bans/bansApi';
+import { banMember } from './bansApi';
 import { useMemberVoiceMuted } from '../servers/members';
 import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { confirm } from '../ui/modal';

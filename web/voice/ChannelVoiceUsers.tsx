@@ -3,7 +3,7 @@ import { ConnectionState, type ConnectionState as RoomState, type LocalParticipa
 import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
 import { useParams } from 'react-router';
-import { userName } from '../account/userName';
+import { userName } from '../data/records/userName';
 import type { ServerChannel } from '../data/stores/useChannelsStore';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { presenceVoiceFlags, useChannelVoiceParticipants } from '../servers/voicePresence';

@@ -9,29 +9,16 @@ import { presenceVoiceFlags, useChannelVoiceParticipants, useServerVoiceParticip
 import { i18n } from '../platform/i18n/i18n';
 import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
 import { Collapsible } from '../ui/collapsible/Collapsible';
-import { Icon } from '../ui/icons/Icon';
 import { useVolumeMuteToggle } from '../ui/slider/useVolumeMuteToggle';
 import { VolumeSlider } from '../ui/slider/VolumeSlider';
 import { getGroupVoiceRoom } from './groupVoiceRoom';
 import { useGlobalVoiceBroadcasters } from './globalVoice';
+import { VOICE_GRANT_COLOUR, VoiceGrantBadge, type VoiceGrant } from '../users/VoiceGrantBadge';
 import { VoiceParticipantListItem } from './VoiceParticipantRow';
 import './voicePanels.css';
 
-type Variant = 'global' | 'group';
-
-const VARIANT_COLOUR: Record<Variant, string> = { global: 'var(--accent-color)', group: 'var(--success-color)' };
-
-/** The square mark of a voice grant. */
-export function VoiceGrantBadge({ variant, active = true, size = 'md' }: { variant: Variant; active?: boolean; size?: 'md' | 'lg' }) {
-  return (
-    <span className="VoiceGrantBadge" data-variant={variant} data-active={active || undefined} data-size={size} style={{ color: active ? VARIANT_COLOUR[variant] : undefined }}>
-      <Icon name={variant === 'global' ? 'attachlink' : 'group'} size={size === 'lg' ? 'xl' : 'md'} />
-    </span>
-  );
-}
-
 interface VoiceBroadcastBlockProps {
-  variant: Variant;
+  variant: VoiceGrant;
   title: string;
   participants: VoicePresenceParticipant[];
   activeUserIds: readonly string[];
@@ -81,7 +68,7 @@ export function VoiceBroadcastBlock({ variant, title, participants, activeUserId
           value={volume}
           onChange={handleChange}
           onIconClick={handleIconClick}
-          accentColor={VARIANT_COLOUR[variant]}
+          accentColor={VOICE_GRANT_COLOUR[variant]}
           ariaLabel={volumeAriaLabel}
           iconAriaLabel={volume === 0 ? t('voice.soundOn') : t('voice.soundOff')}
         />

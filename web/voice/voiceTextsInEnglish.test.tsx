@@ -9,7 +9,7 @@ import { russianLeftovers } from '../platform/testing/russianLeftovers';
 import { CallButton } from './CallButton';
 import { VoiceChatHeader } from './ChannelVoiceUsers';
 import { ConnectionQuality } from './ConnectionQuality';
-import { ParticipantVolumeSlider } from './ParticipantVolumeSlider';
+import { ParticipantVolumeSlider } from '../users/ParticipantVolumeSlider';
 import { VoiceControls } from './VoiceControls';
 import { VoiceParticipantRow } from './VoiceParticipantRow';
 import { VoiceStatusBar } from './VoiceStatusBar';

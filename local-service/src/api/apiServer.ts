@@ -5,7 +5,7 @@ import type { SessionStore } from '../identity/sessions';
 import type { RealtimeHub } from '../realtime/hub';
 import { addRealtimeTokenRoutes } from '../realtime/tokenRoutes';
 import { apiError, GrpcCode } from './apiErrors';
-import type { Community } from './community';
+import type { Community } from '../community/community';
 import { restRoutes } from './restRoutes';
 import { signedInUser } from './signedInUser';
 import { userJson, type UserDirectory } from './users';

@@ -1,6 +1,6 @@
 import { hashChannelPassword } from '../community/channelPasswords';
 import { DEMO_ACCOUNTS, DEMO_MEMBERS } from '../seed';
-import { newMember, type ChannelRecord, type Community, type MessageRecord, type ServerRecord, type ServerRole } from './community';
+import { newMember, type ChannelRecord, type Community, type MessageRecord, type ServerRecord, type ServerRole } from '../community/community';
 import { attachmentObjectKey } from '../attachments/attachmentStore';
 import { solidPng } from '../attachments/solidPng';
 import { giveDemoPictures } from './demoPictures';

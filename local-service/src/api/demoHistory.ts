@@ -2,7 +2,7 @@ import { attachmentObjectKey } from '../attachments/attachmentStore';
 import { solidPng } from '../attachments/solidPng';
 import { DEMO_ACCOUNTS } from '../seed';
 import type { ReadMarkers } from '../messaging/readMarkers';
-import type { Community, MessageRecord } from './community';
+import type { Community, MessageRecord } from '../community/community';
 
 const [ALICE, BOB] = DEMO_ACCOUNTS.map((account) => account.userId);
 

@@ -1,5 +1,5 @@
 import { rgbPng } from '../attachments/solidPng';
-import type { Community } from './community';
+import type { Community } from '../community/community';
 import { storePicture } from '../community/serverPictures';
 
 // Pictures of the demo servers, drawn here: a cover of soft diagonal bands and an icon of rings,

@@ -1,6 +1,6 @@
 import { jsonReply, type Reply } from '../http/reply';
 import type { ServiceRequest } from '../http/request';
-import { compareIds, type AttachmentRecord, type ChannelRecord, type Community, type MessageRecord } from './community';
+import { compareIds, type AttachmentRecord, type ChannelRecord, type Community, type MessageRecord } from '../community/community';
 import type { PathRoutes } from './pathRoutes';
 import { RecordWriter } from './recordJson';
 import { BadRequest, failedPrecondition, invalidArgument, isDecimalId, notFound, pageLimit, permissionDenied, queryId } from './requestValues';

@@ -1,5 +1,5 @@
 import { jsonReply, type Reply } from '../http/reply';
-import { NOTIFICATION_SCOPE_TYPES, type Community, type NotificationSettingRecord } from './community';
+import { NOTIFICATION_SCOPE_TYPES, type Community, type NotificationSettingRecord } from '../community/community';
 import type { PathRoutes } from './pathRoutes';
 import { notificationSettingJson } from './recordJson';
 import { BadRequest, isDecimalId, jsonObjectBody, notFound, permissionDenied } from './requestValues';

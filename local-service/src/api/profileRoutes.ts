@@ -1,6 +1,6 @@
 import { jsonReply } from '../http/reply';
 import { dataUrlPicture, storePicture } from '../community/serverPictures';
-import type { Community } from './community';
+import type { Community } from '../community/community';
 import type { PathRoutes } from './pathRoutes';
 import { publicUserJson, RecordWriter } from './recordJson';
 import { BadRequest, invalidArgument, jsonObjectBody, pageLimit } from './requestValues';

@@ -6,7 +6,7 @@ import {
   type MessageRecord,
   type NotificationSettingRecord,
   type ServerEventRecord,
-} from './community';
+} from '../community/community';
 import type { User, UserDirectory } from './users';
 
 // The REST API's JSON forms of its records: snake_case keys, 64-bit integers (ids, times,

@@ -4,7 +4,7 @@ import { CommunityNews } from '../community/communityNews';
 import { optionalText, requiredMillis } from '../community/bodyValues';
 import { hasPermission, PERMISSION } from '../community/serverJson';
 import { newSnowflake } from '../ids';
-import type { Community, ServerEventRecord, ServerRecord } from './community';
+import type { Community, ServerEventRecord, ServerRecord } from '../community/community';
 import type { PathRoutes } from './pathRoutes';
 import { serverEventJson } from './recordJson';
 import { BadRequest, failedPrecondition, invalidArgument, isDecimalId, jsonObjectBody, notFound, permissionDenied } from './requestValues';

@@ -1,5 +1,5 @@
 import { timingSafeEqual } from 'node:crypto';
-import { compareIds, type AttachmentRecord, type Community } from '../api/community';
+import { compareIds, type AttachmentRecord, type Community } from '../community/community';
 import { apiError, GrpcCode } from '../api/apiErrors';
 import { readableChannel } from '../api/messagingRoutes';
 import type { PathRoutes } from '../api/pathRoutes';

@@ -1,6 +1,6 @@
 import { createHmac, randomBytes, timingSafeEqual } from 'node:crypto';
 import type { Clock } from '../clock';
-import type { AttachmentRecord, Community } from '../api/community';
+import type { AttachmentRecord, Community } from '../community/community';
 import type { ImageType } from './imageProbe';
 
 export const ACCEPTED_IMAGE_TYPES: readonly ImageType[] = ['image/jpeg', 'image/png', 'image/webp', 'image/gif'];

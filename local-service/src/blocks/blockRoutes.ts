@@ -1,6 +1,6 @@
 import type { Clock } from '../clock';
 import { apiError, GrpcCode } from '../api/apiErrors';
-import type { Community } from '../api/community';
+import type { Community } from '../community/community';
 import type { PathRoutes } from '../api/pathRoutes';
 import { RecordWriter } from '../api/recordJson';
 import { invalidArgument, isDecimalId, notFound } from '../api/requestValues';

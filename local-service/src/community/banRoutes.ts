@@ -1,5 +1,5 @@
 import { emptyReply, jsonReply, type Reply } from '../http/reply';
-import type { BanRecord, ServerRecord } from '../api/community';
+import type { BanRecord, ServerRecord } from './community';
 import type { PathRoutes } from '../api/pathRoutes';
 import { publicUserJson } from '../api/recordJson';
 import { forMember } from '../api/serverRoutes';

@@ -1,5 +1,5 @@
 import { emptyReply, jsonReply, type Reply } from '../http/reply';
-import type { ChannelRecord, ServerRecord } from '../api/community';
+import type { ChannelRecord, ServerRecord } from './community';
 import type { PathRoutes } from '../api/pathRoutes';
 import { forMember } from '../api/serverRoutes';
 import { BadRequest, isDecimalId, invalidArgument, jsonObjectBody, notFound, permissionDenied } from '../api/requestValues';

@@ -1,5 +1,5 @@
 import type { Clock } from '../clock';
-import type { Community } from '../api/community';
+import type { Community } from './community';
 import type { SessionContext } from '../api/signedInUser';
 import type { RealtimeHub } from '../realtime/hub';
 

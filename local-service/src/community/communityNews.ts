@@ -1,4 +1,4 @@
-import type { MemberRecord, ServerEventRecord } from '../api/community';
+import type { MemberRecord, ServerEventRecord } from './community';
 import { serverEventJson } from '../api/recordJson';
 import { personalChannel } from '../realtime/channels';
 import type { DispatchPayload } from '../realtime/dispatch';

@@ -1,5 +1,5 @@
 import { emptyReply, jsonReply, type Reply } from '../http/reply';
-import type { JoinRequestRecord, ServerRecord } from '../api/community';
+import type { JoinRequestRecord, ServerRecord } from './community';
 import type { Params, PathRoutes } from '../api/pathRoutes';
 import type { ServiceRequest } from '../http/request';
 import { publicUserJson } from '../api/recordJson';

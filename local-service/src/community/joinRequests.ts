@@ -1,4 +1,4 @@
-import { newMember, type Community, type JoinRequestRecord, type JoinRequestStatus, type ServerRecord } from '../api/community';
+import { newMember, type Community, type JoinRequestRecord, type JoinRequestStatus, type ServerRecord } from './community';
 import type { Clock } from '../clock';
 import { newSnowflake } from '../ids';
 import type { CommunityNews } from './communityNews';

@@ -1,5 +1,5 @@
 import { emptyReply, jsonReply, type Reply } from '../http/reply';
-import { SERVER_ROLES, type MemberRecord, type ServerRecord, type ServerRole } from '../api/community';
+import { SERVER_ROLES, type MemberRecord, type ServerRecord, type ServerRole } from './community';
 import type { PathRoutes } from '../api/pathRoutes';
 import { forMember } from '../api/serverRoutes';
 import { BadRequest, invalidArgument, isDecimalId, jsonObjectBody, notFound, permissionDenied } from '../api/requestValues';

@@ -1,4 +1,4 @@
-import { SERVER_ROLES, type ChannelRecord, type Community, type MemberRecord, type ServerRecord, type ServerRole } from '../api/community';
+import { SERVER_ROLES, type ChannelRecord, type Community, type MemberRecord, type ServerRecord, type ServerRole } from './community';
 import { publicUserJson } from '../api/recordJson';
 import type { UserDirectory } from '../api/users';
 

@@ -1,6 +1,6 @@
 import { randomBytes } from 'node:crypto';
 import { imageTypeOf } from '../attachments/imageProbe';
-import type { Community, StoredObject } from '../api/community';
+import type { Community, StoredObject } from './community';
 import { BadRequest } from '../api/requestValues';
 import type { PathRoutes } from '../api/pathRoutes';
 

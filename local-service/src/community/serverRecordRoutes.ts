@@ -1,5 +1,5 @@
 import { emptyReply, jsonReply } from '../http/reply';
-import { newMember, type ServerRecord } from '../api/community';
+import { newMember, type ServerRecord } from './community';
 import type { PathRoutes } from '../api/pathRoutes';
 import { forMember } from '../api/serverRoutes';
 import { BadRequest, failedPrecondition, invalidArgument, isDecimalId, jsonObjectBody, notFound, permissionDenied } from '../api/requestValues';

@@ -1,4 +1,4 @@
-import type { ChannelRecord } from '../api/community';
+import type { ChannelRecord } from '../community/community';
 import type { PathRoutes } from '../api/pathRoutes';
 import { RecordWriter } from '../api/recordJson';
 import { invalidArgument, isDecimalId, jsonObjectBody, notFound, permissionDenied } from '../api/requestValues';

@@ -1,4 +1,4 @@
-import type { ChannelRecord, Community, MessageRecord } from '../api/community';
+import type { ChannelRecord, Community, MessageRecord } from '../community/community';
 import { RecordWriter } from '../api/recordJson';
 import type { UserDirectory } from '../api/users';
 import { channelStream, personalChannel } from '../realtime/channels';

@@ -1,4 +1,4 @@
-import type { Community } from '../api/community';
+import type { Community } from '../community/community';
 import type { Membership } from '../realtime/channelAccess';
 
 /**

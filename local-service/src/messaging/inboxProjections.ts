@@ -1,4 +1,4 @@
-import type { ChannelRecord, Community } from '../api/community';
+import type { ChannelRecord, Community } from '../community/community';
 import type { RecordWriter } from '../api/recordJson';
 import type { ProjectedEntity } from './projectionLog';
 import type { ReadMarkers } from './readMarkers';

@@ -1,6 +1,6 @@
 import type { Clock } from '../clock';
 import { emptyReply, jsonReply, type Reply } from '../http/reply';
-import type { ChannelRecord, Community, MessageRecord, ServerRole } from '../api/community';
+import type { ChannelRecord, Community, MessageRecord, ServerRole } from '../community/community';
 import { readableChannel } from '../api/messagingRoutes';
 import type { PathRoutes } from '../api/pathRoutes';
 import { BadRequest, invalidArgument, isDecimalId, jsonObjectBody, notFound, permissionDenied } from '../api/requestValues';

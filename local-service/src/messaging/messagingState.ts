@@ -1,4 +1,4 @@
-import type { Community } from '../api/community';
+import type { Community } from '../community/community';
 import { RecordWriter } from '../api/recordJson';
 import type { UserDirectory } from '../api/users';
 import { channelInbox, personalInbox, type InboxSources } from './inboxProjections';

@@ -1,4 +1,4 @@
-import { compareIds } from '../api/community';
+import { compareIds } from '../community/community';
 
 /** The last message each user has read in each channel; "0" when none. Markers only move forward. */
 export class ReadMarkers {

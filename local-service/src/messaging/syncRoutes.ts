@@ -1,5 +1,5 @@
 import { jsonReply } from '../http/reply';
-import type { Community } from '../api/community';
+import type { Community } from '../community/community';
 import type { PathRoutes } from '../api/pathRoutes';
 import { BadRequest, jsonObjectBody } from '../api/requestValues';
 import { forMember } from '../api/serverRoutes';

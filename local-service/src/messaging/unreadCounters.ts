@@ -1,4 +1,4 @@
-import { compareIds, type Community, type MessageRecord } from '../api/community';
+import { compareIds, type Community, type MessageRecord } from '../community/community';
 import type { ReadMarkers } from './readMarkers';
 
 export interface Unread {

@@ -1,6 +1,6 @@
 import { jsonReply, type Reply } from '../http/reply';
 import { apiError, GrpcCode } from '../api/apiErrors';
-import type { ChannelRecord, Community } from '../api/community';
+import type { ChannelRecord, Community } from '../community/community';
 import { PathRoutes, type RouteHandler } from '../api/pathRoutes';
 import { BadRequest, isDecimalId, jsonObjectBody } from '../api/requestValues';
 import { forMember } from '../api/serverRoutes';

@@ -1,4 +1,4 @@
-import type { ChannelRecord, Community, MemberRecord, ServerRole } from '../api/community';
+import type { ChannelRecord, Community, MemberRecord, ServerRole } from '../community/community';
 import { CommunityNews } from '../community/communityNews';
 import type { User, UserDirectory } from '../api/users';
 import type { Clock } from '../clock';

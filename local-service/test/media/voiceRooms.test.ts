@@ -1,7 +1,7 @@
 import { DisconnectReason } from '@livekit/protocol';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { Community } from '../../src/api/community';
-import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../../src/api/demoCommunity';
+import { Community } from '../../src/community/community';
+import { DEMO_CHANNELS, DEMO_SERVER_ID, seedDemoCommunity } from '../../src/api/demoCommunity';
 import { UserDirectory, type User } from '../../src/api/users';
 import { Clock } from '../../src/clock';
 import type { Listener } from '../../src/http/listener';
@@ -20,7 +20,7 @@ const LOUNGE = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.lounge}`;
 
 describe('global voice, moves and removal from a server', { timeout: 60_000 }, () => {
   const clock = new Clock();
-  const community = new Community(clock);
+  const community = new Community();
   const realtime = new RealtimeHub(clock, realtimeSettings(), 60_000);
   const published: unknown[] = [];
   const voice = new VoiceService(community, new UserDirectory(clock), realtime, clock);
@@ -28,7 +28,7 @@ describe('global voice, moves and removal from a server', { timeout: 60_000 }, (
   let listener: Listener;
 
   beforeAll(async () => {
-    community.reset();
+    seedDemoCommunity(community, clock.now());
     const publish = realtime.publish.bind(realtime);
     realtime.publish = (channel, data) => {
       published.push(data);

@@ -1,5 +1,5 @@
 import { useEffect } from 'react';
-import { installSessionExpiredHandler } from '../../data/session/sessionExpiredHandler';
+import { installSessionExpiredHandler } from './sessionExpiredHandler';
 import { setSignOutContext } from '../../data/session/signOut';
 import { appRouter } from '../router/router';
 import { useVoiceChunk } from './voiceChunk';

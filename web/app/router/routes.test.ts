@@ -42,7 +42,7 @@ let session: 'active' | 'inactive' | 'none';
 
 // The server routes load the servers feature (and voice with it) on first use: compile it once
 // here, so that no test's own wait pays for the first import.
-beforeAll(() => import('../../servers'), 120_000);
+beforeAll(() => import('../serverPage'), 120_000);
 
 beforeEach(() => {
   store.install();

@@ -1,6 +1,6 @@
 import type { RouteObject } from 'react-router';
 import { LoginPage } from '../../account/LoginPage';
-import { authGuardLoader } from '../../data/session/authGuardLoader';
+import { authGuardLoader } from './authGuardLoader';
 import { AppBootFallback } from '../boot/AppBootFallback';
 import { appLoader } from './appLoader';
 import { guestLoader } from './guestLoader';
@@ -8,9 +8,9 @@ import { appShouldRevalidate, rootShouldRevalidate } from './revalidation';
 import { rootLoader } from './rootLoader';
 import { LazySignedInLayout } from './lazySignedInLayout';
 
-// The servers feature is signed-in code: a signed-out start never loads it.
-const loadServers = () => import('../../servers');
-const loadDirect = () => import('../../direct');
+// The server and direct pages are signed-in code: a signed-out start never loads them.
+const loadServers = () => import('../serverPage');
+const loadDirect = () => import('../directPage');
 
 export const routes: RouteObject[] = [
   {

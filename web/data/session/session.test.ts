@@ -16,8 +16,8 @@ async function fresh() {
   const [session, signOut, guard, expiry, sessionExpiry, confirm, servers, memberships, messages, layers] = await Promise.all([
     import('./useSessionStore'),
     import('./signOut'),
-    import('./authGuardLoader'),
-    import('./sessionExpiredHandler'),
+    import('../../app/router/authGuardLoader'),
+    import('../../app/boot/sessionExpiredHandler'),
     import('../api/sessionExpiry'),
     import('../../ui/modal/confirmDialogStore'),
     import('../stores/useServersStore'),

@@ -5,7 +5,7 @@ import { Button } from '../../ui/buttons';
 import { formatShortDate } from '../formatShortDate';
 import { AdminDialogFrame } from '../members/AdminDialogFrame';
 import { ROLE_LABELS } from '../members/memberAdminRules';
-import type { ServerBan } from './bansApi';
+import type { ServerBan } from '../../users/bansApi';
 import { banDisplayName } from './banRules';
 
 interface BannedUserDialogProps {

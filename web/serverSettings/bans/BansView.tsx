@@ -5,7 +5,7 @@ import { formatShortDate } from '../formatShortDate';
 import { ROLE_LABELS } from '../members/memberAdminRules';
 import { RowDecision } from '../members/RowDecision';
 import { SettingsEmpty, SettingsError, SettingsLoading, UserCell } from '../settingsScreenPieces';
-import type { ServerBan } from './bansApi';
+import type { ServerBan } from '../../users/bansApi';
 import { canUnbanEntry, emptyBansMessage } from './banRules';
 
 interface BansViewProps {

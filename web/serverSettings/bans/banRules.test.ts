@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { MemberRole } from '../../data/permissions/memberRole';
-import { toServerBan, type ServerBan } from './bansApi';
+import { toServerBan, type ServerBan } from '../../users/bansApi';
 import { canUnbanEntry, emptyBansMessage, filterBans } from './banRules';
 
 const ban = (id: string, displayName: string, username: string, role?: string): ServerBan =>

@@ -1,5 +1,5 @@
 import { MemberRole, outranks } from '../../data/permissions/memberRole';
-import type { ServerBan } from './bansApi';
+import type { ServerBan } from '../../users/bansApi';
 
 export const banDisplayName = (ban: ServerBan): string => ban.user.displayName || ban.user.username || '';
 

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useState } from 'react';
-import { listBans, type ServerBan } from './bansApi';
+import { listBans, type ServerBan } from '../../users/bansApi';
 
 const LOAD_ERROR = 'Не удалось загрузить бан-лист. Попробуйте ещё раз';
 

@@ -1,4 +1,5 @@
 import { useEffect } from 'react';
+import { provideRealtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
 import { useJoinRequestCountsStore } from '../../data/stores/useJoinRequestCountsStore';
 import { listJoinRequests } from './joinRequestsApi';
 
@@ -44,3 +45,6 @@ export function useHasJoinRequests(serverId: string | undefined, enabled = true)
   }, [serverId, enabled]);
   return count > 0;
 }
+
+// Nobody listens before this module loads, so the realtime layer may skip the call until then.
+provideRealtimeNeighbours({ notifyJoinRequestsChanged });

@@ -9,7 +9,6 @@ import { useIsMobile } from '../../ui/layout/useIsMobile';
 import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { ContextMenu, type ContextMenuTriggerProps } from '../../ui/context-menu';
 import { Tooltip } from '../../ui/tooltip';
-import { useInCallId } from '../../voice/ChannelVoiceUsers';
 import { ChannelType, isGroupVoiceChannel, isNotAnnouncement } from '../channels';
 import { ChannelLabel } from './ChannelLabel';
 import { InviteToCallButton } from './InviteToCallButton';
@@ -120,11 +119,12 @@ interface RoomListProps {
   callButtonSlot?: CallButtonSlot;
   /** What goes under each room (its voice participants). */
   userListSlot?: ChannelSlot;
+  /** The channel or room that holds the user's call; none outside a call. */
+  inCallId?: string;
 }
 
 /** A channel's rooms, each a link below the channel. */
-export function RoomList({ rooms, callButtonSlot, userListSlot }: RoomListProps) {
-  const inCallId = useInCallId();
+export function RoomList({ rooms, callButtonSlot, userListSlot, inCallId }: RoomListProps) {
   if (!Array.isArray(rooms) || rooms.length === 0) return null;
   return (
     <ul className="RoomList">
@@ -143,17 +143,18 @@ interface ChannelListProps {
   afterButtonsSlot?: ReactNode;
   callButtonSlot?: CallButtonSlot;
   children?: ChannelSlot;
+  /** The channel or room that holds the user's call; none outside a call. */
+  inCallId?: string;
 }
 
 const channelMenu: ChannelSlot = (channel) => <ChannelMenuItems channel={channel} />;
 
 /** The open server's channels in server order, without its group-voice channel. */
-export function ChannelList({ buttonsSlot, afterButtonsSlot, callButtonSlot, children }: ChannelListProps) {
+export function ChannelList({ buttonsSlot, afterButtonsSlot, callButtonSlot, children, inCallId }: ChannelListProps) {
   const { t } = useTranslation(undefined, { i18n });
   const ids = useChannelsStore((state) => state.ids);
   const byId = useChannelsStore((state) => state.byId);
   const inbox = useChannelInboxStore((state) => state.byId);
-  const inCallId = useInCallId();
   const listed = useMemo(() => ids.map((id) => byId[id]).filter((channel) => !isGroupVoiceChannel(channel)), [ids, byId]);
   return (
     <div className="ChannelList">

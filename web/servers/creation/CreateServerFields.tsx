@@ -7,7 +7,7 @@ import { ServerAvatarField } from './ServerAvatarField';
 import { ServerCoverField } from './ServerCoverField';
 import { ServerGamesField } from './ServerGamesField';
 import { ServerPrivateField } from './ServerPrivateField';
-import type { CreateServerExtras, CreateServerValues } from './useCreateServerStep';
+import type { CreateServerExtras, CreateServerValues } from './createServerValues';
 import './serverForm.css';
 
 interface CreateServerFieldsProps {

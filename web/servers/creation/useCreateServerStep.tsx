@@ -9,20 +9,7 @@ import type { StepperStep } from '../../ui/stepper/Stepper';
 import { addMembership } from '../serverMemberships';
 import { createServerBody } from './createServerBody';
 import { CreateServerFields } from './CreateServerFields';
-
-export interface CreateServerValues {
-  name: string;
-  description: string;
-  icon_sprite: { icon_id: string; icon_color: string };
-}
-
-/** What the creation step keeps beside the form. */
-export interface CreateServerExtras {
-  image: string | null;
-  cover: string | null;
-  tags: string[];
-  isPrivate: boolean;
-}
+import type { CreateServerExtras, CreateServerValues } from './createServerValues';
 
 /** The step that designs and creates a server, then opens it. */
 export function useCreateServerStep(): StepperStep {

@@ -1,5 +1,5 @@
 import { useTranslation } from 'react-i18next';
-import { SettingToggleRow } from '../../account/SettingToggleRow';
+import { SettingToggleRow } from '../../ui/rows/SettingToggleRow';
 import { i18n } from '../../platform/i18n/i18n';
 import { RangeField } from '../../ui/fields/RangeField';
 import { vadSensitivityPercent } from '../vad/vadGate';

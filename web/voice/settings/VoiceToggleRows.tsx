@@ -1,6 +1,6 @@
 // The voice settings that are on or off, each a titled row with a switch.
 import { useTranslation } from 'react-i18next';
-import { SettingToggleRow } from '../../account/SettingToggleRow';
+import { SettingToggleRow } from '../../ui/rows/SettingToggleRow';
 import { i18n } from '../../platform/i18n/i18n';
 
 interface ToggleProps {

@@ -1,6 +1,3 @@
-import type { Clock } from '../clock';
-import { seedDemoCommunity } from './demoCommunity';
-
 // The servers, channels, messages, blocks, events and notification settings the REST API
 // serves, in memory. Ids are decimal strings and are ordered as the integers they are.
 
@@ -199,8 +196,6 @@ export class Community {
   /** The highest message id given so far: new messages are numbered above it. */
   private highestMessageId = 0n;
 
-  constructor(private readonly clock: Clock) {}
-
   reset(): void {
     this.servers.clear();
     this.channels.clear();
@@ -214,7 +209,6 @@ export class Community {
     this.unlockedBy.clear();
     this.ageConfirmed.clear();
     this.highestMessageId = 0n;
-    seedDemoCommunity(this, this.clock.now());
   }
 
   addMessage(message: MessageRecord): void {

@@ -1,9 +1,9 @@
 import { redirect, type LoaderFunctionArgs, type ShouldRevalidateFunctionArgs } from 'react-router';
-import { useChannelsStore, type ServerChannel } from '../data/stores/useChannelsStore';
-import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
-import { isGroupVoiceChannel, listServerChannels } from './channels';
-import { connectGlobalVoice } from '../voice/globalVoice';
-import { connectVoicePresence } from './voicePresence';
+import { useChannelsStore, type ServerChannel } from '../../data/stores/useChannelsStore';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
+import { isGroupVoiceChannel, listServerChannels } from '../../servers/channels';
+import { connectGlobalVoice } from '../../voice/globalVoice';
+import { connectVoicePresence } from '../../servers/voicePresence';
 
 type RevalidationArgs = Pick<ShouldRevalidateFunctionArgs, 'currentParams' | 'nextParams' | 'defaultShouldRevalidate' | 'formMethod'>;
 

@@ -5,10 +5,10 @@ import { i18n } from '../../platform/i18n/i18n';
 import { Spinner } from '../../ui/loaders';
 import { StateMessage } from '../../ui/placeholders';
 import { SettingsRow } from '../../ui/rows';
-import { listMembers } from '../members';
-import { sortMembersByRole } from '../memberOrder';
+import { listMembers } from '../../servers/members';
+import { sortMembersByRole } from '../../servers/memberOrder';
 import { openUserPopover, ParticipantContextMenu } from '../../users';
-import { ServerMemberRow } from './ServerMemberRow';
+import { ServerMemberRow } from '../../servers/page/ServerMemberRow';
 
 /** The members screen of the server panel. */
 export function ServerMembersList({ serverId, onInvite }: { serverId: string; onInvite: () => void }) {

@@ -15,26 +15,26 @@ import { RightPanel } from '../../ui/layout/RightPanel';
 import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { useLayersStore } from '../../ui/modal';
 import { ScreenHeader, ScreenStack } from '../../ui/panels';
-import { isChannelLocked } from '../channels';
-import { ChannelList, RoomList } from '../channelList/ChannelList';
-import { CollapseAllChannelsButton } from '../channelList/CollapseAllChannelsButton';
-import { NoChannelsZeroState } from '../channelList/NoChannelsZeroState';
-import { MemberCount } from '../display/MemberCount';
-import { openCreateChannel } from '../channelForms';
-import { ServerEventsPanel } from '../events/ServerEventsPanel';
-import { listMembers } from '../members';
-import { useUpcomingServerEvents } from '../serverEvents';
-import { lastChannelPath } from '../serverRoute';
-import { useServer } from '../useMyServers';
-import { refreshVoicePresence } from '../voicePresence';
-import { CallButton, ChannelVoiceUsers, ComposerBar, GlobalVoiceBlock, GroupVoiceBlock, VoiceStatusBar } from '../../voice';
+import { isChannelLocked } from '../../servers/channels';
+import { ChannelList, RoomList } from '../../servers/channelList/ChannelList';
+import { CollapseAllChannelsButton } from '../../servers/channelList/CollapseAllChannelsButton';
+import { NoChannelsZeroState } from '../../servers/channelList/NoChannelsZeroState';
+import { MemberCount } from '../../servers/display/MemberCount';
+import { openCreateChannel } from '../../servers/channelForms';
+import { ServerEventsPanel } from '../../servers/events/ServerEventsPanel';
+import { listMembers } from '../../servers/members';
+import { useUpcomingServerEvents } from '../../servers/serverEvents';
+import { lastChannelPath } from './serverRoute';
+import { useServer } from '../../servers/useMyServers';
+import { refreshVoicePresence } from '../../servers/voicePresence';
+import { CallButton, ChannelVoiceUsers, ComposerBar, GlobalVoiceBlock, GroupVoiceBlock, useInCallId, VoiceStatusBar } from '../../voice';
 import { ChannelCallButton } from './ChannelCallButton';
 import { hasPermission, Permission } from '../../data/permissions/permission';
 import { useHasJoinRequests } from '../../serverSettings/joinRequests/joinRequestCounts';
-import { ServerActionRow } from './ServerActionRow';
+import { ServerActionRow } from '../../servers/page/ServerActionRow';
 import { ServerMembersList } from './ServerMembersList';
-import { ServerPanel } from './ServerPanel';
-import './serverPage.css';
+import { ServerPanel } from '../../servers/page/ServerPanel';
+import '../../servers/page/serverPage.css';
 
 type Screen = 'root' | 'members' | 'events';
 
@@ -80,6 +80,7 @@ export function ServerPage() {
   const matches = useMatches();
   const server = useServer(serverId);
   const inCall = useVoiceRoomConnected(useVoiceRoom());
+  const inCallId = useInCallId();
   const hasChannels = useChannelsStore((state) => state.ids.length > 0);
   const rightPanelRendered = useUserSettingsStore((state) => state.rightPanelRendered);
   const loadedMemberCount = useMembersStore((state) => (state.loadedServerId === serverId ? state.ids.length : 0));
@@ -174,11 +175,12 @@ export function ServerPage() {
             </>
           }
           callButtonSlot={callButton}
+          inCallId={inCallId}
         >
           {(channel) => (
             <>
               <ChannelVoiceUsers channel={channel} />
-              <RoomList rooms={channel.children} callButtonSlot={callButton} userListSlot={(room) => <ChannelVoiceUsers channel={room} />} />
+              <RoomList rooms={channel.children} callButtonSlot={callButton} userListSlot={(room) => <ChannelVoiceUsers channel={room} />} inCallId={inCallId} />
             </>
           )}
         </ChannelList>

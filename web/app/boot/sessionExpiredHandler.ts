@@ -1,8 +1,8 @@
 import { sessionEndedError } from '../../account/authErrors';
 import { showAuthError } from '../../account/showAuthError';
-import { setSessionExpiredHandler } from '../api/sessionExpiry';
-import { runLogged } from '../realtime/runLogged';
-import { signOut } from './signOut';
+import { setSessionExpiredHandler } from '../../data/api/sessionExpiry';
+import { runLogged } from '../../data/realtime/runLogged';
+import { signOut } from '../../data/session/signOut';
 
 let installed = false;
 

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import type { ServerChannel } from '../data/stores/useChannelsStore';
-import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
-import { ChannelType } from './channels';
+import type { ServerChannel } from '../../data/stores/useChannelsStore';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
+import { ChannelType } from '../../servers/channels';
 import { lastChannelPath, serverShouldRevalidate } from './serverRoute';
 
 const channels: ServerChannel[] = [

@@ -1,20 +1,20 @@
 import { useEffect, useState } from 'react';
 import { useTranslation } from 'react-i18next';
 import { Outlet, useParams } from 'react-router';
-import { CurrentUserPanelHeader } from '../account/CurrentUserPanelHeader';
-import { useDmChannelsStore } from '../data/stores/useDmChannelsStore';
-import { MediaGallery } from '../gallery/MediaGallery';
-import { LazyMessageComposer } from '../messages/LazyMessageComposer';
-import { i18n } from '../platform/i18n/i18n';
-import { LeftPanel } from '../ui/layout/LeftPanel';
-import { MainPanel } from '../ui/layout/MainPanel';
-import { RightPanel } from '../ui/layout/RightPanel';
-import { useUserSettingsStore } from '../platform/settings/useUserSettingsStore';
-import { ScreenHeader, ScreenStack } from '../ui/panels';
-import { ComposerBar } from '../voice';
-import { DmProfilePanel } from './DmProfilePanel';
-import { DmSidebar } from './DmSidebar';
-import './direct.css';
+import { CurrentUserPanelHeader } from '../../account/CurrentUserPanelHeader';
+import { useDmChannelsStore } from '../../data/stores/useDmChannelsStore';
+import { MediaGallery } from '../../gallery/MediaGallery';
+import { LazyMessageComposer } from '../../messages/LazyMessageComposer';
+import { i18n } from '../../platform/i18n/i18n';
+import { LeftPanel } from '../../ui/layout/LeftPanel';
+import { MainPanel } from '../../ui/layout/MainPanel';
+import { RightPanel } from '../../ui/layout/RightPanel';
+import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
+import { ScreenHeader, ScreenStack } from '../../ui/panels';
+import { ComposerBar } from '../../voice';
+import { DmProfilePanel } from '../../direct/DmProfilePanel';
+import { DmSidebar } from '../../direct/DmSidebar';
+import '../../direct/direct.css';
 
 type Screen = 'root' | 'media';
 

@@ -1,4 +1,4 @@
-import { ConfirmDialog } from '../../ui/modal';
+import { ConfirmDialog } from '../ui/modal';
 
 interface BanConfirmProps {
   open: boolean;

@@ -1,5 +1,5 @@
 import { useId, type ReactNode } from 'react';
-import { Switch } from '../ui/fields/Switch';
+import { Switch } from '../fields/Switch';
 import './SettingToggleRow.css';
 
 interface SettingToggleRowProps {

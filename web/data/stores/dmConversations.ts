@@ -1,5 +1,5 @@
 import { useMemo } from 'react';
-import { useDmChannelsStore, type DmConversation, type DmRecipient } from '../data/stores/useDmChannelsStore';
+import { useDmChannelsStore, type DmConversation, type DmRecipient } from './useDmChannelsStore';
 
 export const recipientName = (recipient: DmRecipient): string => recipient.displayName || recipient.username;
 

@@ -1,7 +1,7 @@
-import { apiRequest } from '../../data/api/apiRequest';
-import { MemberRole, normalizeRole } from '../../data/permissions/memberRole';
-import { serverRoleFromJSON } from '../../data/records/serverRoles';
-import { User } from '../../data/records/users';
+import { apiRequest } from '../data/api/apiRequest';
+import { MemberRole, normalizeRole } from '../data/permissions/memberRole';
+import { serverRoleFromJSON } from '../data/records/serverRoles';
+import { User } from '../data/records/users';
 
 // A server's bans: the record, and the three calls. None changes a store: the realtime member
 // removal and the tab's reloads bring the new state.

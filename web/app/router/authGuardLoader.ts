@@ -1,8 +1,8 @@
 import { redirect } from 'react-router';
 import { toAuthError } from '../../account/authErrors';
 import { showAuthError } from '../../account/showAuthError';
-import { signOut } from './signOut';
-import { useSessionStore, whoamiAnswer } from './useSessionStore';
+import { signOut } from '../../data/session/signOut';
+import { useSessionStore, whoamiAnswer } from '../../data/session/useSessionStore';
 
 /** The loader of the signed-in area: stays with an active session, else goes to "/login". */
 export async function authGuardLoader(): Promise<null> {

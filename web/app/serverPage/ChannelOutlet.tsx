@@ -1,14 +1,14 @@
 import { lazy, Suspense, useCallback, useEffect } from 'react';
 import { useParams } from 'react-router';
-import { useChannelLocksStore } from '../data/stores/useChannelLocksStore';
-import { useChannelsStore } from '../data/stores/useChannelsStore';
-import { ChannelHeader } from '../messages/ChannelHeader';
-import { checkChannelAccess } from './channelRoute';
-import { unlockChannelById } from './locks/channelUnlock';
-import { LockedChannelNotice } from './locks/LockedChannelNotice';
+import { useChannelLocksStore } from '../../data/stores/useChannelLocksStore';
+import { useChannelsStore } from '../../data/stores/useChannelsStore';
+import { ChannelHeader } from '../../messages/ChannelHeader';
+import { checkChannelAccess } from '../../servers/channelRoute';
+import { unlockChannelById } from '../../servers/locks/channelUnlock';
+import { LockedChannelNotice } from '../../servers/locks/LockedChannelNotice';
 
 // The feed and its message rendering load when a channel first opens, not with the server page.
-const ChannelPage = lazy(async () => ({ default: (await import('../messages/ChannelPage')).ChannelPage }));
+const ChannelPage = lazy(async () => ({ default: (await import('../../messages/ChannelPage')).ChannelPage }));
 
 /**
  * The open channel's place in the server page: under the channel's header the lock or 18+ notice

@@ -1,4 +1,4 @@
-import type { User } from '../data/records/users';
+import type { User } from './users';
 
 /** The name a user is shown by: the display name, else the username. */
 export function userName(user: Pick<User, 'displayName' | 'username'>): string {
