@@ -178,7 +178,8 @@ describe('two people in a channel', () => {
       await bob.page.mouse.wheel(0, -2_000);
       await nextFrame(bob.page);
       return false;
-    });
+      // Some ten pages, one at a time: on a busy machine that takes longer than one wait.
+    }, 60_000);
     // The list's header stands above the oldest message once no older page is left.
     await expect.poll(() => inView(bob.page, '.FeedEdge-historyEnd')).toBe(true);
     expect(await feed(bob.page).locator('.FeedEdge-historyEnd').textContent()).toBe('Начало истории сообщений');
