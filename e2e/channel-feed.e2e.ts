@@ -82,6 +82,36 @@ async function historyLastRead(service: LocalService, token: string): Promise<st
   return deltas.filter((delta) => delta.channel_id === DEMO_CHANNELS.history).at(-1)?.state?.last_read_message_id;
 }
 
+/** A message from the person the token belongs to, through the service's own API; answers its id. */
+async function postMessage(service: LocalService, token: string, channelId: string, content: string): Promise<string> {
+  const res = await fetch(`${service.apiUrl}/api/v1/channels/${channelId}/messages`, {
+    method: 'POST',
+    headers: { Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' },
+    body: JSON.stringify({ server_id: DEMO_SERVER_ID, channel_id: channelId, content, nonce: crypto.randomUUID() }),
+  });
+  expect(res.status).toBe(200);
+  return (await res.json()).message_id;
+}
+
+/** Every first page of the channel fails on the service until the returned remover runs. */
+async function failFirstPages(service: LocalService, channelId: string): Promise<() => Promise<void>> {
+  const res = await fetch(`${service.authUrl}/__test/faults`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify({ listener: 'api', method: 'GET', path: `/api/v1/channels/${channelId}/messages`, times: 'all', status: 500, body: '{}' }),
+  });
+  const { id } = await res.json();
+  return async () => void (await fetch(`${service.authUrl}/__test/faults?id=${id}`, { method: 'DELETE' }));
+}
+
+async function openChannel(page: Page, name: RegExp, channelId: string): Promise<void> {
+  await page.locator('.ChannelList').getByRole('link', { name }).click();
+  await expect.poll(() => page.evaluate(() => location.pathname)).toBe(`/${DEMO_SERVER_ID}/${channelId}`);
+}
+
+/** The ids of the messages the feed shows, in its order. */
+const shownIds = (page: Page) => feed(page).locator('[data-message-id]').evaluateAll((items) => items.map((item) => item.getAttribute('data-message-id')!));
+
 /** Pastes a freshly drawn PNG into the editor, as a screenshot from the clipboard comes in. */
 async function pastePicture(page: Page): Promise<void> {
   await editorOf(page).evaluate(async (editor) => {
@@ -126,6 +156,20 @@ describe('two people in a channel', () => {
     await themeScreenshots(bob.page, 'channel-feed-unread');
   });
 
+  test('a line Alice writes in a channel Bob is opening reaches his feed, even when its first page fails', async () => {
+    // Bob comes from a window short of the newest message: nothing of it may decide about the new one.
+    const restore = await failFirstPages(service, DEMO_CHANNELS.general);
+    try {
+      await openChannel(bob.page, /^general/, DEMO_CHANNELS.general);
+      await feed(bob.page).locator('.ChannelFeed-empty').waitFor();
+      const live = await postMessage(service, aliceToken, DEMO_CHANNELS.general, 'Пока ты открывал канал');
+      await message(bob.page, live).waitFor({ timeout: 10_000 });
+    } finally {
+      await restore();
+    }
+    await openHistory(bob.page);
+  });
+
   test('scrolling up pages older messages down to the start of the history', async () => {
     const oldest = '[data-message-id="900000000000000001"]';
     await waitFor('the oldest message in view', async () => {
@@ -134,7 +178,8 @@ describe('two people in a channel', () => {
       await bob.page.mouse.wheel(0, -2_000);
       await nextFrame(bob.page);
       return false;
-    });
+      // Some ten pages, one at a time: on a busy machine that takes longer than one wait.
+    }, 60_000);
     // The list's header stands above the oldest message once no older page is left.
     await expect.poll(() => inView(bob.page, '.FeedEdge-historyEnd')).toBe(true);
     expect(await feed(bob.page).locator('.FeedEdge-historyEnd').textContent()).toBe('Начало истории сообщений');
@@ -265,5 +310,52 @@ describe('two people in a channel', () => {
     await message(bob.page, sent[sent.length - 1]).waitFor();
     await expect.poll(() => inView(bob.page, `[data-message-id="${sent[sent.length - 1]}"]`)).toBe(true);
     expect(await feed(bob.page).getByTestId('unread-divider').count()).toBe(0);
+  });
+  describe('a backlog longer than a page, written while Bob was in another channel', () => {
+    // This many lines come into the history channel: more than a page after Bob's marker, so the
+    // channel opens at his divider with a window short of the newest message.
+    const BACKLOG = 80;
+    const GROUP_BREAK_MS = 8 * 60_000;
+    let bobToken: string;
+    const backlog: string[] = [];
+
+    test('Bob comes back to the history channel at his divider, the newest lines not loaded', async () => {
+      bobToken = await apiSessionToken(service, 'bob@vorn.example');
+      await openChannel(bob.page, /^general/, DEMO_CHANNELS.general);
+      // Lines more than 7 minutes apart: each is a group of its own, as a list item is a group.
+      for (let line = 1; line <= BACKLOG; line++) {
+        await fetch(`${service.authUrl}/__test/clock`, { method: 'POST', body: JSON.stringify({ advance_ms: GROUP_BREAK_MS }), headers: { 'Content-Type': 'application/json' } });
+        backlog.push(await postMessage(service, aliceToken, DEMO_CHANNELS.history, `Строка ${line}`));
+      }
+      await openHistory(bob.page);
+      await feed(bob.page).getByTestId('unread-divider').waitFor();
+      expect(await message(bob.page, backlog.at(-1)!).count()).toBe(0);
+    });
+
+    test('what Bob reads of it stays read, though the newest lines are not loaded yet', async () => {
+      const before = (await historyLastRead(service, bobToken))!;
+      await focusWindowOf(bob);
+      await expect.poll(() => historyLastRead(service, bobToken).then((id) => BigInt(id!) > BigInt(before)), { timeout: 10_000 }).toBe(true);
+      const marked = (await historyLastRead(service, bobToken))!;
+      expect(backlog).toContain(marked);
+      expect(BigInt(marked)).toBeLessThan(BigInt(backlog.at(-1)!));
+      await expect.poll(() => inView(bob.page, `[data-message-id="${marked}"]`)).toBe(true);
+    });
+
+    test('Bob sends from his divider: the newest lines come in and his message shows last, in view', async () => {
+      await openHistory(bob.page);
+      await feed(bob.page).getByTestId('unread-divider').waitFor();
+      expect(await message(bob.page, backlog.at(-1)!).count()).toBe(0);
+      const editor = editorOf(bob.page);
+      await editor.click();
+      await bob.page.keyboard.type('Отвечаю с середины');
+      await bob.page.keyboard.press('Enter');
+      await expect.poll(() => editor.textContent()).toBe('');
+      const newest = await newestMessage(service, aliceToken);
+      expect(newest.content).toBe('Отвечаю с середины');
+      await message(bob.page, newest.id).waitFor({ timeout: 10_000 });
+      expect((await shownIds(bob.page)).slice(-2)).toEqual([backlog.at(-1), newest.id]);
+      await expect.poll(() => inView(bob.page, `[data-message-id="${newest.id}"]`)).toBe(true);
+    });
   });
 });

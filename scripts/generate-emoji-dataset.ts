@@ -130,7 +130,10 @@ function build(): EmojiDataset {
 }
 
 const dataset = build();
-const animations = planEmojiAnimations(dataset.emojis);
+const animations = planEmojiAnimations(
+  dataset.emojis,
+  dataset.groups.map((group) => group.id),
+);
 const animatedTexts = new Set(animations.map((animation) => animation.text));
 for (const record of dataset.emojis) if (animatedTexts.has(record.c)) record.a = 1;
 

@@ -25,7 +25,8 @@ export interface PlannedAnimation {
   icon: string;
 }
 
-const SMILEYS_GROUP = 0;
+/** Groups animated whole: the smileys, animals and nature, food and drink, activities. */
+const WHOLE_GROUPS = new Set(['smileys', 'nature', 'food', 'activities']);
 
 /** Hands and gestures: animated with all their skin tones. */
 const HANDS = [
@@ -33,6 +34,11 @@ const HANDS = [
   '👈', '👉', '👆', '🖕', '👇', '☝️', '🫵', '👍', '👎', '✊', '👊', '🤛', '🤜', '👏', '🙌', '🫶', '👐', '🤲', '🤝', '🙏',
   '✍️', '💅', '🤳', '💪',
 ];
+
+/** People beyond the hands, each with all its skin tones: the gestures people answer with most. */
+const GESTURING_PEOPLE = ['🙋', '🙆', '🙅', '🤷', '🤦', '💃'];
+
+
 
 /** The most used symbols and objects beyond the smileys. */
 const SYMBOLS = [
@@ -85,7 +91,7 @@ const BY_TEXT: Record<string, EmojiMotion> = {
   '💥': 'pop',
 };
 
-function motionFor(record: PlannedRecord): EmojiMotion {
+function motionFor(record: PlannedRecord, groupId: string): EmojiMotion {
   const byText = BY_TEXT[record.c];
   if (byText) return byText;
   const english = record.n[1].toLowerCase();
@@ -93,7 +99,7 @@ function motionFor(record: PlannedRecord): EmojiMotion {
   if (/heart/.test(english)) return 'beat';
   if (/\b(angry|pouting|cursing|steam|exploding|screaming)\b/.test(english)) return 'shake';
   if (/\b(sleepy|sleeping|yawning|relieved)\b/.test(english)) return 'float';
-  if (record.g === SMILEYS_GROUP) return 'bounce';
+  if (groupId === 'smileys' || groupId === 'nature') return 'bounce';
   return 'wobble';
 }
 
@@ -124,14 +130,18 @@ function twemojiIcon(text: string): string | undefined {
   return name && icons[name] && isConvertibleSvg(icons[name].body) ? name : undefined;
 }
 
-/** The animated emoji of a catalogue, in catalogue order, each with its motion. */
-export function planEmojiAnimations(records: readonly PlannedRecord[]): PlannedAnimation[] {
-  const wanted = new Set([...HANDS, ...SYMBOLS]);
+/**
+ * The animated emoji of a catalogue, in catalogue order, each with its motion: whole groups and
+ * the listed hands, people and symbols; an emoji with skin tones is animated in every tone.
+ */
+export function planEmojiAnimations(records: readonly PlannedRecord[], groupIds: readonly string[]): PlannedAnimation[] {
+  const wanted = new Set([...HANDS, ...GESTURING_PEOPLE, ...SYMBOLS]);
   const planned: PlannedAnimation[] = [];
   for (const record of records) {
-    if (record.g !== SMILEYS_GROUP && !wanted.has(record.c)) continue;
-    const motion = motionFor(record);
-    const texts = HANDS.includes(record.c) ? [record.c, ...(record.t ?? [])] : [record.c];
+    const groupId = groupIds[record.g];
+    if (!WHOLE_GROUPS.has(groupId) && !wanted.has(record.c)) continue;
+    const motion = motionFor(record, groupId);
+    const texts = [record.c, ...(record.t ?? [])];
     const baseIcon = twemojiIcon(record.c);
     if (!baseIcon) continue;
     for (const text of texts) {
@@ -156,18 +166,18 @@ export function emojiAnimationFile(animation: PlannedAnimation): Buffer {
 
 export const EMOJI_ANIMATION_DIR = 'emoji/lottie/';
 
-async function catalogue(): Promise<{ records: PlannedRecord[]; codes: readonly string[] }> {
+async function catalogue(): Promise<{ records: PlannedRecord[]; groupIds: string[]; codes: readonly string[] }> {
   const { EMOJI_DATASET } = await import('../../web/emoji/emojiDataset.generated');
   const { EMOJI_ANIMATION_CODE_LIST } = await import('../../web/emoji/animationCodes.generated');
-  return { records: EMOJI_DATASET.emojis, codes: EMOJI_ANIMATION_CODE_LIST };
+  return { records: EMOJI_DATASET.emojis, groupIds: EMOJI_DATASET.groups.map((group) => group.id), codes: EMOJI_ANIMATION_CODE_LIST };
 }
 
 export function emojiAnimations(): Plugin {
   let plan: Map<string, PlannedAnimation> | undefined;
   const planned = async () => {
     if (plan) return plan;
-    const { records, codes } = await catalogue();
-    plan = new Map(planEmojiAnimations(records).map((animation) => [animation.code, animation]));
+    const { records, groupIds, codes } = await catalogue();
+    plan = new Map(planEmojiAnimations(records, groupIds).map((animation) => [animation.code, animation]));
     const listed = [...codes].sort().join(' ');
     if ([...plan.keys()].sort().join(' ') !== listed) {
       throw new Error('web/emoji/animationCodes.generated.ts is out of date: run npm run generate:emoji');

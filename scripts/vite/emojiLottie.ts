@@ -283,8 +283,11 @@ function lottiePath(subpath: Subpath, matrix: Matrix): unknown {
   return { ty: 'sh', ks: { a: 0, k: { c: true, v: pack(vertices), i: pack(inTangents), o: pack(outTangents) } } };
 }
 
+/** The colour keywords the artwork uses besides hexadecimal colours. */
+const NAMED_COLOURS: Record<string, string> = { red: 'ff0000', green: '008000', navy: '000080', azure: 'f0ffff' };
+
 function colour(fill: string): [number, number, number] {
-  let hex = fill.replace('#', '');
+  let hex = NAMED_COLOURS[fill] ?? fill.replace('#', '');
   if (hex.length === 3) hex = [...hex].map((c) => c + c).join('');
   if (!/^[0-9a-f]{6}$/i.test(hex)) throw new Error(`unsupported fill ${fill}`);
   return [0, 2, 4].map((at) => Math.round((parseInt(hex.slice(at, at + 2), 16) / 255) * 1000) / 1000) as [number, number, number];

@@ -4,8 +4,12 @@ import type { Res } from '../platform/bridge/records';
 import { fakeBridge } from '../platform/testing/fakeBridge';
 import { useDmChannelsStore, type DmConversation, type DmRecipient } from '../data/stores/useDmChannelsStore';
 import { dmConversationTitle, sortDmConversations, unreadBadgeText } from '../data/stores/dmConversations';
-import { mergeDmConversations } from './directLoader';
+import { directLoader, mergeDmConversations } from './directLoader';
 import { USER_SEARCH_DEBOUNCE_MS, useUserSearch } from './userSearch';
+
+vi.mock('./directApi', async (original) => ({ ...(await original<object>()), listDmChannels: vi.fn() }));
+vi.mock('../data/sync/personalSync', async (original) => ({ ...(await original<object>()), pullPersonalState: vi.fn(async () => {}) }));
+const listDmChannels = vi.mocked((await import('./directApi')).listDmChannels);
 
 const person = (id: string, username: string, displayName?: string): DmRecipient => ({ id, username, displayName });
 const conversation = (id: string, lastMessageAt: string, recipients: DmRecipient[] = [], name = ''): DmConversation => ({
@@ -46,6 +50,20 @@ describe('the conversation list', () => {
       { ...conversation('a', '7', [person('2', 'bob')]), unreadCount: 3, unreadMentionCount: 1, lastReadMessageId: '40' },
       conversation('b', '2'),
     ]);
+  });
+});
+
+describe('the conversation list loader', () => {
+  it.each<[string, () => Promise<DmConversation[]>, string[]]>([
+    ['a listed conversation replaces what was held', async () => [conversation('b', '3')], ['b']],
+    ['an empty list empties the store', async () => [], []],
+    ['a failed list keeps what the sync had loaded', () => Promise.reject(new Error('offline')), ['a']],
+  ])('%s', async (_case, answer, held) => {
+    vi.spyOn(console, 'error').mockImplementation(() => {});
+    listDmChannels.mockImplementationOnce(answer);
+    useDmChannelsStore.getState().replaceAll([{ ...conversation('a', '1'), unreadCount: 2 }]);
+    await directLoader({ params: { channelId: 'a' } });
+    expect(useDmChannelsStore.getState().ids).toEqual(held);
   });
 });
 

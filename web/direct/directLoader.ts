@@ -15,14 +15,17 @@ export function mergeDmConversations(listed: readonly DmConversation[], held: Re
 
 /** Loads the conversations and the unread state; "/direct" alone opens the first conversation. */
 export async function directLoader({ params }: Pick<LoaderFunctionArgs, 'params'>): Promise<DmConversation[]> {
-  let listed: DmConversation[] = [];
+  let listed: DmConversation[];
   try {
     listed = await listDmChannels();
+    const store = useDmChannelsStore.getState();
+    store.replaceAll(mergeDmConversations(listed, store.byId));
   } catch (error) {
+    // A failed list says nothing about the conversations: what the sync loaded stays.
     console.error('list_dm_channels failed', error);
+    const { ids, byId } = useDmChannelsStore.getState();
+    listed = ids.map((id) => byId[id]);
   }
-  const store = useDmChannelsStore.getState();
-  store.replaceAll(mergeDmConversations(listed, store.byId));
   try {
     await pullPersonalState();
   } catch (error) {

@@ -7,10 +7,14 @@ import { EMOJI_ANIMATION_CODE_LIST } from './animationCodes.generated';
 import { EMOJI_DATASET } from './emojiDataset.generated';
 
 const GZIP_HEADER = [0x1f, 0x8b, 0x08, 0x00, 0, 0, 0, 0, 0x02, 0x0a];
-const SIZE_LIMIT = 8 * 1024 * 1024;
+// About 1.2 KB a file: the shapes are the artwork's, the motion a few keyframes.
+const SIZE_LIMIT = 1.5 * 1024 * 1024;
 
 describe('the animation set', () => {
-  const plan = planEmojiAnimations(EMOJI_DATASET.emojis);
+  const plan = planEmojiAnimations(
+    EMOJI_DATASET.emojis,
+    EMOJI_DATASET.groups.map((group) => group.id),
+  );
   const codes = new Set(plan.map((animation) => animation.code));
 
   test('is the checked-in code list, and covers the smileys, hearts, hands in every tone and common symbols', () => {
@@ -22,7 +26,17 @@ describe('the animation set', () => {
     for (const text of ['❤️', '💔', '🔥', '✅', '💯', '👋', thumbs.c, ...thumbs.t!]) expect(codes, text).toContain(animationCode(text));
   });
 
-  test('every file is one gzip member with the fixed header holding a Lottie document without expressions; all together under 8 MB', () => {
+  test('every emoji the catalogue marks animated has its animation in every skin tone, across animals, food and activities too', () => {
+    const marked = EMOJI_DATASET.emojis.filter((record) => record.a === 1);
+    expect(marked.length).toBeGreaterThanOrEqual(595);
+    for (const record of marked) {
+      for (const text of [record.c, ...(record.t ?? [])]) expect(codes, text).toContain(animationCode(text));
+    }
+    expect(marked.filter((record) => record.t).length).toBeGreaterThanOrEqual(50);
+    for (const text of ['🐶', '🌵', '🍕', '⚽', '🙋🏽', '🤷🏿']) expect(codes, text).toContain(animationCode(text));
+  });
+
+  test('every file is one gzip member with the fixed header holding a Lottie document without expressions; all together under 1.5 MB', () => {
     let total = 0;
     let withExpression = 0;
     for (const animation of plan) {

@@ -45,6 +45,13 @@ export function useVariantStrip(dataset: EmojiDataset | null, panel: RefObject<H
     return dataset.emojis[index]?.t ? index : undefined;
   };
 
+  // A long press that ends on the covering layer leaves no click on an emoji to clear its mark:
+  // closing the strip clears it, or the next pick would be taken for the end of that press.
+  const closeStrip = useCallback(() => {
+    longPressed.current = false;
+    setStrip(null);
+  }, []);
+
   const openAt = (button: HTMLElement, index: number) => {
     const box = panel.current?.getBoundingClientRect();
     if (!box) return;
@@ -97,9 +104,9 @@ export function useVariantStrip(dataset: EmojiDataset | null, panel: RefObject<H
       .map((element) => emojiButtonOf(element))
       .find((found) => found !== null);
     const index = withVariants(button ?? null);
-    if (index === undefined) setStrip(null);
+    if (index === undefined) closeStrip();
     else openAt(button!, index);
   };
 
-  return { strip, close: () => setStrip(null), listHandlers, consumeLongPress, retarget };
+  return { strip, close: closeStrip, listHandlers, consumeLongPress, retarget };
 }

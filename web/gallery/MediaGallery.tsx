@@ -1,7 +1,6 @@
-import { useEffect, useMemo, useRef, useState } from 'react';
+import { useEffect, useMemo, useRef } from 'react';
 import { useTranslation } from 'react-i18next';
 import { currentLanguage, i18n } from '../platform/i18n/i18n';
-import { ImageViewer } from '../ui/image';
 import { Spinner } from '../ui/loaders';
 import { StateMessage } from '../ui/placeholders';
 import { GalleryTile } from './GalleryTile';
@@ -32,7 +31,6 @@ export function MediaGallery({ channelId, active }: { channelId: string; active:
   const { items, hasMore, status, loadMore, retry } = useChannelMedia(channelId, active);
   // The month names follow the interface language, which `t` changes with.
   const groups = useMemo(() => groupMediaByMonth(items, currentLanguage()), [items, t]);
-  const [viewed, setViewed] = useState<string | null>(null);
   const sentinel = useSentinel(loadMore);
 
   if (status === 'error' && items.length === 0) {
@@ -46,7 +44,7 @@ export function MediaGallery({ channelId, active }: { channelId: string; active:
           <h3 className="MediaGallery-heading">{group.label}</h3>
           <div className="MediaGallery-grid">
             {group.items.map((item) => (
-              <GalleryTile key={`${item.messageId}:${item.attachment.id}`} channelId={channelId} item={item} onOpen={setViewed} />
+              <GalleryTile key={`${item.messageId}:${item.attachment.id}`} channelId={channelId} item={item} />
             ))}
           </div>
         </section>
@@ -57,7 +55,6 @@ export function MediaGallery({ channelId, active }: { channelId: string; active:
           <Spinner size={24} />
         </div>
       )}
-      <ImageViewer open={viewed !== null} src={viewed} onClose={() => setViewed(null)} />
     </div>
   );
 }

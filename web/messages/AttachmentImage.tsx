@@ -25,6 +25,8 @@ export interface AttachmentImageProps {
   maxWidth?: number;
   maxHeight?: number;
   interactive?: boolean;
+  /** Square, as wide as its cell, the picture cropped to it (the media gallery). */
+  fill?: boolean;
   className?: string;
 }
 
@@ -36,12 +38,13 @@ export function AttachmentImage({
   maxWidth = ATTACHMENT_PREVIEW_MAX_WIDTH,
   maxHeight = ATTACHMENT_PREVIEW_MAX_HEIGHT,
   interactive = true,
+  fill = false,
   className,
 }: AttachmentImageProps) {
   const { t } = useTranslation(undefined, { i18n });
   const { url, status, retry } = useAttachmentUrl(channelId, messageId, attachment.id ? String(attachment.id) : undefined);
   const [viewing, setViewing] = useState(false);
-  const size = fitAttachmentSize(attachment.width, attachment.height, maxWidth, maxHeight);
+  const size = fill ? undefined : fitAttachmentSize(attachment.width, attachment.height, maxWidth, maxHeight);
   const onClick = () => {
     if (!interactive) return;
     if (status === 'ready') setViewing(true);
@@ -54,6 +57,7 @@ export function AttachmentImage({
         className={['AttachmentImage', className].filter(Boolean).join(' ')}
         style={size}
         data-status={status}
+        data-fill={fill || undefined}
         aria-label={status === 'ready' ? t('attachmentImage.open') : t('attachmentImage.retry')}
         tabIndex={interactive ? undefined : -1}
         onClick={onClick}

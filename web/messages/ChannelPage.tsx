@@ -12,7 +12,7 @@ import { useChannelsStore } from '../data/stores/useChannelsStore';
 import { useDmChannelsStore } from '../data/stores/useDmChannelsStore';
 import { i18n } from '../platform/i18n/i18n';
 import { Spinner, Toast } from '../ui';
-import { loadChannelMessages, loadNewerMessages, loadOlderMessages, nextFirstItemIndex, type FirstItemMemory } from './feedPaging';
+import { loadNewerMessages, loadOlderMessages, nextFirstItemIndex, olderPageUnasked, openChannelWindow, type FirstItemMemory } from './feedPaging';
 import { ChannelHeader } from './ChannelHeader';
 import { useMentionNameResolver } from './mentionCandidates';
 import { MessageFeedList, type FeedListContext } from './MessageFeedList';
@@ -24,10 +24,18 @@ import { useFeedFileDrop } from './useFeedFileDrop';
 import { useFeedGroups } from './useFeedGroups';
 import { useFeedReady } from './useFeedReady';
 import { useHeldPosts } from './useHeldPosts';
+import { useLastSeenPostId } from './useLastSeenPostId';
 import { useScrollbarGutter } from './useScrollbarGutter';
 import { useStickyDayKey } from './useStickyDayKey';
 import { openUserPopover } from '../data/stores/openUserPopover';
 import './channelPage.css';
+
+/** The height of the list's messages once it has laid them out and shows them; null before. */
+function laidOutHeight(scroller: HTMLElement): number | null {
+  const items = scroller.querySelector<HTMLElement>('[data-testid="virtuoso-item-list"]');
+  if (!items || items.childElementCount === 0 || items.style.visibility === 'hidden') return null;
+  return items.getBoundingClientRect().height;
+}
 
 export interface ChannelPageProps {
   /** "0" for a direct conversation. */
@@ -55,7 +63,7 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
   const activeChannelId = useMessagesStore((state) => state.activeChannelId);
   const windowEpoch = useMessagesStore((state) => state.windowEpoch);
   const hasMoreAfter = useMessagesStore((state) => state.hasMoreAfter);
-  const { isInitialLoading, isLoadingMore, isLoadingMoreAfter, hasMore, loadedChannelId } = useMessageListStore();
+  const { isInitialLoading, isLoadingMore, isLoadingMoreAfter, hasMore } = useMessageListStore();
   const me = useSessionStore((state) => state.me);
   const myUserId = me ? String(me.id) : null;
   const resolveMentionName = useMentionNameResolver(serverId, channelId, me);
@@ -70,11 +78,7 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
   const [caughtUp, setCaughtUp] = useState<string | null>(null);
 
   useEffect(() => {
-    useMessagesStore.getState().setActiveChannelId(channelId);
-    useMessagesStore.getState().clear();
-    // Live messages of the open channel come on its stream.
-    syncChannelDispatchSubscription(channelId).catch((error) => console.error('channel subscription failed', error));
-    void loadChannelMessages(channelId);
+    void openChannelWindow(channelId);
     return () => {
       if (useMessagesStore.getState().activeChannelId !== channelId) return;
       useMessagesStore.getState().setActiveChannelId(null);
@@ -82,7 +86,8 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
     };
   }, [channelId]);
 
-  const loading = isInitialLoading || activeChannelId !== channelId || loadedChannelId !== channelId;
+  // A first page that failed leaves the feed empty, not loading: live messages still show.
+  const loading = isInitialLoading || activeChannelId !== channelId;
   const firstUnreadPostId = useFirstUnread(channelId, caughtUp === channelId, posts);
   const windowKey = `${channelId}:${windowEpoch}`;
   const groups = useFeedGroups(windowKey, posts, firstUnreadPostId);
@@ -96,23 +101,33 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
   // The newest post only counts once the window reaches the live end: newer pages are not news.
   const liveNewestPostId = hasMoreAfter ? null : (posts.at(-1)?.id ?? null);
 
-  useAutoMarkRead(channelId, liveNewestPostId, atBottom, windowActive, () => setCaughtUp(channelId));
-
   const gutter = useScrollbarGutter();
   const sticky = useStickyDayKey(channelId, windowEpoch, groups, firstItem.current.index);
   const feedReady = useFeedReady(channelId, windowEpoch);
+  const seen = useLastSeenPostId(`${windowKey}:${posts.length}:${feedReady.ready}`);
+  // At the live end the newest message is read as the reader reaches the bottom; anywhere else
+  // the marker follows the newest message seen whole, so a backlog read in part stays read.
+  const markNewest = atBottom && liveNewestPostId !== null;
+  const markPostId = markNewest ? liveNewestPostId : seen.lastSeenPostId;
+  useAutoMarkRead(channelId, markPostId, markPostId !== null, windowActive, () => {
+    if (markNewest) setCaughtUp(channelId);
+  });
   const list = useFeedAutoScroll(feedReady.ready, firstUnreadGroupIndex, liveNewestPostId, atBottom);
   const { scrollerRef: gutterRef } = gutter;
   const { scrollerRef: stickyRef } = sticky;
   const { scrollerRef: readyRef } = feedReady;
+  const { scrollerRef: seenRef } = seen;
+  const scrollerElement = useRef<HTMLElement | null>(null);
   const scrollerRef = useCallback(
     (element: HTMLElement | Window | null) => {
       const scroller = element instanceof HTMLElement ? element : null;
+      scrollerElement.current = scroller;
       gutterRef(scroller);
       stickyRef(scroller);
       readyRef(scroller);
+      seenRef(scroller);
     },
-    [gutterRef, stickyRef, readyRef],
+    [gutterRef, stickyRef, readyRef, seenRef],
   );
 
   const context = useMemo<FeedListContext>(
@@ -140,6 +155,18 @@ export function ChannelPage({ serverId, channelId, onUserClick = openUserPopover
     if (armed.current.atTop) void loadOlderMessages(channelId);
   }, [channelId]);
   const onEndReached = useCallback(() => void loadNewerMessages(channelId), [channelId]);
+  // A first page too short to fill the list leaves the reader nothing to scroll: older pages
+  // come by themselves until the list is full or the history starts.
+  useEffect(() => {
+    const scroller = scrollerElement.current;
+    if (!scroller || !feedReady.ready) return;
+    const frame = requestAnimationFrame(() => {
+      if (olderPageUnasked({ hasMore, isLoadingMore, contentHeight: laidOutHeight(scroller), clientHeight: scroller.clientHeight })) {
+        void loadOlderMessages(channelId);
+      }
+    });
+    return () => cancelAnimationFrame(frame);
+  }, [channelId, feedReady.ready, hasMore, isLoadingMore, posts.length]);
 
   const hasList = !loading && posts.length > 0;
   const feedStyle = { '--feed-scrollbar-gutter': `${gutter.gutter}px` } as CSSProperties;

@@ -15,6 +15,7 @@ import { AttachmentSendDialog } from './AttachmentSendDialog';
 import { refusedConversationText, useBlockedByMe } from './conversationBlock';
 import { EditorEmojiButton } from './EditorEmojiButton';
 import { EditBanner } from './EditBanner';
+import { loadToNewest } from './feedPaging';
 import { ALLOWED_IMAGE_TYPES } from './imagePreparation';
 import { useMentionNameResolver } from './mentionCandidates';
 import { MentionSuggestions } from './MentionSuggestions';
@@ -54,6 +55,7 @@ export function Composer({ serverId, channelId }: { serverId: string; channelId:
   const closeToast = useCallback(() => setToast(null), []);
   // The mentions of the message as it was opened for editing: an edit may not change them.
   const initialMentions = useRef<MentionSet | null>(null);
+  const sending = useRef(false);
 
   const empty = () => {
     if (editor.current) editor.current.textContent = '';
@@ -109,13 +111,17 @@ export function Composer({ serverId, channelId }: { serverId: string; channelId:
       setToast(t('composer.everyoneNotAllowed'));
       return;
     }
+    // One send per composed message: a second Enter before the reply would post it twice.
+    if (sending.current) return;
+    sending.current = true;
     try {
       const result = await sendMessage(serverId, channelId, content, undefined, mentionSet);
       const post = pendingPostFromSendResult(channelId, content, result, me, undefined, mentions.resolveUsers(mentionSet.userIds), mentionSet.everyone);
+      empty();
+      await loadToNewest(channelId);
       const store = useMessagesStore.getState();
       store.addChannelPost(channelId, post);
       store.requestScrollToBottom();
-      empty();
     } catch (error) {
       // The text stays for another try.
       console.error('send_message failed', error);
@@ -123,12 +129,15 @@ export function Composer({ serverId, channelId }: { serverId: string; channelId:
         const refused = refusedConversationText(t, channelId);
         if (refused) setToast(refused);
       }
+    } finally {
+      sending.current = false;
     }
   };
 
   const sendAttachment = async (file: File, content: string, attachment: Attachment, mentionSet: MentionSet) => {
     if (!me) return;
     const result = await sendMessage(serverId, channelId, content, attachment.id, mentionSet);
+    await loadToNewest(channelId);
     const store = useMessagesStore.getState();
     store.addChannelPost(
       channelId,

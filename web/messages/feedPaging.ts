@@ -3,8 +3,11 @@ import {
   ApiErrorCode,
   channelInboxPullsSettled,
   isApiErrorCode,
+  LOCAL_POST_ID_PREFIX,
   ListMessagesResponse,
+  onMessageDispatch,
   postFromMessage,
+  syncChannelDispatchSubscription,
   useChannelInboxStore,
   useChannelLocksStore,
   useDmChannelsStore,
@@ -15,6 +18,8 @@ import {
 } from '../data';
 
 export const MESSAGE_PAGE_SIZE = 30;
+/** How far a send may page forward to join the window to the newest message; beyond, the newest page replaces it. */
+export const CATCH_UP_PAGE_SIZE = 100;
 export const FIRST_ITEM_INDEX = 1_000_000;
 
 export interface MessagePage {
@@ -48,6 +53,21 @@ export function firstPageAnchor(channelId: string): string | undefined {
 
 const isActive = (channelId: string) => useMessagesStore.getState().activeChannelId === channelId;
 const toPosts = (messages: readonly ChatMessage[]): Post[] => messages.map(postFromMessage);
+
+/**
+ * Opens a channel's window: nothing of the previous channel's window may decide what happens to
+ * the new one's live messages (a window that did not reach the newest message drops them), so the
+ * window starts empty and at the live end, then its stream and its first page come.
+ */
+export function openChannelWindow(channelId: string): Promise<void> {
+  const messages = useMessagesStore.getState();
+  messages.setActiveChannelId(channelId);
+  messages.setHasMoreAfter(false);
+  messages.setNewestMessageId(null);
+  messages.clear();
+  syncChannelDispatchSubscription(channelId).catch((error) => console.error('channel subscription failed', error));
+  return loadChannelMessages(channelId);
+}
 
 /** Loads and applies a channel's first page, starting after the last-read message; never rejects. */
 export async function loadChannelMessages(channelId: string): Promise<void> {
@@ -113,7 +133,8 @@ export async function loadNewerMessages(channelId: string): Promise<void> {
   list.setIsLoadingMoreAfter(true);
   try {
     const page = await fetchMessages(channelId, MESSAGE_PAGE_SIZE, undefined, newestMessageId);
-    if (!isActive(channelId)) return;
+    // A send may have brought the newest messages meanwhile.
+    if (!isActive(channelId) || !useMessagesStore.getState().hasMoreAfter) return;
     const messages = useMessagesStore.getState();
     messages.setHasMoreAfter(page.hasMoreAfter);
     const posts = toPosts(page.messages);
@@ -126,6 +147,52 @@ export async function loadNewerMessages(channelId: string): Promise<void> {
   } finally {
     useMessageListStore.getState().setIsLoadingMoreAfter(false);
   }
+}
+
+/**
+ * Makes the window reach the newest message, for a message just sent to show at the end: the
+ * rest is paged in when it is short, otherwise the newest page becomes the window. Messages
+ * created while the pages are read are added afterwards, so none falls between the two.
+ */
+export async function loadToNewest(channelId: string): Promise<void> {
+  const { hasMoreAfter, newestMessageId } = useMessagesStore.getState();
+  if (!isActive(channelId) || !hasMoreAfter || !newestMessageId) return;
+  const arrived: ChatMessage[] = [];
+  const stopListening = onMessageDispatch((notice) => {
+    if (notice.kind === 'created' && notice.channelId === channelId) arrived.push(notice.message);
+  });
+  try {
+    const rest = await fetchMessages(channelId, CATCH_UP_PAGE_SIZE, undefined, newestMessageId);
+    if (!isActive(channelId) || !useMessagesStore.getState().hasMoreAfter) return;
+    if (!rest.hasMoreAfter) {
+      useMessagesStore.getState().appendPosts(channelId, toPosts(rest.messages));
+      useMessagesStore.getState().setHasMoreAfter(false);
+    } else {
+      const newest = await fetchMessages(channelId);
+      if (!isActive(channelId)) return;
+      const posts = toPosts(newest.messages);
+      useMessagesStore.getState().setChannelPosts(channelId, posts, false);
+      useMessageListStore.getState().setHasMore(newest.hasMoreBefore);
+      useMessageListStore.getState().setOldestMessageId(posts[0]?.id ?? null);
+    }
+    const messages = useMessagesStore.getState();
+    for (const message of arrived) messages.addChannelPost(channelId, postFromMessage(message));
+    const newestHeld = [...useMessagesStore.getState().ids].findLast((id) => !id.startsWith(LOCAL_POST_ID_PREFIX));
+    messages.setNewestMessageId(newestHeld ?? null);
+  } catch (error) {
+    console.error('Failed to load newer messages', error);
+  } finally {
+    stopListening();
+  }
+}
+
+/**
+ * Whether an older page should come without the reader asking: older messages exist, none is on
+ * its way, and the list has laid out its messages (`contentHeight` is null until then) without
+ * filling its height: a short first page leaves no scroll to ask with.
+ */
+export function olderPageUnasked(list: { hasMore: boolean; isLoadingMore: boolean; contentHeight: number | null; clientHeight: number }): boolean {
+  return list.hasMore && !list.isLoadingMore && list.contentHeight !== null && list.contentHeight > 0 && list.contentHeight < list.clientHeight;
 }
 
 export interface FirstItemMemory {

@@ -1,6 +1,8 @@
+import { renderHook } from '@testing-library/react';
 import { describe, expect, it } from 'vitest';
 import type { Post } from '../data';
 import { groupAppended, groupPosts, type GroupOptions } from './postGrouping';
+import { useFeedGroups } from './useFeedGroups';
 
 const MINUTE = 60_000;
 const BASE = new Date(2026, 5, 10, 12, 0).getTime();
@@ -67,5 +69,22 @@ describe('grouping posts added at the end', () => {
     expect(groupAppended(earlier, groupPosts(earlier), posts)).toBeUndefined();
     expect(groupAppended(posts, groupPosts(posts), posts.slice(0, 2))).toBeUndefined();
     expect(groupAppended([], [], posts)).toBeUndefined();
+  });
+});
+
+describe('the groups of one window over time', () => {
+  const shape = (groups: ReturnType<typeof groupPosts>) => groups.map((group) => `${group.showDateDivider ? '|' : ''}${group.posts.map((p) => p.id).join(',')}`);
+  const posts = (...specs: string[]) => specs.map(post);
+  type Shown = { posts: Post[]; forceBreak: string | null };
+  const withBob = posts('a@0', 'b@1', 'c@2', 'c@3', 'b@3', 'c@4');
+
+  it.each<[string, Shown, Shown, string[]]>([
+    ['the unread divider goes: the split group joins again', { posts: posts('a@0', 'b@1', 'c@2', 'c@3', 'c@4'), forceBreak: '4' }, { posts: posts('a@0', 'b@1', 'c@2', 'c@3', 'c@4'), forceBreak: null }, ['|1', '2', '3,4,5']],
+    ['a message between two of one author is deleted: they join', { posts: withBob, forceBreak: null }, { posts: withBob.filter((p) => p.id !== '5'), forceBreak: null }, ['|1', '2', '3,4,6']],
+    ['an older page put in front: the first group still starts a group', { posts: withBob.slice(3), forceBreak: null }, { posts: withBob, forceBreak: null }, ['|1', '2', '3', '|4', '5', '6']],
+  ])('%s', (_case, before, after, expected) => {
+    const { result, rerender } = renderHook((shown: Shown) => useFeedGroups('c:1', shown.posts, shown.forceBreak), { initialProps: before });
+    rerender(after);
+    expect(shape(result.current)).toEqual(expected);
   });
 });

@@ -2,10 +2,12 @@ import { act, renderHook } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 
 vi.mock('../data/api/apiRequest', () => ({ apiRequest: vi.fn() }));
+vi.mock('../data/realtime/realtimeClient', async (original) => ({ ...(await original<object>()), onReconnected: vi.fn() }));
 
 const { apiRequest } = await import('../data/api/apiRequest');
 const { useChannelInboxStore, useDmChannelsStore } = await import('../data');
-const { firstUnreadPostId, lastReadForDivider, pendingReadRetries, sendReadMarker, useAutoMarkRead } = await import('./readMarkers');
+const { firstUnreadPostId, lastReadForDivider, noteReadOccasion, pendingReadRetries, sendReadMarker, useAutoMarkRead } = await import('./readMarkers');
+const { lastSeenPostId } = await import('./lastSeenPost');
 
 const DM = { id: 'd1', name: '', recipients: [], unreadCount: 4, unreadMentionCount: 1, lastReadMessageId: '100', lastMessageAt: '0' };
 const INBOX = { id: 'c1', serverId: 's1', hasUnreadMentions: true, lastReadMessageId: '100' };
@@ -84,6 +86,68 @@ describe('sending read markers', () => {
     fail(new Error('late failure'));
     await older;
     expect(useChannelInboxStore.getState().getById('c1')).toMatchObject({ lastReadMessageId: '125', hasUnreadMentions: false });
+  });
+});
+
+describe('a marker whose four attempts failed', () => {
+  const markers = () => vi.mocked(apiRequest).mock.calls.map(([request]) => JSON.parse(request.body as string).last_read_message_id);
+
+  async function exhaust(): Promise<void> {
+    vi.useFakeTimers();
+    vi.mocked(apiRequest).mockRejectedValue(new Error('offline'));
+    await sendReadMarker('d1', '130');
+    await vi.advanceTimersByTimeAsync(30_000);
+    vi.mocked(apiRequest).mockReset();
+    vi.mocked(apiRequest).mockResolvedValue({});
+  }
+
+  it.each<[string, () => Promise<void>, string[]]>([
+    ['is not sent again while nothing new happened', () => sendReadMarker('d1', '130'), []],
+    [
+      'is sent again once the connection is back',
+      async () => {
+        noteReadOccasion();
+        await sendReadMarker('d1', '130');
+      },
+      ['130'],
+    ],
+    ['gives way to a newer message seen', () => sendReadMarker('d1', '131'), ['131']],
+  ])('%s', async (_case, then, sent) => {
+    await exhaust();
+    await then();
+    expect(markers()).toEqual(sent);
+  });
+
+  it('is sent again when the window gets the focus back, and not by its own rollback', async () => {
+    vi.useFakeTimers();
+    const { rerender, unmount } = renderHook((props: { focused: boolean }) => useAutoMarkRead('d1', '130', true, props.focused, () => {}), {
+      initialProps: { focused: true },
+    });
+    vi.mocked(apiRequest).mockRejectedValue(new Error('offline'));
+    await act(() => vi.advanceTimersByTimeAsync(60_000));
+    expect(apiRequest).toHaveBeenCalledTimes(4);
+    vi.mocked(apiRequest).mockReset();
+    vi.mocked(apiRequest).mockResolvedValue({});
+    rerender({ focused: false });
+    await act(() => vi.advanceTimersByTimeAsync(1_000));
+    expect(apiRequest).not.toHaveBeenCalled();
+    rerender({ focused: true });
+    await act(() => vi.advanceTimersByTimeAsync(1_000));
+    expect(markers()).toEqual(['130']);
+    unmount();
+  });
+});
+
+describe('the newest message seen whole', () => {
+  const view = { top: 100, bottom: 500 };
+  it.each<[string, Array<[string, number, number]>, string | null]>([
+    ['the last message wholly inside the view', [['10', 120, 200], ['11', 210, 480], ['12', 490, 560]], '11'],
+    ['pending messages are passed over', [['10', 120, 200], ['local:x', 210, 300]], '10'],
+    ['one cut at the top does not count', [['10', 80, 200]], null],
+    ['the greatest id wins whatever the order', [['12', 300, 400], ['11', 120, 200]], '12'],
+    ['nothing rendered', [], null],
+  ])('%s', (_case, rendered, expected) => {
+    expect(lastSeenPostId(view, rendered.map(([id, top, bottom]) => ({ id, top, bottom })))).toBe(expected);
   });
 });
 

@@ -1,4 +1,4 @@
-import { useEffect, useRef } from 'react';
+import { useEffect, useRef, useSyncExternalStore } from 'react';
 import {
   apiRequest,
   decimalToBigInt,
@@ -9,6 +9,7 @@ import {
   useMessagesStore,
   type Post,
 } from '../data';
+import { onReconnected } from '../data/realtime/realtimeClient';
 
 export const READ_MARK_DELAY_MS = 500;
 export const READ_RETRY_DELAYS_MS = [2_000, 6_000, 15_000] as const;
@@ -21,9 +22,33 @@ interface PendingRetry {
 
 /** At most one scheduled retry per channel; it outlives the page that started it. */
 export const pendingReadRetries = new Map<string, PendingRetry>();
-/** Markers whose every attempt failed: sending them again would only start the same failing cycle. */
+/**
+ * Markers whose every attempt failed: sending them again at once would only start the same
+ * failing cycle. They are sent again on the next occasion that brings something new: a newer
+ * message seen, the window's focus regained, or the realtime connection back.
+ */
 const exhaustedMarkers = new Set<string>();
 const markerKey = (channelId: string, messageId: string) => `${channelId}:${messageId}`;
+
+let readOccasions = 0;
+const occasionListeners = new Set<() => void>();
+let watchingReconnections = false;
+
+/** Something new happened (focus regained, connection back): exhausted markers may be sent again. */
+export function noteReadOccasion(): void {
+  exhaustedMarkers.clear();
+  readOccasions++;
+  for (const listener of [...occasionListeners]) listener();
+}
+
+function subscribeReadOccasions(listener: () => void): () => void {
+  if (!watchingReconnections) {
+    watchingReconnections = true;
+    onReconnected(noteReadOccasion);
+  }
+  occasionListeners.add(listener);
+  return () => void occasionListeners.delete(listener);
+}
 
 export function clearReadRetry(channelId: string): void {
   const pending = pendingReadRetries.get(channelId);
@@ -119,13 +144,21 @@ export function useFirstUnread(channelId: string | null, skip: boolean, posts: r
   return skip || posts.length === 0 ? null : firstUnreadPostId(opened.current.lastRead, posts);
 }
 
-/** Marks the newest post read once the feed has stayed at its bottom, with the window focused, for half a second. */
+/**
+ * Marks a post read once it has stayed the one to mark (`atBottom`: the page has one), with the
+ * window focused, for half a second.
+ */
 export function useAutoMarkRead(channelId: string | null, newestPostId: string | null, atBottom: boolean, focused: boolean, onCaughtUp: () => void): void {
   const storedDm = useDmChannelsStore((state) => (channelId ? state.byId[channelId]?.lastReadMessageId : undefined));
   const storedInbox = useChannelInboxStore((state) => (channelId ? state.byId[channelId]?.lastReadMessageId : undefined));
   const caughtUp = useRef(onCaughtUp);
   caughtUp.current = onCaughtUp;
   const lastRead = storedDm ?? storedInbox;
+  const occasion = useSyncExternalStore(subscribeReadOccasions, () => readOccasions);
+
+  useEffect(() => {
+    if (focused) noteReadOccasion();
+  }, [focused]);
 
   useEffect(() => {
     if (!channelId || !atBottom || !focused || !newestPostId || newestPostId.startsWith(LOCAL_POST_ID_PREFIX)) return;
@@ -139,6 +172,6 @@ export function useAutoMarkRead(channelId: string | null, newestPostId: string |
       caughtUp.current();
     }, READ_MARK_DELAY_MS);
     return () => clearTimeout(timer);
-  }, [channelId, atBottom, focused, newestPostId, lastRead]);
+  }, [channelId, atBottom, focused, newestPostId, lastRead, occasion]);
 }
 

@@ -1,7 +1,7 @@
 import { useEffect, useRef, type RefObject } from 'react';
 import type { VirtuosoHandle } from 'react-virtuoso';
 import { useMessagesStore } from '../data';
-import { autoScrollTarget, type AutoScrollState } from './feedAutoScroll';
+import { autoScrollTarget, endStillPending, type AutoScrollState } from './feedAutoScroll';
 
 /**
  * The list handle, and the jumps the feed makes by itself: when it is ready, to the first unread
@@ -21,7 +21,7 @@ export function useFeedAutoScroll(
 
   useEffect(() => {
     const target = autoScrollTarget(seen.current, next, firstUnreadGroupIndex);
-    seen.current = next;
+    seen.current = { ...next, endPending: endStillPending(seen.current, next) };
     if (target === 'end') list.current?.scrollToIndex({ index: 'LAST', align: 'end', behavior: 'auto' });
     else if (target === 'firstUnread') list.current?.scrollToIndex({ index: firstUnreadGroupIndex, align: 'start', behavior: 'auto' });
   });

@@ -11,8 +11,8 @@ interface FrozenStarts {
 }
 
 /**
- * The feed's groups for one window: a post that started a group, or showed a date divider, keeps
- * doing so when older pages are put in front, so the groups already shown keep their ids.
+ * The feed's groups for one window: the post that starts the first group, and its date divider,
+ * keep doing so when older pages are put in front, so the groups already shown keep their ids.
  */
 export function useFeedGroups(windowKey: string, posts: readonly Post[], forceBreakPostId: string | null): PostGroup[] {
   const frozen = useRef<FrozenStarts | null>(null);
@@ -23,9 +23,13 @@ export function useFeedGroups(windowKey: string, posts: readonly Post[], forceBr
     const groups =
       (last?.forceBreakPostId === forceBreakPostId ? groupAppended(last.posts, last.groups, posts, options) : undefined) ?? groupPosts(posts, options);
     frozen.current.last = { posts, forceBreakPostId, groups };
-    for (const group of groups) {
-      groupStart.add(group.id);
-      if (group.showDateDivider) dateDivider.add(group.id);
+    // Only the first group is frozen: it must stay a group start when an older page is put in
+    // front. The others follow the posts, so groups split by the unread divider or by a deleted
+    // message join again.
+    const first = groups[0];
+    if (first) {
+      groupStart.add(first.id);
+      if (first.showDateDivider) dateDivider.add(first.id);
     }
     return groups;
   }, [windowKey, posts, forceBreakPostId]);

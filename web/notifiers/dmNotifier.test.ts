@@ -69,6 +69,21 @@ describe('the direct-message notifier', () => {
     expect(plays).toBe(notifies ? 1 : 0);
   });
 
+  it('shows the message as the feed reads it, not its markup', async () => {
+    fakeBridge.handle('plugin:window|is_focused', () => false);
+    const content = String.raw`[example.com](https://example.com/a) для <@42> \[срочно\]`;
+    fakeBridge.handle('api_fetch', () => ({
+      ...lastMessageReply('2'),
+      body: JSON.stringify({ messages: [{ id: '9', channel_id: 'd1', author: { id: '2', username: 'anna', display_name: 'Anna' }, content, mentions: [{ id: '42', username: 'vera' }] }] }),
+    }));
+    startDmNotifier();
+    enableDmNotifier();
+    await settle();
+    useDmChannelsStore.getState().addOrUpdate(conversation(3));
+    await settle();
+    expect(fakeBridge.callsOf('send_dm_notification')).toEqual([{ channelId: 'd1', title: 'Anna', body: 'example.com для @vera [срочно]' }]);
+  });
+
   it('counts that grew before the first pull ended never notify; two messages within 500 ms play one sound', async () => {
     fakeBridge.handle('api_fetch', () => lastMessageReply('2'));
     startDmNotifier();

@@ -3,6 +3,7 @@ import { DEFAULT_NOTIFICATION_SETTING } from '../data/notifications/notification
 import type { ServerEventView } from '../data/stores/useServerEventsStore';
 import type { LastMessage } from './lastMessage';
 import { NotificationSound, SOUND_INTERVAL_MS } from './notificationSound';
+import { readableContent } from './readableContent';
 import {
   dmNotificationText,
   serverAlert,
@@ -53,6 +54,21 @@ describe('the direct-message text', () => {
 
   it('falls back to "Новое сообщение" when nobody has a name', () => {
     expect(dmNotificationText(ALL_ON, null, '1', [{ id: '4', username: '' }])).toEqual({ title: 'Новое сообщение', body: 'У вас новое сообщение' });
+  });
+});
+
+describe('a message as a notification reads it', () => {
+  const vera = { id: '42', username: 'vera', displayName: 'Вера' };
+  it.each<[string, string, Array<typeof vera>, boolean, string]>([
+    ['a link by its label', 'см. [example.com](https://example.com/a?b=1)', [], false, 'см. example.com'],
+    ['a listed mention by the name', 'привет, <@42>!', [vera], false, 'привет, @Вера!'],
+    ['a listed mention without a name', '<@42>', [{ id: '42', username: '', displayName: '' }], false, '@участник'],
+    ['a mention the message does not list stays as written', '<@7> тут', [], false, '<@7> тут'],
+    ['escapes undone', String.raw`\[не ссылка\] \(скобки\) a\\b \<@5>`, [], false, String.raw`[не ссылка] (скобки) a\b <@5>`],
+    ['everyone, when the message mentions everyone', '@everyone сбор', [], true, '@everyone сбор'],
+    ['a bare address as written', 'vorn.example/docs', [], false, 'vorn.example/docs'],
+  ])('%s', (_case, content, mentions, everyone, text) => {
+    expect(readableContent(content, mentions, everyone)).toBe(text);
   });
 });
 

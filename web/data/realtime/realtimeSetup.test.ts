@@ -76,7 +76,7 @@ const message = (id: string) => ({ event_id: `e${id}`, message_created: { messag
 
 describe('the sign-out reset', () => {
   it('clears everything of the user in order and ends their connection', async () => {
-    const [dms, serverInbox, channelInbox, blocks, notifications, paging, cursors, signedIn] = await Promise.all([
+    const [dms, serverInbox, channelInbox, blocks, notifications, paging, cursors, signedIn, locks] = await Promise.all([
       import('../stores/useDmChannelsStore'),
       import('../stores/useServerInboxStore'),
       import('../sync/useChannelInboxStore'),
@@ -85,6 +85,7 @@ describe('the sign-out reset', () => {
       import('../stores/useMessageListStore'),
       import('../sync/syncCursors'),
       import('./signedInRealtime'),
+      import('../stores/useChannelLocksStore'),
     ]);
     await m.setupRealtimeHandlers();
     m.session().setMe(ALICE);
@@ -98,6 +99,7 @@ describe('the sign-out reset', () => {
     blocks.useBlocksStore.getState().add({ id: '9', username: 'eve', blockedAt: 1 });
     notifications.useNotificationSettingsStore.getState().setAll({ x: { muted: true, desktop: true, sound: true } });
     paging.useMessageListStore.getState().setLoadedChannelId('31');
+    locks.useChannelLocksStore.getState().setBlock('32', 'locked');
     cursors.setPersonalCursor('44');
     cursors.setChannelInboxCursor('3', '12');
     signedIn.takeInitialPersonalPull();
@@ -124,6 +126,7 @@ describe('the sign-out reset', () => {
     ]).toEqual([[], [], [], []]);
     expect(notifications.useNotificationSettingsStore.getState().loaded).toBe(false);
     expect(paging.useMessageListStore.getState().loadedChannelId).toBeNull();
+    expect(locks.useChannelLocksStore.getState().blocks).toEqual({});
     expect([cursors.personalCursor(), cursors.channelInboxCursor('3')]).toEqual(['0', '0']);
     expect(signedIn.takeInitialPersonalPull()).toBe(true);
     const client = env.client();

@@ -1,5 +1,6 @@
 import { useMessageListStore } from '../stores/useMessageListStore';
 import { useBlocksStore } from '../stores/useBlocksStore';
+import { useChannelLocksStore } from '../stores/useChannelLocksStore';
 import { useDmChannelsStore } from '../stores/useDmChannelsStore';
 import { useServerInboxStore } from '../stores/useServerInboxStore';
 import { useNotificationSettingsStore } from '../notifications/useNotificationSettingsStore';
@@ -35,6 +36,8 @@ export const REALTIME_RESET_STEPS: ReadonlyArray<readonly [label: string, step: 
   ['clear channel inboxes', () => useChannelInboxStore.getState().clear()],
   ['clearAttachmentCache', () => neighbours().clearAttachmentCache?.()],
   ['clear blocks', () => useBlocksStore.getState().clear()],
+  // Which channels are locked or age-restricted is the user's: the next one may have unlocked them.
+  ['clear channel locks', () => useChannelLocksStore.getState().clear()],
   ['clear notification settings', () => useNotificationSettingsStore.getState().clear()],
   ['resetServerEvents', () => neighbours().resetServerEvents?.()],
   ['clearNotifiedServerEvents', () => neighbours().clearNotifiedServerEvents?.()],

@@ -7,6 +7,8 @@ interface ChannelLocksState {
   blocks: Record<string, ChannelBlock>;
   setBlock: (channelId: string, kind: ChannelBlock) => void;
   clearBlock: (channelId: string) => void;
+  /** Every block: they are the signed-in user's. */
+  clear: () => void;
 }
 
 export const useChannelLocksStore = create<ChannelLocksState>()((set, get) => ({
@@ -17,4 +19,5 @@ export const useChannelLocksStore = create<ChannelLocksState>()((set, get) => ({
     const { [channelId]: _cleared, ...rest } = get().blocks;
     set({ blocks: rest });
   },
+  clear: () => set({ blocks: {} }),
 }));
