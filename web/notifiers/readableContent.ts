@@ -1,12 +1,13 @@
 import type { User } from '../data/records/users';
-import { DEFAULT_MENTION_NAME, parseMessageContent, shortenLinkLabel } from '../messageFormat';
+import { parseMessageContent, shortenLinkLabel } from '../messageFormat';
+import { t } from '../platform/i18n/i18n';
 
 /**
  * A message's text as the feed reads it, for a notification: links by their labels, mentions by
  * names, no escapes. A mention the message does not list stays as written, as in the feed.
  */
 export function readableContent(content: string, mentions: readonly User[], mentionEveryone: boolean): string {
-  const names = new Map(mentions.map((user) => [String(user.id), user.displayName || user.username || DEFAULT_MENTION_NAME]));
+  const names = new Map(mentions.map((user) => [String(user.id), user.displayName || user.username || t('mentions.unknownMember')]));
   return parseMessageContent(content, { mentionEveryone })
     .map((segment) => {
       switch (segment.type) {
