@@ -51,7 +51,10 @@ export default defineConfig({
           const packageName = PACKAGE_CHUNK_NAMES.find(([, path]) => chunk.moduleIds.some((id) => path.test(id)))?.[0];
           return `assets/${packageName ?? (chunk.name === 'index' ? indexChunkName(chunk.moduleIds.at(-1) ?? '') : '[name]')}-[hash].js`;
         },
-        assetFileNames: 'assets/[name]-[hash][extname]',
+        // Likewise for style sheets: a shared chunk's sheet named after an index file is not the
+        // application's (which alone comes from index.html).
+        assetFileNames: (asset) =>
+          asset.names.includes('index.css') && asset.originalFileNames.length === 0 ? 'assets/styles-[hash][extname]' : 'assets/[name]-[hash][extname]',
       },
     },
   },
