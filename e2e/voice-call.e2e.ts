@@ -124,10 +124,9 @@ if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app inst
     });
 
     test('Bob signs out during a call: he leaves both rooms and Alice’s presence list drops him', async () => {
-      // The status bar's leave keeps group voice; joining again keeps it as it is.
+      // The status bar's leave leaves group voice too.
       await bob.page.getByRole('status', { name: 'Голосовой чат' }).getByRole('button', { name: 'Выйти из звонка' }).click();
-      await waitFor('Bob out of the lounge', async () => membersOfRoom(LOUNGE_ROOM).length === 0);
-      expect(membersOfRoom(GROUP_ROOM)).toEqual([BOB]);
+      await waitFor('Bob out of both rooms after leaving', async () => membersOfRoom(LOUNGE_ROOM).length === 0 && membersOfRoom(GROUP_ROOM).length === 0);
       await joinCall(bob);
       await waitFor('Bob in Alice’s presence list', async () => (await participantsUnderLounge(alice)).join() === BOB);
       await signOut(bob.page);

@@ -119,12 +119,12 @@ describe('the microphone and speaker settings', () => {
   });
 
   test('in English the dialog, its tabs and the microphone and speaker tabs speak English', async () => {
-    const chooseLanguage = async (interfaceTab: string, language: string) => {
+    const chooseLanguage = async (interfaceTab: string, languageField: string, language: string) => {
       await tab(interfaceTab).click();
-      await app.page.getByRole('button', { name: 'Язык', exact: true }).click();
+      await app.page.getByRole('button', { name: languageField, exact: true }).click();
       await app.page.getByRole('option', { name: language }).click();
     };
-    await chooseLanguage('Интерфейс', 'English');
+    await chooseLanguage('Интерфейс', 'Язык', 'English');
     // The open dialog follows the language at once.
     await app.page.getByText('General settings', { exact: true }).waitFor();
     await tab('Microphone').click();
@@ -135,7 +135,7 @@ describe('the microphone and speaker settings', () => {
     await tab('Speaker').click();
     await app.page.getByText('Sound volume: 100%').waitFor();
     expect(await app.page.getByRole('button', { name: 'Test' }).count()).toBe(1);
-    await chooseLanguage('Interface', 'Русский');
+    await chooseLanguage('Interface', 'Language', 'Русский');
     await tab('Микрофон').waitFor();
   });
 });
