@@ -32,7 +32,7 @@ describe('noise suppression in the real engine', () => {
 
   test('a 44.1 kHz context refuses RNNoise and the signal passes unprocessed', async () => {
     const { error, dry, passed } = await inPage('rnnoiseAt44100');
-    expect(error).toBe('[noise-suppression] нужен контекст 48000 Гц, получен 44100 Гц');
+    expect(error).toBe('[noise-suppression] needs a 48000 Hz context, got 44100 Hz');
     expect(passed).toBeCloseTo(dry, 2);
   });
 });

@@ -93,7 +93,7 @@ describe('the user popover and member moderation', () => {
     await memberRow(bob.page, '1000000000000000001').click({ button: 'right' });
     // Bob may try: the service refuses, and the refusal is shown.
     await bob.page.getByRole('menuitem', { name: 'Заглушить для всех' }).click();
-    await bob.page.locator('.Toast', { hasText: 'not allowed to mute this member' }).waitFor();
+    await bob.page.locator('.Toast', { hasText: 'Недостаточно прав, чтобы заглушить этого участника' }).waitFor();
   });
 
   test('collapse-all folds every channel and, with all folded, unfolds them', async () => {

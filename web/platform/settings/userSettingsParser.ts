@@ -12,6 +12,9 @@ import {
   type UserSettings,
 } from './userSettingsSchema';
 
+// The page's policy forbids eval: zod must not try to compile its checks into functions.
+z.config({ jitless: true });
+
 // Reading a stored preferences record is forgiving field by field: a value that is missing or
 // not accepted takes its default, so a damaged or older record never stops the program; its
 // repaired form is written back with the next save.
