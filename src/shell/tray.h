@@ -25,7 +25,7 @@ class Tray : public QObject {
 
   // Decodes the PNG and shows it; on failure the icon keeps its image.
   Status<> set_image_png(std::string_view png);
-  // Replaces the menu's entries; a selection goes to the spec's handler as before.
+  // Replaces the menu's entries; a selection still goes to the handler the tray was made with.
   void set_menu(const std::vector<TrayMenuItem>& items);
 
  private:
