@@ -22,6 +22,8 @@ const ALICE = '1000000000000000001';
 const BOB = '1000000000000000002';
 const LOUNGE_ROOM = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.lounge}`;
 const GROUP_ROOM = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.groupVoice}`;
+const GENERAL_ROOM = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.general}`;
+const FORCE_RECONNECT = 3011;
 const SILENCE = 0.003;
 
 if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app instances')) {
@@ -55,6 +57,13 @@ if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app inst
         .locator('.VoiceParticipantRow')
         .evaluateAll((rows) => rows.map((row) => row.getAttribute('data-identity')).sort());
     const rowOf = (app: RunningApp, identity: string) => app.page.locator(`.RoomList .VoiceParticipantRow[data-identity="${identity}"]`);
+    const globalBox = (app: RunningApp) => app.page.getByRole('region', { name: 'Global Voice', exact: true });
+    const listedInGlobalBox = (app: RunningApp) => globalBox(app).locator('.VoiceParticipantRow').evaluateAll((rows) => rows.map((row) => row.getAttribute('data-identity')));
+    const leaveWithBar = (app: RunningApp) => app.page.getByRole('status', { name: 'Голосовой чат' }).getByRole('button', { name: 'Выйти из звонка' }).click();
+    const testApi = async (path: string, body: unknown) => {
+      const reply = await fetch(`${service.apiUrl}/__test/${path}`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body) });
+      expect(reply.ok, await reply.clone().text()).toBe(true);
+    };
     const membersOfRoom = (room: string) => service.mediaServer.participants(room).map((participant) => participant.identity).sort();
 
     async function grantVoice(service: LocalService, token: string, userId: string) {
@@ -117,15 +126,55 @@ if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app inst
     });
 
     test('Alice leaves: Bob’s list drops her and the leave sound plays', async () => {
-      await alice.page.getByRole('status', { name: 'Голосовой чат' }).getByRole('button', { name: 'Выйти из звонка' }).click();
+      await leaveWithBar(alice);
       await waitFor('Alice gone from Bob’s list', async () => (await participantsUnderLounge(bob)).join() === BOB);
       expect(membersOfRoom(LOUNGE_ROOM)).toEqual([BOB]);
       await waitFor('the leave sound in Bob’s window', async () => (await playedSounds(bob.page)).some((src) => src.includes('leave_vorn')));
     });
 
+    test('the Global Voice box lists who is in voice on the server, and goes once the last one has left, whichever way', async () => {
+      for (const app of [alice, bob]) await waitFor('Bob alone in the box', async () => (await listedInGlobalBox(app)).join() === BOB);
+      const ways: Array<[string, () => Promise<unknown>]> = [
+        ['the call bar', () => leaveWithBar(bob)],
+        ['the channel’s call button', async () => (await callButtonOf(bob.page, 'lounge')).click()],
+        ['the call bar, after moving to another channel', async () => {
+          await (await callButtonOf(bob.page, 'general')).click();
+          await waitFor('Bob in general', async () => membersOfRoom(GENERAL_ROOM).includes(BOB));
+          for (const app of [alice, bob]) expect(await listedInGlobalBox(app)).toEqual([BOB]);
+          await leaveWithBar(bob);
+        }],
+      ];
+      for (const [way, leave] of ways) {
+        await leave();
+        for (const app of [alice, bob]) await waitFor(`the box gone after leaving by ${way}`, async () => (await globalBox(app).count()) === 0);
+        expect(service.mediaServer.roomNames()).toEqual([]);
+        await joinCall(bob);
+        for (const app of [alice, bob]) await waitFor('Bob back in the box', async () => (await listedInGlobalBox(app)).join() === BOB);
+      }
+    });
+
+    // Missed publications come back with the stream when it still holds them; past its history,
+    // only a new snapshot can tell who left.
+    test.each([
+      ['a short outage: the stream brings back what was missed', 0],
+      ['a long one: more was published than the stream keeps', 400],
+    ])('Bob leaves while Alice’s realtime connection is away, and her box follows (%s)', async (_case, fillers) => {
+      await testApi('realtime/refuse', { user_id: ALICE, refuse: true });
+      await testApi('realtime/drop', { user_id: ALICE, code: FORCE_RECONNECT, reason: 'force reconnect' });
+      await leaveWithBar(bob);
+      await waitFor('Bob out of both rooms', async () => membersOfRoom(LOUNGE_ROOM).length === 0 && membersOfRoom(GROUP_ROOM).length === 0);
+      for (let i = 0; i < fillers; i++) await testApi('realtime/publish', { channel: `voice_presence:server:${DEMO_SERVER_ID}`, data: { note: i } });
+      expect(await listedInGlobalBox(alice)).toEqual([BOB]);
+      await testApi('realtime/refuse', { user_id: ALICE, refuse: false });
+      await waitFor('the box gone in Alice’s window', async () => (await globalBox(alice).count()) === 0);
+      await waitFor('Bob gone from under the lounge in Alice’s window', async () => (await participantsUnderLounge(alice)).length === 0);
+      await joinCall(bob);
+      await waitFor('Bob in Alice’s box again, over the live stream', async () => (await listedInGlobalBox(alice)).join() === BOB);
+    });
+
     test('Bob signs out during a call: he leaves both rooms and Alice’s presence list drops him', async () => {
       // The status bar's leave leaves group voice too.
-      await bob.page.getByRole('status', { name: 'Голосовой чат' }).getByRole('button', { name: 'Выйти из звонка' }).click();
+      await leaveWithBar(bob);
       await waitFor('Bob out of both rooms after leaving', async () => membersOfRoom(LOUNGE_ROOM).length === 0 && membersOfRoom(GROUP_ROOM).length === 0);
       await joinCall(bob);
       await waitFor('Bob in Alice’s presence list', async () => (await participantsUnderLounge(alice)).join() === BOB);

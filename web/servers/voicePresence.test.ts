@@ -1,8 +1,10 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { addVoicePresenceResyncListener } from '../data/realtime/voicePresenceSubscription';
 import { useVoicePresenceStore } from '../data/stores/useVoicePresenceStore';
-import { classifyPublication, createVoicePresenceConnector, type VoicePresenceConnectorOperations } from './voicePresence';
+import { fakeBridge } from '../platform/testing/fakeBridge';
+import { classifyPublication, connectVoicePresence, createVoicePresenceConnector, type VoicePresenceConnectorOperations } from './voicePresence';
 
-vi.mock('../data/realtime/voicePresenceSubscription', () => ({ addVoicePresenceListener: vi.fn(), subscribeVoicePresence: vi.fn() }));
+vi.mock('../data/realtime/voicePresenceSubscription', () => ({ addVoicePresenceListener: vi.fn(), addVoicePresenceResyncListener: vi.fn(), subscribeVoicePresence: vi.fn() }));
 
 function connector(failing: ReadonlySet<string> = new Set()) {
   const steps: string[] = [];
@@ -18,7 +20,13 @@ function connector(failing: ReadonlySet<string> = new Set()) {
   return { steps, connection: createVoicePresenceConnector(operations, subscribe) };
 }
 
-afterEach(() => useVoicePresenceStore.getState().reset());
+afterEach(() => {
+  useVoicePresenceStore.getState().reset();
+  fakeBridge.reset();
+});
+
+/** The stream's news that it came back without what it missed, as the connector made last hears it. */
+const streamCameBackUnrecovered = (serverId: string) => vi.mocked(addVoicePresenceResyncListener).mock.calls.at(-1)![0](serverId);
 
 describe('the voice presence connector', () => {
   it('runs quick switches in order; the same server again only subscribes', async () => {
@@ -42,6 +50,34 @@ describe('the voice presence connector', () => {
     connection.reset();
     await connection.connect('A');
     expect(steps).toEqual(['hydrate A', 'subscribe A', 'hydrate A', 'subscribe A']);
+  });
+});
+
+describe('a voice-presence stream that came back without what it missed', () => {
+  it('takes the current server again, after the switches asked before it; news of another server is ignored', async () => {
+    const { steps, connection } = connector();
+    await connection.connect('A');
+    const switched = connection.connect('B');
+    streamCameBackUnrecovered('B');
+    streamCameBackUnrecovered('A');
+    await switched;
+    await vi.waitFor(() => expect(connection.hydrationGeneration()).toBe(3));
+    expect(steps).toEqual(['hydrate A', 'subscribe A', 'clear A', 'hydrate B', 'subscribe B', 'hydrate B']);
+  });
+
+  it('drops whoever left meanwhile, even from a channel the new snapshot no longer lists', async () => {
+    let snapshot = [
+      { channel_id: '70', participants: [{ user_id: '2', username: 'bob' }] },
+      { channel_id: '71', participants: [{ user_id: '3', username: 'cat' }, { user_id: '2', username: 'bob' }] },
+    ];
+    fakeBridge.handle('api_fetch', () => ({ status: 200, body: JSON.stringify({ channels: snapshot }), headers: [] }));
+    await connectVoicePresence('7');
+    expect(Object.keys(useVoicePresenceStore.getState().byChannel)).toEqual(['7:70', '7:71']);
+
+    snapshot = [{ channel_id: '71', participants: [{ user_id: '3', username: 'cat' }] }];
+    streamCameBackUnrecovered('7');
+    await vi.waitFor(() => expect(Object.keys(useVoicePresenceStore.getState().byChannel)).toEqual(['7:71']));
+    expect(useVoicePresenceStore.getState().byChannel['7:71'].ids).toEqual(['3']);
   });
 });
 

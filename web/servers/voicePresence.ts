@@ -2,7 +2,7 @@ import { useMemo, useRef } from 'react';
 import { apiRequest } from '../data/api/apiRequest';
 import { camelizeKeys } from '../data/helpers/keyCase';
 import { parseDispatchEvent } from '../data/realtime/parseDispatchEvent';
-import { addVoicePresenceListener, subscribeVoicePresence } from '../data/realtime/voicePresenceSubscription';
+import { addVoicePresenceListener, addVoicePresenceResyncListener, subscribeVoicePresence } from '../data/realtime/voicePresenceSubscription';
 import { VoicePresenceResponse, type ChannelVoicePresence } from '../data/records/voicePresence';
 import { useSessionStore } from '../data/session/useSessionStore';
 import {
@@ -26,6 +26,7 @@ export function classifyPublication(data: unknown): PublicationClass {
 
 export interface VoicePresenceConnectorOperations {
   onPublication: (data: unknown) => void;
+  /** Takes a snapshot of the server in place of all that is held of it. */
   hydrate: (serverId: string) => Promise<void>;
   clear: (serverId: string) => void;
 }
@@ -44,10 +45,27 @@ export function createVoicePresenceConnector(operations: VoicePresenceConnectorO
   let hydrations = 0;
   let queue: Promise<void> = Promise.resolve();
 
+  const enqueue = (step: () => Promise<void>): Promise<void> => {
+    const run = queue.then(step);
+    queue = run.catch(() => undefined);
+    return run;
+  };
+
+  // The stream of the current server came back without what it missed: the held state may keep
+  // people who left meanwhile, so it is taken again.
+  async function resyncNow(serverId: string): Promise<void> {
+    if (current !== serverId) return;
+    await operations.hydrate(serverId);
+    hydrations += 1;
+  }
+
   async function connectNow(serverId: string): Promise<void> {
     if (!registered) {
       registered = true;
       addVoicePresenceListener(operations.onPublication);
+      addVoicePresenceResyncListener((serverId) => {
+        enqueue(() => resyncNow(serverId)).catch((error: unknown) => console.warn('voice presence resync failed', error));
+      });
     }
     if (current === serverId) return subscribe(serverId);
     // Whatever happens next, the previous server is no longer the one held: a failed switch
@@ -61,11 +79,7 @@ export function createVoicePresenceConnector(operations: VoicePresenceConnectorO
   }
 
   return {
-    connect: (serverId) => {
-      const run = queue.then(() => connectNow(serverId));
-      queue = run.catch(() => undefined);
-      return run;
-    },
+    connect: (serverId) => enqueue(() => connectNow(serverId)),
     hydrationGeneration: () => hydrations,
     reset: () => {
       current = null;
@@ -103,7 +117,13 @@ export const voicePresenceConnector = createVoicePresenceConnector({
     if (kind === 'legacy-participant') useVoicePresenceStore.getState().applyEvent(camelizeKeys<LegacyParticipantEvent>(data));
     else if (kind === 'dispatch') applyVoicePresenceDispatch(data);
   },
-  hydrate: async (serverId) => useVoicePresenceStore.getState().hydrateServer(serverId, await fetchVoicePresence(serverId)),
+  hydrate: async (serverId) => {
+    const channels = await fetchVoicePresence(serverId);
+    // The snapshot lists only channels with someone in them: one emptied since is dropped too.
+    const store = useVoicePresenceStore.getState();
+    store.clearServer(serverId);
+    store.hydrateServer(serverId, channels);
+  },
   clear: (serverId) => useVoicePresenceStore.getState().clearServer(serverId),
 });
 

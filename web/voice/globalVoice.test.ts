@@ -1,11 +1,12 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { User } from '../data/records/users';
+import { addVoicePresenceResyncListener } from '../data/realtime/voicePresenceSubscription';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { useGlobalVoiceSessionsStore } from '../data/stores/useGlobalVoiceSessionsStore';
 import { fakeBridge } from '../platform/testing/fakeBridge';
 import { connectGlobalVoice } from './globalVoice';
 
-vi.mock('../data/realtime/voicePresenceSubscription', () => ({ addVoicePresenceListener: vi.fn(), subscribeVoicePresence: vi.fn() }));
+vi.mock('../data/realtime/voicePresenceSubscription', () => ({ addVoicePresenceListener: vi.fn(), addVoicePresenceResyncListener: vi.fn(), subscribeVoicePresence: vi.fn() }));
 
 const LIST = '/api/v1/servers/7/global-voice/sessions/active';
 const session = (id: string) => ({ id, server_id: '7', broadcaster_user_id: '42', broadcaster_channel_id: '70', started_at: '1' });
@@ -36,5 +37,19 @@ describe('global voice across a sign-out', () => {
     await connectGlobalVoice('7');
     expect(listings()).toBe(2);
     expect(heldSessions()).toEqual(['s2']);
+  });
+});
+
+describe('global voice after the stream came back without what it missed', () => {
+  it('lists the active sessions again: one that ended meanwhile is no longer shown as broadcasting', async () => {
+    useSessionStore.getState().setMe(null);
+    useSessionStore.getState().setMe(User.fromJSON({ id: '1', username: 'ann' }));
+    answerSessions('s1', 's2');
+    await connectGlobalVoice('7');
+    expect(heldSessions()).toEqual(['s1', 's2']);
+
+    answerSessions('s2');
+    for (const [listener] of vi.mocked(addVoicePresenceResyncListener).mock.calls) listener('7');
+    await vi.waitFor(() => expect(heldSessions()).toEqual(['s2']));
   });
 });

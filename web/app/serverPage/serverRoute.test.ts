@@ -6,7 +6,7 @@ import { ChannelType } from '../../servers/channels';
 import { holdApi, settle } from '../../servers/testing/heldApi';
 import { lastChannelPath, pathLeavingRemovedPlace, refreshServerChannels, serverLoader, serverShouldRevalidate } from './serverRoute';
 
-vi.mock('../../data/realtime/voicePresenceSubscription', () => ({ addVoicePresenceListener: vi.fn(), subscribeVoicePresence: vi.fn() }));
+vi.mock('../../data/realtime/voicePresenceSubscription', () => ({ addVoicePresenceListener: vi.fn(), addVoicePresenceResyncListener: vi.fn(), subscribeVoicePresence: vi.fn() }));
 
 const channels: ServerChannel[] = [
   { id: 'gv', type: ChannelType.GROUP_VOICE },

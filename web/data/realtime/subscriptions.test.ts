@@ -195,6 +195,24 @@ describe('the voice-presence stream', () => {
   });
 });
 
+describe('the voice-presence stream after a loss', () => {
+  it.each([
+    ['recovered: the stream brought back what was missed', { wasRecovering: true, recovered: true }, []],
+    ['a first subscribe', { wasRecovering: false, recovered: false }, []],
+    ['not recoverable: the server is taken again', { wasRecovering: true, recovered: false }, ['3']],
+  ])('%s', async (_case, context, resynced) => {
+    const { addVoicePresenceResyncListener, subscribeVoicePresence } = await import('./voicePresenceSubscription');
+    const heard: string[] = [];
+    const remove = addVoicePresenceResyncListener((serverId) => heard.push(serverId));
+    await subscribeVoicePresence('3');
+    const subscription = env.client().getSubscription('voice_presence:server:3')!;
+    expect(subscription.options).toMatchObject({ recoverable: true });
+    subscription.emit('subscribed', { channel: 'voice_presence:server:3', ...context });
+    remove();
+    expect(heard).toEqual(resynced);
+  });
+});
+
 describe('the server-hint streams', () => {
   it('keeps one subscription per member server', async () => {
     const { syncServerHintSubscriptions } = await import('./serverHintSubscriptions');
