@@ -4,6 +4,7 @@ import { join } from 'node:path';
 import { beforeAll, describe, expect, test } from 'vitest';
 import { appForBlock } from './support/appForBlock';
 import { appPerTest } from './support/appPerTest';
+import type { RunningApp } from './support/launchApp';
 import { bringToFront, shownWindowOf } from './support/appWindow';
 import { invokeForValue, invokeInPage, recordEvents } from './support/pageBridge';
 import { waitFor } from './support/waitFor';
@@ -32,7 +33,13 @@ describe('the store facility', () => {
     expect(await invokeForValue(app.page, 'plugin:store|get', { rid: reopened, key: 'user_settings_1' })).toEqual([record, true]);
   });
 
-  test('the window comes back with the size and position it had when the program ended', async () => {
+  // Each way out is the orderly one: a signal (a logout, `kill`) too ends the loop rather than the process.
+  test.each([
+    // The page goes with the program, maybe before the answer.
+    ['its own exit', (app: RunningApp) => invokeInPage(app.page, 'plugin:process|exit', { code: 0 }).catch(() => undefined)],
+    ['SIGTERM', (app: RunningApp) => app.child.kill('SIGTERM')],
+    ['its window closing', (app: RunningApp) => invokeInPage(app.page, 'plugin:window|close', { label: 'main' }).catch(() => undefined)],
+  ])('the window comes back with the size and position it had when the program ended by %s', async (_way, end) => {
     const dataHome = mkdtempSync(join(tmpdir(), 'vorn-window-state-'));
     let app = await launch({ env: { XDG_DATA_HOME: dataHome } });
     await invokeForValue(app.page, 'plugin:window|set_size', { label: 'main', value: { Logical: { width: 1000, height: 720 } } });
@@ -41,8 +48,7 @@ describe('the store facility', () => {
       const position = await invokeForValue<{ x: number; y: number }>(app.page, 'plugin:window|outer_position', { label: 'main' });
       return position.x === 120 && position.y === 90;
     });
-    // The page goes with the program, maybe before the answer.
-    await invokeInPage(app.page, 'plugin:process|exit', { code: 0 }).catch(() => undefined);
+    await end(app);
     expect(await app.exited).toEqual({ code: 0, signal: null });
     expect(JSON.parse(readFileSync(join(dataHome, 'chat.vorn.app', '.window-state.json'), 'utf8'))).toEqual({
       main: { width: 1000, height: 720, x: 120, y: 90, maximized: false },

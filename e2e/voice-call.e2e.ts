@@ -5,6 +5,7 @@ import { beforeAll, describe, expect, test } from 'vitest';
 import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../local-service/src/api/demoCommunity';
 import type { LocalService } from '../local-service/src/service';
 import { signOut } from './support/accountFlow';
+import { signInSeeded } from './support/seededSignIn';
 import { apiSessionToken } from './support/apiSession';
 import { callButtonOf, inboundAudioBytes, playedSounds, remoteAudioLevel, tapPeerConnections, tapSoundPlays } from './support/callMedia';
 import type { RunningApp } from './support/launchApp';
@@ -26,11 +27,26 @@ const GENERAL_ROOM = `${DEMO_SERVER_ID}:${DEMO_CHANNELS.general}`;
 const FORCE_RECONNECT = 3011;
 const SILENCE = 0.003;
 
+/** The text of one of the service's log lines (JSON records with a message). */
+function messageOf(line: string): string {
+  try {
+    return (JSON.parse(line) as { message?: string }).message ?? line;
+  } catch {
+    return line;
+  }
+}
+
 if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app instances')) {
   describe('a voice call between two people', () => {
+    const serviceLog: string[] = [];
     const wav = speechWav(mkdtempSync(join(tmpdir(), 'vorn-call-')), 'Раз, два, три. Проверка связи. Меня слышно? Говорит Алиса.');
     const people = twoPeople({
-      service: { log: (line) => process.env.VORN_DEBUG_MEDIA && process.stderr.write(`${line}\n`) },
+      service: {
+        log: (line) => {
+          serviceLog.push(messageOf(line));
+          if (process.env.VORN_DEBUG_MEDIA) process.stderr.write(`${line}\n`);
+        },
+      },
       async prepare(service) {
         // The owner's own grants cannot be changed: Bob is the one with group voice.
         await grantVoice(service, await apiSessionToken(service, 'alice@vorn.example'), BOB);
@@ -181,6 +197,26 @@ if (mediaTestsRunHere('e2e/voice-call.e2e.ts', 'voice calls between two app inst
       await signOut(bob.page);
       await waitFor('Bob out of both rooms', async () => membersOfRoom(LOUNGE_ROOM).length === 0 && membersOfRoom(GROUP_ROOM).length === 0);
       await waitFor('Bob gone from Alice’s presence list', async () => (await participantsUnderLounge(alice)).length === 0);
+    });
+
+    // Last: Bob's app is gone afterwards.
+    test('Bob’s app is ended (SIGTERM) during a call: it leaves both rooms, then exits with code 0, and Alice’s list drops him', async () => {
+      await signInSeeded(bob.page, 'bob@vorn.example');
+      await bob.page.locator('.ChannelList').getByRole('link', { name: 'lounge', exact: true }).waitFor();
+      await joinCall(bob);
+      await waitFor('Bob in both rooms', async () => membersOfRoom(LOUNGE_ROOM).includes(BOB) && membersOfRoom(GROUP_ROOM).includes(BOB));
+      await waitFor('Bob in Alice’s presence list', async () => (await participantsUnderLounge(alice)).join() === BOB);
+      const logFrom = serviceLog.length;
+
+      bob.child.kill('SIGTERM');
+      expect(await bob.exited).toEqual({ code: 0, signal: null });
+      // A leave the server heard, not a vanished connection it keeps for the resume window.
+      const leaves = [`media: ${BOB} left ${LOUNGE_ROOM}`, `media: ${BOB} left ${GROUP_ROOM}`];
+      await waitFor('the server hearing Bob leave both rooms', async () => leaves.every((line) => serviceLog.includes(line, logFrom)));
+      expect(membersOfRoom(LOUNGE_ROOM)).toEqual([]);
+      expect(membersOfRoom(GROUP_ROOM)).toEqual([]);
+      await waitFor('Bob gone from Alice’s presence list', async () => (await participantsUnderLounge(alice)).length === 0);
+      expect(serviceLog.slice(logFrom).filter((line) => line.includes('did not resume'))).toEqual([]);
     });
   });
 }

@@ -37,7 +37,10 @@ class AppHandle {
   virtual void show_main_window() = 0;
 
   // Main thread only: ends the event loop; the process then exits with `code`.
+  // The page first leaves its calls ("app:quitting", answered by page_quit_ready).
   virtual void exit(int /*code*/) {}
+  // Main thread only: the page's answer to "app:quitting"; a quit waiting for it goes on.
+  virtual void page_quit_ready() {}
 
   // Main thread only: creates the tray icon `spec.id`; it stays until the process ends.
   virtual Status<> add_tray_icon(TrayIconSpec /*spec*/) { return Status<>::failure("no tray on this desktop"); }

@@ -2,6 +2,7 @@
 
 #include "api/commands/api_fetch.h"
 #include "app/command_binding.h"
+#include "app/setup_hook.h"
 #include "app/tray_icons/set_tray_icon.h"
 #include "auth/commands/has_session_token.h"
 #include "auth/commands/login.h"
@@ -45,6 +46,7 @@ const std::vector<CommandEntry>& command_table() {
        bind_command(notifications::send_dm_notification, app_handle, text("channelId"), text("title"), text("body"),
                     optional_text("iconDataUri"))},
       {"set_tray_icon", CommandRuns::Inline, bind_command(set_tray_icon, app_handle, text("icon"))},
+      {"quit_ready", CommandRuns::Inline, bind_command(quit_ready, app_handle)},
   };
   return table;
 }

@@ -55,6 +55,11 @@ void on_tray_menu_event(AppHandle& app, std::string_view item_id) {
   }
 }
 
+Result<Unit> quit_ready(AppHandle& app) {
+  app.page_quit_ready();
+  return Unit{};
+}
+
 void on_tray_icon_event(AppHandle& app, TrayIconEvent event) {
   if (event == TrayIconEvent::LeftClick) app.show_main_window();
 }

@@ -25,6 +25,9 @@ void follow_interface_language(AppHandle& app, const std::string& language);
 // A selection in the tray menu, by the item's id (exact comparison); unknown ids do nothing.
 void on_tray_menu_event(AppHandle& app, std::string_view item_id);
 
+// The command "quit_ready": the page has left its calls, and the quit may go on.
+Result<Unit> quit_ready(AppHandle& app);
+
 // Only the release of a left click brings the window forward.
 void on_tray_icon_event(AppHandle& app, TrayIconEvent event);
 

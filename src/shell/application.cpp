@@ -34,6 +34,8 @@
 #include "shell/main_window.h"
 #include "shell/notification_presenter.h"
 #include "shell/notifier.h"
+#include "shell/orderly_quit.h"
+#include "shell/quit_signals.h"
 #include "shell/renderer_recovery.h"
 #include "shell/request_filter.h"
 #include "shell/shell_app_handle.h"
@@ -84,7 +86,10 @@ class MainShell {
         page_(std::make_unique<WebPage>(profile_.get(), nullptr)),
         facilities_(std::make_unique<FacilityRouter>(context.permissions, config.label)),
         bridge_(std::make_unique<Bridge>(*page_, std::move(invoke), *facilities_, nullptr)),
-        window_(std::make_unique<MainWindow>(config, context.default_window_icon, page_.get())) {
+        window_(std::make_unique<MainWindow>(config, context.default_window_icon, page_.get())),
+        quit_([bridge = bridge_.get()](const std::string& name, const nlohmann::json& payload) {
+          bridge->emit_event(name, payload);
+        }, nullptr) {
     profile_->installUrlSchemeHandler(kAppScheme.toUtf8(), &assets_);
     profile_->setUrlRequestInterceptor(&requests_);
     profile_->setHttpAcceptLanguage(accept_language());
@@ -96,7 +101,7 @@ class MainShell {
     page_->scripts().insert(bridge_script(services));
     channel_->registerObject(QString::fromUtf8(protocol::kBridgeObject), bridge_.get());
     page_->setWebChannel(channel_.get());
-    handle.attach({window_.get(), bridge_.get(), &trays_, &notifier_});
+    handle.attach({window_.get(), bridge_.get(), &trays_, &notifier_, &quit_, &process});
     new FeaturePermissions(*page_);
     presenter_ = std::make_unique<NotificationPresenter>(*profile_, notifier_);
     FacilityHost host{*facilities_, context, *window_, *page_, resources_, process,
@@ -114,6 +119,8 @@ class MainShell {
     page_->load(start);
   }
 
+ OrderlyQuit& quit() { return quit_; }
+
  private:
   AssetSchemeHandler assets_;
   RequestFilter requests_;
@@ -127,6 +134,7 @@ class MainShell {
   std::unique_ptr<Bridge> bridge_;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<NotificationPresenter> presenter_;
+  OrderlyQuit quit_;
 };
 
 class QtApplication final : public Application, public ProcessControl {
@@ -157,6 +165,11 @@ class QtApplication final : public Application, public ProcessControl {
     if (second_) return 0;
     // This instance alone writes the data folder: a save cut short by a crash left its file.
     update::remove_leftover_temporary_files(app_data_folder());
+    // A logout, `kill` or Ctrl+C, and the last window closing, end the application as the
+    // tray's quit does.
+    QuitSignals termination([this] { exit(0); }, nullptr);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(qt_.get(), &QGuiApplication::lastWindowClosed, [this] { exit(0); });
     std::optional<std::string> failure;
     QTimer::singleShot(0, qt_.get(), [this, &failure] {
       auto started = start();
@@ -172,14 +185,24 @@ class QtApplication final : public Application, public ProcessControl {
     return code;
   }
 
-  void exit(int code) override { QCoreApplication::exit(code); }
+  void exit(int code) override {
+    leave_orderly([code] { QCoreApplication::exit(code); });
+  }
 
   void restart(const std::string& executable) override {
-    restart_with_ = executable;
-    QCoreApplication::exit(0);
+    leave_orderly([this, executable] {
+      restart_with_ = executable;
+      QCoreApplication::exit(0);
+    });
   }
 
  private:
+  // Before the window exists there is no page to wait for.
+  void leave_orderly(std::function<void()> finish) {
+    if (shell_) shell_->quit().request(std::move(finish));
+    else finish();
+  }
+
   Status<> start() {
     auto config = std::find_if(context_.windows.begin(), context_.windows.end(),
                                [](const config::WindowConfig& w) { return w.label == "main"; });

@@ -16,6 +16,8 @@ void ShellAppHandle::attach(const Parts& parts) {
   bridge_ = parts.bridge;
   trays_ = parts.trays;
   notifier_ = parts.notifier;
+  quit_ = parts.quit;
+  process_ = parts.process;
 }
 
 void ShellAppHandle::resolve_local_data_dir() {
@@ -34,7 +36,14 @@ void ShellAppHandle::show_main_window() {
   if (window_) window_->bring_to_front();
 }
 
-void ShellAppHandle::exit(int code) { QCoreApplication::exit(code); }
+void ShellAppHandle::exit(int code) {
+  if (process_) process_->exit(code);
+  else QCoreApplication::exit(code);
+}
+
+void ShellAppHandle::page_quit_ready() {
+  if (quit_) quit_->page_ready();
+}
 
 Status<> ShellAppHandle::add_tray_icon(TrayIconSpec spec) {
   if (!trays_) return Status<>::failure("the tray is not ready");

@@ -9,7 +9,9 @@
 #include "app/app_handle.h"
 #include "shell/bridge.h"
 #include "shell/main_window.h"
+#include "shell/facilities/facility_host.h"
 #include "shell/notifier.h"
+#include "shell/orderly_quit.h"
 #include "shell/tray_icons.h"
 
 namespace vorn::shell {
@@ -26,6 +28,8 @@ class ShellAppHandle final : public AppHandle, public std::enable_shared_from_th
     Bridge* bridge;
     TrayIcons* trays;
     Notifier* notifier;
+    OrderlyQuit* quit;
+    ProcessControl* process;
   };
   void attach(const Parts& parts);
   // Main thread, once the application is named by its identifier, before any command runs.
@@ -35,6 +39,7 @@ class ShellAppHandle final : public AppHandle, public std::enable_shared_from_th
   void emit_event(const std::string& name, const nlohmann::json& payload) override;
   void show_main_window() override;
   void exit(int code) override;
+  void page_quit_ready() override;
   Status<> add_tray_icon(TrayIconSpec spec) override;
   Status<> set_tray_icon_png(std::string_view id, std::string_view png) override;
   Status<> set_tray_menu(std::string_view id, const std::vector<TrayMenuItem>& menu) override;
@@ -52,6 +57,8 @@ class ShellAppHandle final : public AppHandle, public std::enable_shared_from_th
   QPointer<Bridge> bridge_;
   QPointer<TrayIcons> trays_;
   QPointer<Notifier> notifier_;
+  QPointer<OrderlyQuit> quit_;
+  ProcessControl* process_ = nullptr;
   std::optional<std::string> local_data_dir_;
   std::function<void(AppHandle& app, const std::string& language)> language_listener_;
 };

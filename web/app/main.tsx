@@ -9,6 +9,7 @@ import { installEngineLocaleRecording } from '../platform/i18n/engineLocale';
 import { installNotificationClickRouting } from './boot/notificationRouting';
 import { redirectHomeOnServerRemoval } from './boot/redirectHomeOnServerRemoval';
 import { removeBootOverlay } from './bootOverlay';
+import { installLeaveCallsOnQuit } from './quit/leaveCallsOnQuit';
 import { startRouter } from './router/router';
 import { installDeviceChangeRefresh } from '../platform/settings/deviceChangeRefresh';
 import { openUserSettingsFile } from '../platform/settings/userSettingsFile';
@@ -23,6 +24,7 @@ function startApp(): void {
   void openUserSettingsFile();
   installEngineLocaleRecording();
   installDeviceChangeRefresh();
+  installLeaveCallsOnQuit();
   // The first navigation's loaders run from here on, beside the rest of the start-up.
   const router = startRouter();
   redirectHomeOnServerRemoval(router);
