@@ -98,6 +98,14 @@ TEST(TraySetupHook, OnlyALeftClickBringsTheWindowForward) {
   }
 }
 
+// The page's answer to "app:quitting" reaches the waiting quit, on the main thread that runs it.
+TEST(QuitReady, ThePageAnswerReachesTheApplicationOnTheMainThread) {
+  testing::RecordingAppHandle app;
+  ASSERT_TRUE(quit_ready(app).ok());
+  EXPECT_EQ(app.log, (Log{"page_quit_ready"}));
+  EXPECT_EQ(find_command("quit_ready")->runs, CommandRuns::Inline);
+}
+
 TEST(SetTrayIcon, ChoosesTheImageByExactName) {
   const std::pair<std::string, std::string_view> cases[] = {
       {"mic-on", kMicOnPng}, {"mic-off", kMicOffPng}, {"default", kLogoPng}, {"", kLogoPng}, {"MIC-ON", kLogoPng},

@@ -14,7 +14,8 @@ class MainWindow;
 class Resources;
 class WebPage;
 
-// Ending or restarting the running application. Main thread only.
+// Ending or restarting the running application. Main thread only. Either way the page is
+// told first and leaves its calls (OrderlyQuit), so the loop ends a moment later.
 class ProcessControl {
  public:
   virtual ~ProcessControl() = default;

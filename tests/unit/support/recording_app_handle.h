@@ -27,6 +27,7 @@ class RecordingAppHandle : public AppHandle {
   }
   void show_main_window() override { log.push_back("show_main_window"); }
   void exit(int code) override { log.push_back("exit " + std::to_string(code)); }
+  void page_quit_ready() override { log.push_back("page_quit_ready"); }
   Status<> add_tray_icon(TrayIconSpec spec) override {
     trays.push_back(std::move(spec));
     return success();

@@ -16,7 +16,8 @@ export function installLeaveCallsOnQuit(): void {
 
 async function leaveCallsThenAnswer(): Promise<void> {
   try {
-    // Loaded right after the first frame; a quit before it has no call to leave but waits for it.
+    // In since the first frame; a quit before that has no call to leave, and the shell waits
+    // only briefly for the chunk.
     const { voiceRoomsToLeave } = await loadVoiceChunk();
     await voiceRoomsToLeave.disconnect(true);
   } catch (error) {
