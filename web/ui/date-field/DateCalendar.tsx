@@ -25,16 +25,14 @@ export interface DateCalendarProps {
   position: Position | null;
   panelRef: Ref<HTMLDivElement>;
   onChoose: (iso: string) => void;
-  /** Escape: closed without a choice. */
-  onDismiss: () => void;
 }
 
 /**
  * A month of days to choose from. The keys on the grid: arrows move by a day or a week, Home and
  * End to the week's ends, Page Up and Page Down by a month (with Shift by a year), Enter or
- * Space choose the day, Escape closes.
+ * Space choose the day. Escape is the field's.
  */
-export function DateCalendar({ id, format, selected, start, today, min, max, position, panelRef, onChoose, onDismiss }: DateCalendarProps) {
+export function DateCalendar({ id, format, selected, start, today, min, max, position, panelRef, onChoose }: DateCalendarProps) {
   const { t } = useTranslation(undefined, { i18n });
   const titleId = useId();
   const [active, setActive] = useState(start);
@@ -42,11 +40,13 @@ export function DateCalendar({ id, format, selected, start, today, min, max, pos
   // The focus follows the active day when it opens and when a key moves it, not on a button's click.
   const focusActive = useRef(true);
 
+  // The panel waits hidden until it is placed, and a hidden button takes no focus.
+  const placed = position !== null;
   useEffect(() => {
-    if (!focusActive.current) return;
+    if (!focusActive.current || !placed) return;
     focusActive.current = false;
     grid.current?.querySelector<HTMLButtonElement>('[tabindex="0"]')?.focus({ preventScroll: true });
-  }, [active]);
+  }, [active, placed]);
 
   const inRange = (iso: string) => clampDate(iso, min, max) === iso;
   const moveTo = (iso: string, withFocus: boolean) => {
@@ -103,12 +103,6 @@ export function DateCalendar({ id, format, selected, start, today, min, max, pos
       className="DateCalendar"
       // A press on the panel keeps the focus where it is: only the keys move it.
       onMouseDown={(event) => event.preventDefault()}
-      onKeyDown={(event) => {
-        if (event.key !== 'Escape') return;
-        // Handled here, so a dialog around the field stays open.
-        event.preventDefault();
-        onDismiss();
-      }}
     >
       <div className="DateCalendar-header">
         {navButton(-12, t('kit.dateField.previousYear'), 'left')}

@@ -35,7 +35,6 @@ export interface DateFieldProps {
   min?: string;
   max?: string;
   disabled?: boolean;
-  autoFocus?: boolean;
 }
 
 const GAP = 4;
@@ -54,7 +53,7 @@ const shownText = (value: string, format: DateFormat) => (isIsoDate(value) ? for
  * and a calendar button (Alt+Down in the field opens the calendar too). A language switch
  * rewrites the date at once.
  */
-export function DateField({ value, onChange, onBlur, name, id, ref, label, errorMessage, min, max, disabled, autoFocus }: DateFieldProps) {
+export function DateField({ value, onChange, onBlur, name, id, ref, label, errorMessage, min, max, disabled }: DateFieldProps) {
   const { t, i18n: translation } = useTranslation(undefined, { i18n });
   const format = DATE_FORMATS[(translation.resolvedLanguage ?? translation.language) as Language] ?? DATE_FORMATS.ru;
   const generatedId = useId();
@@ -112,7 +111,13 @@ export function DateField({ value, onChange, onBlur, name, id, ref, label, error
       <div
         ref={boxRef}
         className="DateField"
-        // Focus moving out of the calendar bubbles here too: the calendar is this field's child.
+        // Keys and focus moving out of the calendar bubble here too: the calendar is this field's child.
+        onKeyDown={(event) => {
+          if (event.key !== 'Escape' || !open) return;
+          // Handled here, so a dialog around the field stays open.
+          event.preventDefault();
+          closeToField();
+        }}
         onBlur={(event) => {
           if (isInside(event.relatedTarget)) return;
           setOpen(false);
@@ -131,7 +136,6 @@ export function DateField({ value, onChange, onBlur, name, id, ref, label, error
           placeholder={t('kit.dateField.format')}
           value={text}
           disabled={disabled}
-          autoFocus={autoFocus}
           hasError={Boolean(errorMessage)}
           onChange={(event) => type(event.target.value)}
           onKeyDown={(event) => {
@@ -165,7 +169,6 @@ export function DateField({ value, onChange, onBlur, name, id, ref, label, error
             position={position}
             panelRef={panelRef}
             onChoose={choose}
-            onDismiss={closeToField}
           />
         )}
       </div>
