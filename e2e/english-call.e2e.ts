@@ -2,14 +2,16 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, describe, test, type TestContext } from 'vitest';
+import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
+import { field, waitForSignedInArea } from './support/accountFlow';
 import { reportOutputOnFailure } from './support/appWindow';
 import { callButtonOf } from './support/callMedia';
 import type { RunningApp } from './support/launchApp';
 import { fakeMicrophoneFlags, speechWav } from './support/mediaNamespace';
 import { mediaTestsRunHere } from './support/mediaTestsRunHere';
 import { expectEnglish } from './support/russianOnScreen';
-import { launchSignedOut, signInSeeded, signOutAndStop } from './support/seededSignIn';
+import { launchSignedOut, signOutAndStop } from './support/seededSignIn';
 
 // Alice picks English on the sign-in page and joins the demo server's "lounge" through
 // local-service's media server, her fake microphone speaking: the call's own panels (the call
@@ -31,7 +33,10 @@ if (mediaTestsRunHere('e2e/english-call.e2e.ts', 'a call in English')) {
       app = await launchSignedOut(service, { mediaUrl: service.mediaUrl, env: { QTWEBENGINE_CHROMIUM_FLAGS: fakeMicrophoneFlags(wav) } });
       await page().getByRole('button', { name: 'Switch to English' }).click();
       await page().getByRole('heading', { name: 'Login' }).waitFor();
-      await signInSeeded(page(), 'alice@vorn.example');
+      await field(page(), 'email').fill('alice@vorn.example');
+      await field(page(), 'password').fill(DEFAULT_SEED_PASSWORD);
+      await page().getByRole('button', { name: 'Login', exact: true }).click();
+      await waitForSignedInArea(page());
       await page().locator('.ChannelList').getByRole('link', { name: 'lounge', exact: true }).waitFor();
     }, 180_000);
     afterEach((context: TestContext) => reportOutputOnFailure(context, app));

@@ -168,7 +168,7 @@ describe('the interface in English', () => {
     expect(await startDate.inputValue()).toBe(`${String(picked.getMonth() + 1).padStart(2, '0')}/15/${picked.getFullYear()}`);
     await expectEnglish(page, 'event editor');
     await page.keyboard.press('Escape');
-    await page.getByRole('dialog', { name: 'Close the window?' }).getByRole('button', { name: 'Close', exact: true }).click();
+    await page.getByRole('dialog').filter({ hasText: 'Close the window?' }).getByRole('button', { name: 'Close', exact: true }).click();
     await editor.waitFor({ state: 'detached' });
 
     await page.locator('.ChannelList').getByRole('link').first().click({ button: 'right' });
