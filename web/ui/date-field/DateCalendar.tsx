@@ -37,7 +37,7 @@ export function DateCalendar({ id, format, selected, start, today, min, max, pos
   const titleId = useId();
   const [active, setActive] = useState(start);
   const grid = useRef<HTMLTableElement>(null);
-  // The focus follows the active day when it opens and when a key moves it, not on a button's click.
+  // The focus follows the active day when it opens, when a key moves it, and when a click turns the month under it.
   const focusActive = useRef(true);
 
   // The panel waits hidden until it is placed, and a hidden button takes no focus.
@@ -85,7 +85,8 @@ export function DateCalendar({ id, format, selected, start, today, min, max, pos
       className="DateCalendar-nav"
       aria-label={label}
       aria-disabled={monthOutsideRange(shift(months), min, max) || undefined}
-      onClick={() => !monthOutsideRange(shift(months), min, max) && moveTo(shift(months), false)}
+      // A click leaves the focus on a day of the grid (the panel keeps it there): it follows to the new month's day.
+      onClick={() => !monthOutsideRange(shift(months), min, max) && moveTo(shift(months), Boolean(grid.current?.contains(document.activeElement)))}
     >
       <ControlIcon name={glyph} size="sm" />
       {Math.abs(months) === 12 && <ControlIcon name={glyph} size="sm" />}

@@ -59,6 +59,10 @@ describe('DateField', () => {
     expect(reported).not.toHaveBeenCalled();
 
     fireEvent.click(screen.getByRole('button', { name: 'Открыть календарь' }));
+    // A month turned by a click keeps the focus on the day the keys go on from.
+    fireEvent.click(screen.getByRole('button', { name: 'Следующий месяц' }));
+    expect(focusedDay()).toBe('среда, 20 января 2027 г.');
+    fireEvent.click(screen.getByRole('button', { name: 'Предыдущий месяц' }));
     press('ArrowLeft');
     press('Enter');
     expect(calendar()).toBeNull();
