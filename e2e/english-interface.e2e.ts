@@ -1,7 +1,6 @@
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
-import type { Page } from 'playwright-core';
+import { join } from 'node:path';
 import { afterAll, afterEach, beforeAll, describe, expect, test, type TestContext } from 'vitest';
 import { DEFAULT_SEED_PASSWORD } from '../local-service/src/config';
 import { startLocalService, type LocalService } from '../local-service/src/service';
@@ -9,44 +8,10 @@ import { enterCode, field, mailedCode, signIn, waitForSignedInArea, waitForSignI
 import { reportOutputOnFailure } from './support/appWindow';
 import { launchApp, type RunningApp } from './support/launchApp';
 import { invokeForValue } from './support/pageBridge';
+import { expectEnglish } from './support/russianOnScreen';
 
 // A newcomer picks English on the sign-in page, registers, and finds no Russian on any screen;
 // then the owner of the demo server does the same through everything an owner sees.
-
-const CYRILLIC_WORD = /[\u0400-\u04FF]+/g;
-
-// The set-up's own names and messages are Russian: they are the users' data, not the interface.
-const SEED_FILES = ['seed.ts', 'api/demoCommunity.ts', 'api/demoHistory.ts'];
-const seededWords = SEED_FILES.flatMap((file) => readFileSync(resolve(import.meta.dirname, '../local-service/src', file), 'utf8').match(CYRILLIC_WORD) ?? []);
-// Avatars without a picture show the name's first letter.
-const SEEDED_WORDS = new Set(seededWords.flatMap((word) => [word.toLowerCase(), word[0].toLowerCase()]));
-// The offer to switch back, written in the language it offers.
-const OFFERS = new Set(['Переключить на русский', 'изменить язык на Русский', 'Русский']);
-
-/** Every text the window shows, names (aria-label) or titles (title, placeholder, alt) that holds a Russian word not of the set-up's data. */
-async function russianOnScreen(page: Page): Promise<string[]> {
-  const texts = await page.evaluate(() => {
-    const found: string[] = [];
-    const visible = (element: Element) => (element as HTMLElement).checkVisibility?.({ checkOpacity: true, checkVisibilityCSS: true }) ?? true;
-    for (const element of document.body.querySelectorAll('*')) {
-      if (!visible(element)) continue;
-      for (const node of element.childNodes) if (node.nodeType === Node.TEXT_NODE && node.textContent?.trim()) found.push(node.textContent.trim());
-      for (const attribute of ['aria-label', 'title', 'placeholder', 'alt']) {
-        const value = element.getAttribute(attribute)?.trim();
-        if (value) found.push(value);
-      }
-    }
-    return [...new Set(found)];
-  });
-  return texts.filter(
-    (text) => !OFFERS.has(text) && (text.match(/[\u0400-\u04FF]+/g) ?? []).some((word) => !SEEDED_WORDS.has(word.toLowerCase())),
-  );
-}
-
-async function expectEnglish(page: Page, screen: string): Promise<void> {
-  await page.screenshot({ path: `artifacts/e2e/english-${screen.replace(/\W+/g, '-')}.png` });
-  expect(await russianOnScreen(page), screen).toEqual([]);
-}
 
 describe('the interface in English', () => {
   let service: LocalService;
@@ -102,7 +67,17 @@ describe('the interface in English', () => {
     await field(app.page, 'display_name').waitFor();
     await expectEnglish(app.page, 'registration profile');
     await field(app.page, 'display_name').fill('lantern');
-    await field(app.page, 'birthday').fill('1999-04-12');
+    // The date is typed and shown as English writes it, month first; the calendar speaks English too.
+    const birthday = field(app.page, 'birthday');
+    expect(await birthday.getAttribute('placeholder')).toBe('mm/dd/yyyy');
+    await birthday.click();
+    await app.page.keyboard.type('04121999');
+    expect(await birthday.inputValue()).toBe('04/12/1999');
+    await button('Open calendar').click();
+    await app.page.getByRole('dialog', { name: 'Choose a date' }).getByText('April 1999').waitFor();
+    await expectEnglish(app.page, 'registration birth date calendar');
+    await app.page.keyboard.press('Escape');
+    await app.page.getByRole('dialog', { name: 'Choose a date' }).waitFor({ state: 'detached' });
     await field(app.page, 'consentPrivacy').check({ force: true });
     await field(app.page, 'consentTerms').check({ force: true });
     await button('Sign up').click();
@@ -175,6 +150,26 @@ describe('the interface in English', () => {
     await expectEnglish(page, 'server panel');
     await eventsRow.click();
     await expectEnglish(page, 'server events');
+
+    // The event editor's calendar: a day picked there lands in the field as English writes it.
+    await page.getByRole('button', { name: 'Add event' }).click();
+    const editor = page.getByRole('dialog', { name: 'New event' });
+    const startDate = editor.locator('input[name="startDate"]');
+    await editor.getByRole('button', { name: 'Open calendar' }).first().click();
+    const calendar = page.getByRole('dialog', { name: 'Choose a date' });
+    await calendar.getByRole('button', { name: 'Next month' }).click();
+    const now = new Date();
+    const picked = new Date(now.getFullYear(), now.getMonth() + 1, 15);
+    const monthName = picked.toLocaleString('en-US', { month: 'long' });
+    await calendar.getByText(`${monthName} ${picked.getFullYear()}`).waitFor();
+    await expectEnglish(page, 'event editor calendar');
+    await calendar.getByRole('button', { name: `${picked.toLocaleString('en-US', { weekday: 'long' })}, ${monthName} 15, ${picked.getFullYear()}` }).click();
+    await calendar.waitFor({ state: 'detached' });
+    expect(await startDate.inputValue()).toBe(`${String(picked.getMonth() + 1).padStart(2, '0')}/15/${picked.getFullYear()}`);
+    await expectEnglish(page, 'event editor');
+    await page.keyboard.press('Escape');
+    await page.getByRole('dialog').filter({ hasText: 'Close the window?' }).getByRole('button', { name: 'Close', exact: true }).click();
+    await editor.waitFor({ state: 'detached' });
 
     await page.locator('.ChannelList').getByRole('link').first().click({ button: 'right' });
     await page.getByRole('menu').waitFor();

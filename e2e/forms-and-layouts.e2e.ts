@@ -91,9 +91,10 @@ describe('forms and screens as a newcomer meets them', () => {
       await field(page(), 'display_name').click();
       await page().getByText('Такой даты нет в календаре').waitFor();
       await birthday.click();
+      await page().keyboard.press('Control+A');
       await page().keyboard.type('12041999');
       await page().getByText('Такой даты нет в календаре').waitFor({ state: 'detached' });
-      expect(await birthday.inputValue()).toBe('1999-04-12');
+      expect(await birthday.inputValue()).toBe('12.04.1999');
 
       await field(page(), 'display_name').fill('Newcomer');
       await field(page(), 'consentPrivacy').check({ force: true });
@@ -302,10 +303,19 @@ describe('forms and screens as a newcomer meets them', () => {
       await page().getByRole('button', { name: 'Добавить событие' }).click();
       const form = dialog(page(), 'Новое событие');
       const startDate = form.locator('input[name="startDate"]');
-      expect(await startDate.getAttribute('type')).toBe('date');
+      expect(await startDate.getAttribute('placeholder')).toBe('дд.мм.гггг');
       await startDate.click();
       await page().keyboard.type('20122026');
-      expect(await startDate.inputValue()).toBe('2026-12-20');
+      expect(await startDate.inputValue()).toBe('20.12.2026');
+      // The calendar opens on the typed date, Monday first; a day picked there is written the same way.
+      await form.getByRole('button', { name: 'Открыть календарь' }).first().click();
+      const calendar = page().getByRole('dialog', { name: 'Выбор даты' });
+      await calendar.getByText('Декабрь 2026').waitFor();
+      expect(await calendar.getByRole('columnheader').first().textContent()).toBe('пн');
+      await page().keyboard.press('ArrowRight');
+      await page().keyboard.press('Enter');
+      await calendar.waitFor({ state: 'detached' });
+      expect(await startDate.inputValue()).toBe('21.12.2026');
       await form.locator('input[name="startTime"]').fill('19:00');
       await form.getByRole('button', { name: 'Создать событие' }).click();
       await form.getByText('Такого времени не существует', { exact: false }).waitFor({ state: 'detached' });

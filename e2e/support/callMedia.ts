@@ -60,11 +60,11 @@ export function remoteAudioLevel(page: Page, identity: string, windowMs = 600): 
   );
 }
 
-/** The call button of a channel's or room's row in the channel list, shown by hovering the row. */
+/** The call button of a channel's or room's row in the channel list (in either language), shown by hovering the row. */
 export async function callButtonOf(page: Page, placeName: string): Promise<Locator> {
   const line = page.locator('.ChannelListItem-line', { has: page.getByRole('link', { name: placeName, exact: true }) });
   await line.hover();
-  return line.getByRole('button', { name: /^(Войти в звонок|Выйти из звонка)$/ });
+  return line.getByRole('button', { name: /^(Войти в звонок|Выйти из звонка|Join call|Leave call)$/ });
 }
 
 /** Records the sources of the audio elements that start playing from now on. */

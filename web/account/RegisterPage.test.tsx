@@ -5,7 +5,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { useSessionStore } from '../data/session/useSessionStore';
 import { useConfirmDialogStore } from '../ui/modal/confirmDialogStore';
 import { RegisterPage } from './RegisterPage';
-import { input, press, setInput } from './testing/formDriving';
+import { input, press, setInput, settle } from './testing/formDriving';
 
 beforeEach(() => {
   fakeBridge.handle('api_fetch', () => ({ status: 200, body: '{"id":"7","username":"anna","email":"anna@example.com"}', headers: [] }));
@@ -26,12 +26,16 @@ function openRegistration() {
   render(<RouterProvider router={createMemoryRouter([{ path: '/register', element: <RegisterPage /> }], { initialEntries: ['/register'] })} />);
 }
 
-async function fillAccount() {
+async function fillCredentials() {
   openRegistration();
   setInput('email', 'anna@example.com');
   setInput('password', 'long enough');
   setInput('passwordRepeat', 'long enough');
   await press('Далее');
+}
+
+async function fillAccount() {
+  await fillCredentials();
   setInput('display_name', 'Anna Li');
   setInput('birthday', '2000-02-29');
   fireEvent.click(input('consentPrivacy'));
@@ -48,6 +52,22 @@ describe('registration', () => {
     await press('Далее');
     expect(screen.getByRole('alert').textContent).toBe('Пароли не совпадают');
     expect(input('passwordRepeat')).toBeTruthy();
+  });
+
+  it('refuses a birth date in the future or not in the calendar as the field is left, and takes it typed as the interface writes it', async () => {
+    await fillCredentials();
+    for (const [typed, error] of [
+      ['01012030', 'Дата рождения не может быть в будущем'],
+      ['30.02.1999', 'Такой даты нет в календаре'],
+      ['31.12.1899', 'Проверьте год рождения'],
+      ['12.04.1999', undefined],
+    ] as const) {
+      act(() => input('birthday').focus());
+      setInput('birthday', typed);
+      act(() => input('display_name').focus());
+      await settle();
+      expect(screen.queryByRole('alert')?.textContent).toBe(error);
+    }
   });
 
   it('sends the account without the mailing consent and checks the code on the flow it answered', async () => {

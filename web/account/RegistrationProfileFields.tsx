@@ -1,11 +1,10 @@
-import { useRef } from 'react';
 import type { UseFormReturn } from 'react-hook-form';
+import { Controller } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
 import { i18n } from '../platform/i18n/i18n';
-import { DateField } from '../ui/fields/DateField';
+import { DateField, isoDateOf } from '../ui/date-field';
 import { TextField } from '../ui/fields/TextField';
-import { mergeRefs } from '../ui/fields/mergeRefs';
-import { birthDateError, EARLIEST_BIRTH_YEAR, localIsoDate } from './birthDateRules';
+import { birthDateError, EARLIEST_BIRTH_YEAR } from './birthDateRules';
 import { validateWith } from './formRules';
 import { RegistrationConsents } from './RegistrationConsents';
 import { registrationRules, type RegistrationValues } from './registrationRules';
@@ -14,14 +13,6 @@ import { registrationRules, type RegistrationValues } from './registrationRules'
 export function RegistrationProfileFields({ form }: { form: UseFormReturn<RegistrationValues> }) {
   const { t } = useTranslation(undefined, { i18n });
   const { register, formState } = form;
-  const birthdayInput = useRef<HTMLInputElement | null>(null);
-  const birthday = register('birthday', {
-    validate: (value) => birthDateError(value, birthdayInput.current?.validity.badInput ?? false, new Date()) ?? true,
-    // Refused as soon as the field is left with something in it, not only on "Зарегистрироваться".
-    onBlur: (event: { target: HTMLInputElement }) => {
-      if (event.target.value !== '' || event.target.validity.badInput) void form.trigger('birthday');
-    },
-  });
   return (
     <>
       <TextField
@@ -31,15 +22,24 @@ export function RegistrationProfileFields({ form }: { form: UseFormReturn<Regist
         placeholder="awesome_nickname"
         errorMessage={formState.errors.display_name?.message}
       />
-      <DateField
-        {...birthday}
-        ref={mergeRefs(birthday.ref, birthdayInput)}
-        type="date"
-        min={`${EARLIEST_BIRTH_YEAR}-01-01`}
-        max={localIsoDate(new Date())}
-        label={t('registerPage.birthDateLabel')}
-        pickerLabel={t('controls.openCalendar')}
-        errorMessage={formState.errors.birthday?.message}
+      <Controller
+        control={form.control}
+        name="birthday"
+        rules={{ validate: (value) => birthDateError(value, new Date()) ?? true }}
+        render={({ field }) => (
+          <DateField
+            {...field}
+            // Refused as soon as the field is left with something in it, not only on "Зарегистрироваться".
+            onBlur={() => {
+              field.onBlur();
+              if (field.value !== '') void form.trigger('birthday');
+            }}
+            min={`${EARLIEST_BIRTH_YEAR}-01-01`}
+            max={isoDateOf(new Date())}
+            label={t('registerPage.birthDateLabel')}
+            errorMessage={formState.errors.birthday?.message}
+          />
+        )}
       />
       <RegistrationConsents control={form.control} />
     </>

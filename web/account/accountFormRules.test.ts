@@ -141,19 +141,19 @@ describe('the date of birth', () => {
   // Noon of 17 December 2026, local time.
   const today = new Date(2026, 11, 17, 12);
   it.each([
-    ['', false, 'Вы не указали дату рождения'],
-    // The date input leaves its value empty for a half-typed or impossible date.
-    ['', true, 'Такой даты нет в календаре'],
-    ['2001-02-29', false, 'Такой даты нет в календаре'],
-    ['2000-13-01', false, 'Такой даты нет в календаре'],
-    ['20.12.2000', false, 'Такой даты нет в календаре'],
-    ['2000-02-29', false, undefined],
-    ['1899-12-31', false, 'Проверьте год рождения'],
-    ['1900-01-01', false, undefined],
-    ['2026-12-17', false, undefined],
-    ['2026-12-18', false, 'Дата рождения не может быть в будущем'],
-    ['2030-01-01', false, 'Дата рождения не может быть в будущем'],
-  ] as const)('%j (bad input: %s): %s', (value, badInput, expected) => {
-    expect(birthDateError(value, badInput, today)).toBe(expected);
+    ['', 'Вы не указали дату рождения'],
+    // The date field holds the typed text while it names no date: half-typed or impossible.
+    ['12.04', 'Такой даты нет в календаре'],
+    ['30.02.1999', 'Такой даты нет в календаре'],
+    ['2001-02-29', 'Такой даты нет в календаре'],
+    ['2000-13-01', 'Такой даты нет в календаре'],
+    ['2000-02-29', undefined],
+    ['1899-12-31', 'Проверьте год рождения'],
+    ['1900-01-01', undefined],
+    ['2026-12-17', undefined],
+    ['2026-12-18', 'Дата рождения не может быть в будущем'],
+    ['2030-01-01', 'Дата рождения не может быть в будущем'],
+  ] as const)('%j: %s', (value, expected) => {
+    expect(birthDateError(value, today)).toBe(expected);
   });
 });

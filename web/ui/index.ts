@@ -10,6 +10,7 @@ export * from './icons';
 // Buttons and fields
 export * from './buttons';
 export * from './fields';
+export * from './date-field';
 
 // Select and multi-select
 export * from './select';

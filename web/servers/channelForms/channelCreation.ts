@@ -12,12 +12,18 @@ export async function createChannel(serverId: string, body: Record<string, unkno
   return channel;
 }
 
-/** The room goes to the end of its parent's rooms, when the parent is held. */
+/**
+ * The room goes to the end of its parent's rooms, when the parent is held. A list taken again on
+ * the server's change notice may have brought it before the reply: then it is replaced, not added twice.
+ */
 export async function createRoom(serverId: string, parentId: string, name: string): Promise<ServerChannel> {
   const body = JSON.stringify({ name, parent_id: parentId, type: ChannelType.ROOM });
   const room = (await apiRequest({ method: 'POST', path: channelsPath(serverId), body })) as ServerChannel;
   const store = useChannelsStore.getState();
   const parent = store.getById(parentId);
-  if (parent) store.addOrUpdate({ ...parent, children: [...(parent.children ?? []), room] });
+  if (parent) {
+    const rooms = (parent.children ?? []).filter((child) => child.id !== room.id);
+    store.addOrUpdate({ ...parent, children: [...rooms, room] });
+  }
   return room;
 }

@@ -51,6 +51,29 @@ describe('ServerEventEditor', () => {
     expect(onClose).toHaveBeenCalled();
   });
 
+  it('takes dates typed as the interface writes them, and says where a date is not one', async () => {
+    const bodies: unknown[] = [];
+    fakeBridge.handle('api_fetch', ({ req }) => {
+      bodies.push(JSON.parse((req as { body: string }).body));
+      return { status: 200, body: JSON.stringify({ id: '7', server_id: 'S', name: 'Турнир', starts_at: '1', ends_at: String(2 * HOUR), updated_at: '2' }), headers: [] };
+    });
+    openEditor();
+    expect(field('startDate').value).toBe('28.03.2026');
+    fireEvent.change(field('startDate'), { target: { value: '31.02.2026' } });
+    fireEvent.click(screen.getByRole('button', { name: 'Сохранить' }));
+    await settle();
+    expect(screen.getAllByRole('alert').map((alert) => alert.textContent)).toEqual(['Такой даты нет: введите её в формате дд.мм.гггг']);
+    expect(bodies).toEqual([]);
+
+    fireEvent.change(field('startDate'), { target: { value: '20122026' } });
+    fireEvent.change(field('endDate'), { target: { value: '21.12.2026' } });
+    fireEvent.click(screen.getByRole('button', { name: 'Сохранить' }));
+    await settle();
+    expect(screen.queryAllByRole('alert')).toEqual([]);
+    // 23:10 and 00:10 in Berlin, an hour ahead of UTC in December.
+    expect(bodies).toEqual([{ name: 'Турнир', description: '', starts_at: Date.UTC(2026, 11, 20, 22, 10), ends_at: Date.UTC(2026, 11, 20, 23, 10) }]);
+  });
+
   it('says the event is gone when it was deleted elsewhere, drops it and disables the form', async () => {
     fakeBridge.handle('api_fetch', () => ({ status: 404, body: JSON.stringify({ code: 5, message: 'event not found', details: [] }), headers: [] }));
     const onClose = openEditor();

@@ -1,11 +1,12 @@
 import { useRef } from 'react';
-import { useForm } from 'react-hook-form';
+import { Controller, useForm } from 'react-hook-form';
 import { useTranslation } from 'react-i18next';
 import { msToZonedDateTime, zonedDateTimeToMs } from '../../data/dates/zonedTime';
 import type { ServerEventView } from '../../data/stores/useServerEventsStore';
 import { i18n } from '../../platform/i18n/i18n';
 import { Button, DangerTextButton } from '../../ui/buttons';
-import { DateField, TextareaField, TextField, TimeField } from '../../ui/fields';
+import { DateField, isIsoDate } from '../../ui/date-field';
+import { TextareaField, TextField, TimeField } from '../../ui/fields';
 import { confirm, Modal } from '../../ui/modal';
 import type { ServerEventFields } from '../serverEvents';
 import {
@@ -57,7 +58,7 @@ export function ServerEventForm({ mode, timeZone, initial, onSubmit, onClose, on
   if (zoneRef.current === undefined && timeZone) zoneRef.current = timeZone;
   const zone = zoneRef.current;
   const startValues = useRef(initialValues(initial, zone)).current;
-  const { register, handleSubmit, formState } = useForm<EventFormValues>({ mode: 'onSubmit', defaultValues: startValues });
+  const { register, handleSubmit, formState, control } = useForm<EventFormValues>({ mode: 'onSubmit', defaultValues: startValues });
   const { errors, isSubmitting, isDirty } = formState;
 
   /** A date and time left as they were keep the stored instant exactly. */
@@ -65,8 +66,23 @@ export function ServerEventForm({ mode, timeZone, initial, onSubmit, onClose, on
     mode === 'edit' && stored !== undefined && date === was[0] && time === was[1] ? stored : zonedDateTimeToMs(date, time, zone);
   const startOf = (values: EventFormValues) => instant(values.startDate, values.startTime, initial?.startsAt, [startValues.startDate, startValues.startTime]);
   const endOf = (values: EventFormValues) => instant(values.endDate, values.endTime, initial?.endsAt, [startValues.endDate, startValues.endTime]);
+  // A date that is not one is its own field's error, not its time's.
+  const unreadable = (date: string) => date !== '' && !isIsoDate(date);
   const exists = (date: string, time: string) =>
-    !date || !time || zonedDateTimeToMs(date, time, zone) !== null || t('events.validation.nonexistentTime');
+    !date || !time || unreadable(date) || zonedDateTimeToMs(date, time, zone) !== null || t('events.validation.nonexistentTime');
+  const dateField = (name: 'startDate' | 'endDate', label: string) => (
+    <Controller
+      control={control}
+      name={name}
+      rules={{
+        required: t('events.validation.dateRequired'),
+        validate: (value) => !unreadable(value) || t('events.validation.dateInvalid', { format: t('kit.dateField.format') }),
+      }}
+      render={({ field }) => (
+        <DateField {...field} label={label} errorMessage={errors[name]?.message} />
+      )}
+    />
+  );
   const message = (code: string | undefined, max = 0) =>
     code === undefined || t(`events.validation.${code}`, { min: EVENT_NAME_MIN_LENGTH, max, count: max });
 
@@ -102,13 +118,7 @@ export function ServerEventForm({ mode, timeZone, initial, onSubmit, onClose, on
           {...register('name', { validate: (value) => message(validateEventName(value), EVENT_NAME_MAX_LENGTH) })}
         />
         <div className="ServerEventForm-row">
-          <DateField
-            type="date"
-            pickerLabel={t('controls.openCalendar')}
-            label={t('events.fields.startDate')}
-            errorMessage={errors.startDate?.message}
-            {...register('startDate', { required: t('events.validation.dateRequired') })}
-          />
+          {dateField('startDate', t('events.fields.startDate'))}
           <TimeField
             label={t('events.fields.startTime')}
             errorMessage={errors.startTime?.message}
@@ -116,20 +126,15 @@ export function ServerEventForm({ mode, timeZone, initial, onSubmit, onClose, on
           />
         </div>
         <div className="ServerEventForm-row">
-          <DateField
-            type="date"
-            pickerLabel={t('controls.openCalendar')}
-            label={t('events.fields.endDate')}
-            errorMessage={errors.endDate?.message}
-            {...register('endDate', { required: t('events.validation.dateRequired') })}
-          />
+          {dateField('endDate', t('events.fields.endDate'))}
           <TimeField
             label={t('events.fields.endTime')}
             errorMessage={errors.endTime?.message}
             {...register('endTime', {
               validate: (value, values) => {
                 const existence = exists(values.endDate, value);
-                return existence !== true ? existence : message(validateEventTimes(startOf(values), endOf(values), mode));
+                if (existence !== true) return existence;
+                return unreadable(values.startDate) || unreadable(values.endDate) || message(validateEventTimes(startOf(values), endOf(values), mode));
               },
             })}
           />

@@ -1,8 +1,6 @@
 export { Input, type InputProps } from './Input';
 export { TextField, type TextFieldProps } from './TextField';
-export { DateField } from './DateField';
-export { TimeField } from './TimeField';
-export { type PickerFieldProps } from './PickerField';
+export { TimeField, type TimeFieldProps } from './TimeField';
 export { TextareaField, type TextareaFieldProps } from './TextareaField';
 export { PasswordField, type PasswordFieldProps } from './PasswordField';
 export { RangeField, type RangeFieldProps } from './RangeField';

@@ -7,7 +7,6 @@ import { LinkButton } from '../buttons/LinkButton';
 import { ToggleIconButton } from '../buttons/ToggleIconButton';
 import { Checkbox } from '../fields/Checkbox';
 import { CodeInput } from '../fields/CodeInput';
-import { DateField } from '../fields/DateField';
 import { FormCard } from '../fields/FormCard';
 import { IconTextField } from '../fields/IconTextField';
 import { Input } from '../fields/Input';
@@ -18,6 +17,7 @@ import { Switch } from '../fields/Switch';
 import { TextareaField } from '../fields/TextareaField';
 import { TextField } from '../fields/TextField';
 import { TimeField } from '../fields/TimeField';
+import { DateField } from '../date-field/DateField';
 import { ControlIcon } from '../icons/ControlIcon';
 import { Icon } from '../icons/Icon';
 import { ImageIcon } from '../icons/ImageIcon';
@@ -115,6 +115,7 @@ export function FieldsSection() {
   const [on, setOn] = useState(true);
   const [checked, setChecked] = useState(true);
   const [code, setCode] = useState('0123');
+  const [date, setDate] = useState('2026-12-20');
   return (
     <GallerySection id="fields" title="Поля">
       <div className="KitGallery-grid">
@@ -122,7 +123,7 @@ export function FieldsSection() {
         <TextField label="Почта" defaultValue="not-an-address" errorMessage="Неверный адрес" />
         <Input size="md" placeholder="Input md" />
         <PasswordField label="Пароль" defaultValue="секрет" />
-        <DateField label="Дата" type="date" />
+        <DateField label="Дата" value={date} onChange={setDate} />
         <TimeField label="Время" />
         <IconTextField label="Ссылка" iconSlot={<Icon name="attachlink" />} placeholder="https://" />
         <RangeField label="Порог" min={0} max={100} defaultValue={60} />

@@ -92,6 +92,14 @@ export const en: TranslationResources = {
     hotkey: {
       space: 'Space',
     },
+    dateField: {
+      format: 'mm/dd/yyyy',
+      calendar: 'Choose a date',
+      previousMonth: 'Previous month',
+      nextMonth: 'Next month',
+      previousYear: 'Previous year',
+      nextYear: 'Next year',
+    },
   },
   loginPage: {
     title: 'Login',
@@ -837,6 +845,7 @@ export const en: TranslationResources = {
       tooLong: 'An event must not last longer than 7 days',
       endsInPast: 'An event cannot be created in the past',
       nonexistentTime: 'This time does not exist — the clocks change on this day',
+      dateInvalid: 'There is no such date: enter it as {{format}}',
     },
     errors: {
       capReached: 'This server already has 100 scheduled events. Delete one or wait until it ends',

@@ -97,6 +97,14 @@ export const ru = {
     hotkey: {
       space: 'Пробел',
     },
+    dateField: {
+      format: 'дд.мм.гггг',
+      calendar: 'Выбор даты',
+      previousMonth: 'Предыдущий месяц',
+      nextMonth: 'Следующий месяц',
+      previousYear: 'Предыдущий год',
+      nextYear: 'Следующий год',
+    },
   },
   loginPage: {
     title: 'Вход',
@@ -873,6 +881,7 @@ export const ru = {
       tooLong: 'Событие не должно длиться дольше 7 дней',
       endsInPast: 'Событие не может быть создано в прошлом',
       nonexistentTime: 'Такого времени не существует — в этот день переводят часы',
+      dateInvalid: 'Такой даты нет: введите её в формате {{format}}',
     },
     errors: {
       capReached: 'На сервере уже 100 запланированных событий. Удалите или дождитесь окончания одного из них',
