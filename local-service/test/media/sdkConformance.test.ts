@@ -116,13 +116,12 @@ if (peerTestsRunHere('local-service/test/media/sdkConformance.test.ts', 'the SDK
         const crowd = await Promise.all(Array.from({ length: 10 }, (_, i) => join(`p${i}`, room)));
         await Promise.all(crowd.map((participant) => participant.speak()));
         const silent = () => crowd.flatMap((listener) => crowd.filter((speaker) => speaker !== listener && !listener.hearsTone(speaker.identity)).map((speaker) => `${speaker.identity}→${listener.identity}`));
-        await until(`every stream audible in round ${round + 1}`, () => silent().length === 0, 30_000).catch((error: Error) => {
-          throw new Error(`${error.message}; silent: ${silent().join(' ')}`);
+        await until(`every stream heard as the tone in round ${round + 1}`, () => silent().length === 0, 30_000).catch((error: Error) => {
+          throw new Error(`${error.message}; not heard: ${silent().join(" ")}`);
         });
         await leave(...crowd);
       }
-      // Three rounds of up to half a minute each on a busy two-core machine.
-    }, 150_000);
+    }, 150_000); // three rounds of up to half a minute each, on a busy two-core machine
 
     test('a participant who joins again under the same identity replaces the first in the same room, seen and heard by the others', async () => {
       const room = freshRoom();
