@@ -117,7 +117,7 @@ if (peerTestsRunHere('local-service/test/media/sdkConformance.test.ts', 'the SDK
         await Promise.all(crowd.map((participant) => participant.speak()));
         const silent = () => crowd.flatMap((listener) => crowd.filter((speaker) => speaker !== listener && !listener.hearsTone(speaker.identity)).map((speaker) => `${speaker.identity}→${listener.identity}`));
         await until(`every stream heard as the tone in round ${round + 1}`, () => silent().length === 0, 30_000).catch((error: Error) => {
-          throw new Error(`${error.message}; not heard: ${silent().join(" ")}`);
+          throw new Error(`${error.message}; not heard: ${silent().join(' ')}`);
         });
         await leave(...crowd);
       }
