@@ -84,6 +84,8 @@ export class SignalSession implements ParticipantLink {
   private readonly downlink: Subscriptions;
   /** The connection the server offers on, with the two-connection signalling. */
   private readonly subscriberPeer: Downlink | undefined;
+  /** Forwarding in the client's own sections, with the single-connection signalling. */
+  private readonly sections: SectionDownlink | undefined;
   private silenceTimer: NodeJS.Timeout | undefined;
   private graceTimer: NodeJS.Timeout | undefined;
   private ended = false;
@@ -105,9 +107,9 @@ export class SignalSession implements ParticipantLink {
     this.uplink = new Uplink(send);
     this.trickleFrom(this.uplink.pc, SignalTarget.PUBLISHER);
     if (shape.singlePeerConnection) {
-      const sections = new SectionDownlink(this.uplink.pc, send);
-      this.uplink.hooks = sections;
-      this.downlink = sections;
+      this.sections = new SectionDownlink(this.uplink.pc, send);
+      this.uplink.hooks = this.sections;
+      this.downlink = this.sections;
     } else {
       this.subscriberPeer = new Downlink(send, failed);
       this.trickleFrom(this.subscriberPeer.pc, SignalTarget.SUBSCRIBER);
@@ -378,7 +380,10 @@ export class SignalSession implements ParticipantLink {
         feed.push(packet);
       },
     });
-    this.send({ case: 'trackPublished', value: new TrackPublishedResponse({ cid: request.cid, track: trackInfo(track) }) });
+    const published: SignalMessage = { case: 'trackPublished', value: new TrackPublishedResponse({ cid: request.cid, track: trackInfo(track) }) };
+    // On its one connection the client offers its new track at once: one negotiation at a time.
+    if (this.sections) this.sections.prompt(published);
+    else this.send(published);
   }
 
   /** Takes away the right to publish: the client is told, its tracks end for everyone. */

@@ -37,7 +37,12 @@ export class Uplink {
   constructor(private readonly send: (message: SignalMessage) => void) {
     // Packets go to the request placed in their section (by mid), looked up per packet. A browser
     // that republishes gives the new track a new mid, even where it recycles a stopped m-line.
+    // werift announces a section's track again with every offer that still sends on it: listening
+    // once more each time would hand every packet on as many times as the client has offered since.
+    const heard = new WeakSet<object>();
     this.pc.ontrack = ({ track, transceiver }) => {
+      if (heard.has(track)) return;
+      heard.add(track);
       track.onReceiveRtp.subscribe((packet, extensions) => {
         const wanted = this.placed.get(transceiver.mid ?? '');
         const level = extensions?.[RTP_EXTENSION_URI.audioLevelIndication] as { level: number } | undefined;

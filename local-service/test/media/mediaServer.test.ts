@@ -57,9 +57,11 @@ describe('media server signalling', { timeout: 60_000 }, () => {
     await Promise.all([alice.close(), bob.close()]);
   });
 
-  test('what one publishes the other hears, packet for packet, after an update naming the track', async () => {
+  test('what one publishes the other hears, packet for packet, after an update naming the track, however often the publisher offers again', async () => {
     const { alice, bob, aliceSid } = await pair();
     const { track, sid } = await alice.publishMicrophone();
+    await alice.offerPublisher();
+    await alice.offerPublisher();
     const streamId = `${aliceSid}|${sid}`;
     await bob.until('subscriber connected', () => bob.subscriber.connectionState === 'connected');
     const updateIndex = bob.received.findIndex((m) => m.case === 'update' && m.value.participants.some((p) => p.tracks.some((t) => t.sid === sid)));

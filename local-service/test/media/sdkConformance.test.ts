@@ -1,7 +1,7 @@
 import { dispose, RoomEvent } from '@livekit/rtc-node';
 import { afterAll, describe, expect, test } from 'vitest';
 import { useMediaServer } from './mediaHarness';
-import { SdkParticipant, TONE_HZ } from './sdkParticipant';
+import { SdkParticipant, TONE_HZ, TONE_TOLERANCE_HZ } from './sdkParticipant';
 import { peerTestsRunHere } from './ownNetwork';
 
 // The media server against a client we did not write, several participants at once.
@@ -52,7 +52,7 @@ if (peerTestsRunHere('local-service/test/media/sdkConformance.test.ts', 'the SDK
       await alice.speak();
       await until('Alice audible at Bob', () => bob.hears('alice'));
       const { hz } = bob.heard.get('alice')!;
-      expect(Math.abs(hz - TONE_HZ), `heard ${hz.toFixed(0)} Hz`).toBeLessThan(20);
+      expect(Math.abs(hz - TONE_HZ), `heard ${hz.toFixed(0)} Hz`).toBeLessThan(TONE_TOLERANCE_HZ);
       await until('Alice the active speaker at Bob', () => speakers.some((active) => active.includes('alice')));
       await leave(alice, bob);
     });
@@ -109,6 +109,19 @@ if (peerTestsRunHere('local-service/test/media/sdkConformance.test.ts', 'the SDK
       await until('Alice audible', () => bob.hears('alice'));
       await leave(alice, bob);
     });
+
+    test('ten participants joining and publishing at the same moment all hear each other as the tone, every time', async () => {
+      for (let round = 0; round < 3; round++) {
+        const room = freshRoom();
+        const crowd = await Promise.all(Array.from({ length: 10 }, (_, i) => join(`p${i}`, room)));
+        await Promise.all(crowd.map((participant) => participant.speak()));
+        const silent = () => crowd.flatMap((listener) => crowd.filter((speaker) => speaker !== listener && !listener.hearsTone(speaker.identity)).map((speaker) => `${speaker.identity}→${listener.identity}`));
+        await until(`every stream heard as the tone in round ${round + 1}`, () => silent().length === 0, 30_000).catch((error: Error) => {
+          throw new Error(`${error.message}; not heard: ${silent().join(' ')}`);
+        });
+        await leave(...crowd);
+      }
+    }, 150_000); // three rounds of up to half a minute each, on a busy two-core machine
 
     test('a participant who joins again under the same identity replaces the first in the same room, seen and heard by the others', async () => {
       const room = freshRoom();

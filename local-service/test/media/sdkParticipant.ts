@@ -18,11 +18,15 @@ import {
 
 const SAMPLE_RATE = 48_000;
 export const TONE_HZ = 440;
+export const TONE_TOLERANCE_HZ = 20;
 // Frames of 100 ms each way: ten participants hearing nine each are a lot of frames for one
 // process, and a tone needs no finer grain.
 const FRAME_MS = 100;
-const FRAME_SAMPLES = (SAMPLE_RATE * FRAME_MS) / 1000;
+// The source takes audio in blocks of 10 ms.
+const BLOCK_SAMPLES = SAMPLE_RATE / 100;
 const AUDIBLE_RMS = 0.02;
+// How far ahead of the clock the tone is queued in the source (which holds a second).
+const TONE_LEAD_MS = 400;
 // What is heard is analysed at 8 kHz: plenty for a 440 Hz tone, and six times fewer samples to
 // look at in the process that also runs the server.
 const LISTEN_RATE = 8_000;
@@ -81,6 +85,12 @@ export class SdkParticipant {
     return (this.heard.get(identity)?.rms ?? 0) > AUDIBLE_RMS;
   }
 
+  /** Whether the remote participant is heard now as the tone the participants speak. */
+  hearsTone(identity: string): boolean {
+    const heard = this.heard.get(identity);
+    return heard !== undefined && heard.rms > AUDIBLE_RMS && Math.abs(heard.hz - TONE_HZ) < TONE_TOLERANCE_HZ;
+  }
+
   async leave(): Promise<void> {
     await this.source?.close();
     this.source = undefined;
@@ -88,19 +98,33 @@ export class SdkParticipant {
     await this.room.disconnect();
   }
 
-  /** A frame of the tone every frame's length until the source is closed. */
+  /**
+   * The tone, kept a little ahead of the clock in the source's queue: this process also runs the
+   * server and decodes what ten participants hear, and a timer that fires late must not leave the
+   * source to fill the gap with silence. Audio a long stall left behind is skipped, not queued.
+   */
   private tone(source: AudioSource): void {
-    let phase = 0;
-    const timer = setInterval(() => {
+    const started = performance.now();
+    let written = 0;
+    let capturing = Promise.resolve();
+    const topUp = () => {
       if (this.source !== source) {
         clearInterval(timer);
         return;
       }
-      const samples = new Int16Array(FRAME_SAMPLES);
+      const due = Math.floor(((performance.now() - started + TONE_LEAD_MS) * SAMPLE_RATE) / 1000);
+      written = Math.max(written, due - (2 * TONE_LEAD_MS * SAMPLE_RATE) / 1000);
+      const count = Math.floor((due - written) / BLOCK_SAMPLES) * BLOCK_SAMPLES;
+      if (count === 0) return;
+      const samples = new Int16Array(count);
       // A sine at a quarter of full scale.
-      for (let i = 0; i < FRAME_SAMPLES; i++, phase++) samples[i] = Math.round(8192 * Math.sin((2 * Math.PI * TONE_HZ * phase) / SAMPLE_RATE));
-      void source.captureFrame(new AudioFrame(samples, SAMPLE_RATE, 1, FRAME_SAMPLES)).catch(() => undefined);
-    }, FRAME_MS);
+      for (let i = 0; i < count; i++) samples[i] = Math.round(8192 * Math.sin((2 * Math.PI * TONE_HZ * (written + i)) / SAMPLE_RATE));
+      written += count;
+      // One capture after another, so that the blocks reach the source in order.
+      capturing = capturing.then(() => source.captureFrame(new AudioFrame(samples, SAMPLE_RATE, 1, count))).catch(() => undefined);
+    };
+    const timer = setInterval(topUp, FRAME_MS);
+    topUp();
   }
 
   private async listen(track: RemoteTrack, participant: RemoteParticipant): Promise<void> {

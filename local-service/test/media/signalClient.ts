@@ -123,12 +123,19 @@ export class SignalClient {
     const cid = transceiver.sender.trackId;
     this.send({ case: 'addTrack', value: new AddTrackRequest({ cid, name: 'microphone', type: TrackType.AUDIO, source: TrackSource.MICROPHONE }) });
     const published = await this.until('trackPublished', () => this.received.find((m) => m.case === 'trackPublished' && m.value.cid === cid));
+    await this.offerPublisher();
+    await this.until('publisher connected', () => this.publisher.connectionState === 'connected');
+    return { track, sid: (published.value as { track?: { sid: string } }).track!.sid };
+  }
+
+  /** Offers the publisher connection as it is, and waits for the answer to be applied. */
+  async offerPublisher(): Promise<void> {
+    const answers = this.received.filter((m) => m.case === 'answer').length;
     const offer = await this.publisher.createOffer();
     await this.publisher.setLocalDescription(offer);
     this.offerId += 1;
     this.send({ case: 'offer', value: new SessionDescription({ type: 'offer', sdp: this.publisher.localDescription!.sdp, id: this.offerId }) });
-    await this.until('publisher connected', () => this.publisher.connectionState === 'connected');
-    return { track, sid: (published.value as { track?: { sid: string } }).track!.sid };
+    await this.until('the answer', () => this.received.filter((m) => m.case === 'answer').length > answers && this.publisher.signalingState === 'stable');
   }
 
   mute(sid: string, muted: boolean): void {
