@@ -36,6 +36,7 @@ test-unit:
 test-web:
 	npx tsc --noEmit -p tsconfig.json
 	npx vitest run --project web --project local-service
+	npx vitest run --project crowd
 
 test-desktop:
 	scripts/desktop-session scripts/desktop-tests $(BUILD_DIR)

@@ -26,6 +26,19 @@ export default defineConfig({
           root: 'local-service',
           environment: 'node',
           include: ['**/*.test.ts'],
+          exclude: ['**/node_modules/**', '**/*.crowd.test.ts'],
+          testTimeout: 60000,
+          hookTimeout: 60000,
+        },
+      },
+      {
+        // Crowds of real clients, which must all hear each other: run on their own, after the
+        // other files, so that a small machine's cores are theirs and not shared with the rest.
+        test: {
+          name: 'crowd',
+          root: 'local-service',
+          environment: 'node',
+          include: ['**/*.crowd.test.ts'],
           testTimeout: 60000,
           hookTimeout: 60000,
         },

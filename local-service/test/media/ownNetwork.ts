@@ -9,12 +9,13 @@ const ROOT = resolve(import.meta.dirname, '../../..');
  * Whether a test file that opens real peer connections runs its tests here: in a network
  * namespace of its own (with the veth pair the media tests use), after readying it. In the
  * machine's namespace it answers false and registers one test that runs the file again, as root,
- * in a new namespace, so that nothing it does reaches the machine's network.
+ * in a new namespace (under the vitest project named), so that nothing it does reaches the
+ * machine's network.
  */
-export function peerTestsRunHere(file: string, title: string): boolean {
+export function peerTestsRunHere(file: string, title: string, project: string): boolean {
   if (prepareMediaNetwork()) return true;
   test(`${title}, in a network namespace of its own`, async () => {
-    const command = `ip link set lo up && exec npx vitest run --project local-service ${JSON.stringify(file)}`;
+    const command = `ip link set lo up && exec npx vitest run --project ${project} ${JSON.stringify(file)}`;
     const child = spawn('unshare', ['--net', 'bash', '-c', command], { cwd: ROOT, stdio: ['ignore', 'pipe', 'pipe'] });
     let output = '';
     child.stdout.on('data', (chunk: Buffer) => (output += chunk.toString()));

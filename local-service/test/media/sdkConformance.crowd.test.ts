@@ -16,7 +16,7 @@ async function until<T>(what: string, check: () => T | undefined | false, timeou
   }
 }
 
-if (peerTestsRunHere('local-service/test/media/sdkConformance.test.ts', 'the SDK for Node against the media server')) {
+if (peerTestsRunHere('local-service/test/media/sdkConformance.crowd.test.ts', 'the SDK for Node against the media server', 'crowd')) {
   describe('the media server with the SDK for Node as its client', { timeout: 90_000 }, () => {
     const env = useMediaServer();
     const everyone = new Set<SdkParticipant>();
