@@ -27,6 +27,12 @@ if (peerTestsRunHere('local-service/test/media/sdkConformance.crowd.test.ts', 't
       everyone.add(participant);
       return participant.join(env.listener.url, env.token(identity, room));
     };
+    /** Alice and Bob in a fresh room, Bob joining once Alice is in. */
+    const aliceThenBob = async () => {
+      const room = freshRoom();
+      const alice = await join('alice', room);
+      return { room, alice, bob: await join('bob', room) };
+    };
     const leave = async (...participants: SdkParticipant[]) => {
       await Promise.all(participants.map((participant) => participant.leave()));
       for (const participant of participants) everyone.delete(participant);
@@ -37,9 +43,7 @@ if (peerTestsRunHere('local-service/test/media/sdkConformance.crowd.test.ts', 't
     });
 
     test('a participant joins with the defaults, is heard as a 440 Hz tone, and is named with its attributes and as the active speaker', async () => {
-      const room = freshRoom();
-      const alice = await join('alice', room);
-      const bob = await join('bob', room);
+      const { alice, bob } = await aliceThenBob();
       expect(alice.room.localParticipant?.identity).toBe('alice');
       expect(bob.remote('alice')).toBeDefined();
 
@@ -58,9 +62,7 @@ if (peerTestsRunHere('local-service/test/media/sdkConformance.crowd.test.ts', 't
     });
 
     test('a mute silences the track for the others and an unmute brings it back; an unpublished track ends and a new one is heard', async () => {
-      const room = freshRoom();
-      const alice = await join('alice', room);
-      const bob = await join('bob', room);
+      const { alice, bob } = await aliceThenBob();
       const muted: boolean[] = [];
       bob.room.on(RoomEvent.TrackMuted, () => muted.push(true)).on(RoomEvent.TrackUnmuted, () => muted.push(false));
       const first = await alice.speak();
@@ -85,9 +87,7 @@ if (peerTestsRunHere('local-service/test/media/sdkConformance.crowd.test.ts', 't
     });
 
     test('a participant who leaves is gone for the others and from the room', async () => {
-      const room = freshRoom();
-      const alice = await join('alice', room);
-      const bob = await join('bob', room);
+      const { room, alice, bob } = await aliceThenBob();
       const gone: string[] = [];
       bob.room.on(RoomEvent.ParticipantDisconnected, (participant) => gone.push(participant.identity));
       await leave(alice);
@@ -124,9 +124,7 @@ if (peerTestsRunHere('local-service/test/media/sdkConformance.crowd.test.ts', 't
     }, 150_000); // three rounds of up to half a minute each, on a busy two-core machine
 
     test('a participant who joins again under the same identity replaces the first in the same room, seen and heard by the others', async () => {
-      const room = freshRoom();
-      const alice = await join('alice', room);
-      const bob = await join('bob', room);
+      const { room, alice, bob } = await aliceThenBob();
       const firstSid = alice.room.localParticipant!.sid;
       const disconnected: unknown[] = [];
       alice.room.on(RoomEvent.Disconnected, (reason) => disconnected.push(reason));
