@@ -14,6 +14,7 @@ import { loadProbe } from '../../e2e/support/pageProbe';
 const PROBE = 'vornAudioBenchProbe';
 const SECONDS = Number(process.env.VORN_BENCH_SECONDS ?? 60);
 const TARGET_CPU_PERCENT = 5;
+const WARM_UP_SECONDS = 20;
 const TICKS_PER_SECOND = Number(execFileSync('getconf', ['CLK_TCK']).toString());
 
 /** The process and all its descendants. */
@@ -63,6 +64,11 @@ try {
     return (used / TICKS_PER_SECOND / SECONDS) * 100;
   };
 
+  // Both stages once before anything is measured: the detector's engine is compiled once per
+  // page, in the background, and that would otherwise be charged to whichever run loads it first.
+  await call('startPipeline', { rnnoise: true, vad: true });
+  await new Promise((done) => setTimeout(done, WARM_UP_SECONDS * 1000));
+  await call('stopPipeline');
   // Off before and after on: the application's own background work right after start-up
   // would otherwise be charged to whichever run came first.
   const offBefore = await cpuPercent(false, false);

@@ -44,6 +44,31 @@ function rollup(pid: number): Map<string, number> {
   }
 }
 
+/** What a process of the tree is: the engine's helpers say it in their command line, the rest is the shell. */
+function processRole(pid: number): string {
+  try {
+    // The engine rewrites its helpers' titles: arguments may be separated by blanks, not NULs.
+    const args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split(/[\0 ]/);
+    const type = args.find((arg) => arg.startsWith('--type='))?.slice('--type='.length);
+    const utility = args.find((arg) => arg.startsWith('--utility-sub-type='))?.split('=')[1]?.split('.')[0];
+    return type ? (utility ? `${type} (${utility})` : type) : 'shell';
+  } catch {
+    return 'ended';
+  }
+}
+
+/** Private memory (as `treeMemory` counts it) by the role of each process of the tree. */
+export function privateMemoryByRole(root: number): Map<string, number> {
+  const byRole = new Map<string, number>();
+  for (const pid of processTree(root)) {
+    const figures = rollup(pid);
+    const bytes = ((figures.get('Pss_Anon') ?? 0) + (figures.get('Pss_Shmem') ?? 0)) * 1024;
+    const role = processRole(pid);
+    byRole.set(role, (byRole.get(role) ?? 0) + bytes);
+  }
+  return byRole;
+}
+
 /** Memory summed over the process and its descendants. */
 export function treeMemory(root: number): TreeMemory {
   let privateKib = 0;

@@ -12,7 +12,7 @@ import { fakeMicrophoneFlags, prepareMediaNetwork, speechWav } from '../../e2e/s
 import { invokeForValue } from '../../e2e/support/pageBridge';
 import { loadProbe } from '../../e2e/support/pageProbe';
 import { voiceJoinToken } from '../../e2e/support/serviceCalls';
-import { treeMemory } from '../startup/processMemory';
+import { privateMemoryByRole, treeMemory } from '../startup/processMemory';
 import { closeBlankPage, launchEmptyWebView, type EmptyWebView } from './emptyWebView';
 
 // Voice in the real app (see bench/voice/run). Bob's app joins the "lounge" room of the demo
@@ -100,6 +100,8 @@ interface Round {
   privateMiB: number;
   pssMiB: number;
   packetsPerSecond: number;
+  /** Private MiB by process role (shell, renderer, the audio service…). */
+  privateByRole: Map<string, number>;
 }
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
@@ -114,7 +116,8 @@ async function measureRound(pid: number, packets: () => Promise<number>): Promis
   const cpuPercent = ((treeCpuSeconds(pid) - cpuBefore) / (WINDOW_MS / 1000)) * 100;
   const packetsPerSecond = ((await packets()) - packetsBefore) / (WINDOW_MS / 1000);
   const memory = treeMemory(pid);
-  return { cpuPercent, privateMiB: memory.privateBytes / 2 ** 20, pssMiB: memory.pssBytes / 2 ** 20, packetsPerSecond };
+  const privateByRole = new Map([...privateMemoryByRole(pid)].map(([role, bytes]) => [role, bytes / 2 ** 20]));
+  return { cpuPercent, privateMiB: memory.privateBytes / 2 ** 20, pssMiB: memory.pssBytes / 2 ** 20, packetsPerSecond, privateByRole };
 }
 
 /** Audio packets the app has received over every peer connection of the page. */
@@ -199,6 +202,12 @@ async function main(): Promise<void> {
     const memory = row('private memory (Pss_Anon+Pss_Shmem), MiB', (round) => round.privateMiB);
     row('PSS, MiB', (round) => round.pssMiB);
     row('audio packets received per second', (round) => round.packetsPerSecond);
+    // Where the private memory sits, as medians over the rounds of each role.
+    const byRole = (rounds: Round[]) =>
+      [...new Set(rounds.flatMap((round) => [...round.privateByRole.keys()]))]
+        .map((role) => `${role} ${median(rounds.map((round) => round.privateByRole.get(role) ?? 0)).toFixed(0)}`)
+        .join(', ');
+    console.log(`private memory by process, MiB: app: ${byRole(appRounds)}; floor: ${byRole(floorRounds)}`);
     console.log(`targets: CPU ≤ 1.5× the floor (${cpu <= 1.5 ? 'met' : 'missed'}), private memory ≤ 1.5× (${memory <= 1.5 ? 'met' : 'missed'})`);
   } finally {
     await inHostSafe(speakers);

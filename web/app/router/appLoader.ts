@@ -52,6 +52,12 @@ async function startPath(servers: readonly Server[]): Promise<string> {
   return target ? `/${target.id}` : '/home';
 }
 
+/** Whether the address leads to a server's page: the start page "/" or a server's id. */
+function opensServerPage(pathname: string): boolean {
+  const first = trimTrailingSlashes(pathname).split('/')[1] ?? '';
+  return first === '' || /^\d+$/.test(first);
+}
+
 /** The signed-in area: loads the user's servers, refreshes what depends on them, and picks the start page. */
 export async function appLoader({ request }: LoaderFunctionArgs): Promise<AppLoaderData> {
   // The user is shared with the root loader beside this one. Signed out, the auth guard sends
@@ -59,6 +65,9 @@ export async function appLoader({ request }: LoaderFunctionArgs): Promise<AppLoa
   await useSessionStore.getState().ensureMe();
   if (!useSessionStore.getState().me) return { servers: [] };
   const liveState = import('./liveState');
+  // Most starts open a server's page: its code loads beside the frame's (which waits for the
+  // voice code) instead of after it.
+  if (opensServerPage(new URL(request.url).pathname)) void import('../serverPage').catch(() => undefined);
   // The page's frame brings the servers feature, which answers for the server list: it is
   // in place before the list is asked for, and when the page renders.
   await preloadSignedInLayout();

@@ -14,7 +14,7 @@ import { VoiceErrorToast } from './VoiceErrorToast';
 
 const detector = vi.hoisted(() => {
   (globalThis as { MediaStream?: unknown }).MediaStream ??= class {};
-  return { onSpeech: null as ((speaking: boolean) => void) | null, fail: false };
+  return { onSpeech: null as ((speaking: boolean) => void) | null, fail: false, created: 0, destroyed: 0 };
 });
 
 vi.mock('livekit-client', async (original) => {
@@ -39,9 +39,12 @@ vi.mock('../vad/vadDetector', () => ({
   },
   prepareVadAudioContext: (context: unknown) => context,
   vadStreamFor: () => ({ getTracks: () => [] }),
-  destroyVadDetector: async () => undefined,
+  destroyVadDetector: async () => {
+    detector.destroyed += 1;
+  },
   async createVadDetector({ onSpeech }: { onSpeech(speaking: boolean): void }) {
     if (detector.fail) throw new Error('no model');
+    detector.created += 1;
     detector.onSpeech = onSpeech;
     return { setOptions() {}, start: async () => undefined, pause: async () => undefined };
   },
@@ -106,6 +109,7 @@ beforeEach(() => {
   });
   detector.onSpeech = null;
   detector.fail = false;
+  detector.created = detector.destroyed = 0;
   room = new FakeRoom();
   adapter = new LiveKitAudioAdapter();
 });
@@ -182,6 +186,22 @@ describe('falling back to the SDK microphone', () => {
     livekit({ microphoneVadEnabled: false });
     livekit({ microphoneVadEnabled: true });
     await vi.waitFor(() => expect(track.isMuted).toBe(true));
+  });
+
+  test.each([
+    ['the detector switched off', { microphoneVadEnabled: false }],
+    ['push-to-talk', { microphoneActivationMode: 'push-to-talk', microphonePushToTalkKey: 'KeyV' }],
+  ] as const)('with %s no detector is made; the gate asking for one makes it, and letting go of it drops it', async (_, without) => {
+    livekit(without);
+    const track = await attached();
+    await new Promise((settled) => setTimeout(settled, 20));
+    expect(detector.created).toBe(0);
+    livekit({ microphoneVadEnabled: true, microphoneActivationMode: 'voice' });
+    await vi.waitFor(() => expect(detector.created).toBe(1));
+    await vi.waitFor(() => expect(track.isMuted).toBe(true));
+    livekit(without);
+    await vi.waitFor(() => expect(detector.destroyed).toBe(1));
+    expect(detector.created).toBe(1);
   });
 
   test('the group-voice gate silences the SDK track too', async () => {

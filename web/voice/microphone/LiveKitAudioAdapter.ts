@@ -81,6 +81,8 @@ export class LiveKitAudioAdapter {
   /** The detector has been started and not paused since: the gate follows its speech events. */
   private vadListening = false;
   private vadInitToken = 0;
+  /** A detector is being made for the current capture. */
+  private vadStarting = false;
   /** The script URLs of the embedded ONNX Runtime glue and detector worklet. */
   private readonly vadScripts = new VadScripts();
   private vadStream: MediaStream | null = null;
@@ -568,15 +570,25 @@ export class LiveKitAudioAdapter {
     const detector = this.vadInstance;
     this.vadInstance = null;
     this.vadListening = false;
+    this.vadStarting = false;
     if (detector) void destroyVadDetector(detector);
   }
 
-  /** Starts a new detector on the capture, or on the SDK's own microphone when the graph was bypassed. */
+  /**
+   * Starts a new detector on the capture, or on the SDK's own microphone when the graph was
+   * bypassed. Only while the gate follows it: the model and its engine cost the page
+   * 100-200 MiB, for nothing in push-to-talk or with the detector switched off.
+   */
   async initVad(): Promise<void> {
     const token = ++this.vadInitToken;
     this.dropVad();
     const { originalStream, sdkMicTrack } = this;
     if ((!originalStream && !sdkMicTrack) || !this.room) return;
+    if (!vadGateActive(this.lk)) {
+      this.stopVadStream();
+      return;
+    }
+    this.vadStarting = true;
     let detector: MicVAD;
     try {
       const capture = originalStream ?? new MediaStream([sdkMicTrack!.mediaStreamTrack]);
@@ -589,13 +601,17 @@ export class LiveKitAudioAdapter {
       });
     } catch (error) {
       console.error('[LiveKitAudioAdapter] Failed to initialize Silero VAD:', error);
-      if (token === this.vadInitToken) this.setVadGate(true);
+      if (token === this.vadInitToken) {
+        this.vadStarting = false;
+        this.setVadGate(true);
+      }
       return;
     }
     if (token !== this.vadInitToken) {
       void destroyVadDetector(detector);
       return;
     }
+    this.vadStarting = false;
     this.vadInstance = detector;
     await this.applyVadSettings();
   }
@@ -608,8 +624,11 @@ export class LiveKitAudioAdapter {
   async applyVadSettings(): Promise<void> {
     this.applyVadDelay(false);
     const detector = this.vadInstance;
-    if (!detector) return;
     const lk = this.lk;
+    if (!detector) {
+      if (vadGateActive(lk) && !this.vadStarting) await this.initVad();
+      return;
+    }
     detector.setOptions(vadThresholds(lk.microphoneThreshold));
     if (vadGateActive(lk)) {
       if (this.vadListening) return;
@@ -623,9 +642,10 @@ export class LiveKitAudioAdapter {
         this.setVadGate(true);
       }
     } else {
-      this.vadListening = false;
+      this.vadInitToken += 1;
+      this.dropVad();
+      this.stopVadStream();
       this.setVadGate(true);
-      await detector.pause().catch(() => undefined);
     }
   }
 
