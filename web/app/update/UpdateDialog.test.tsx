@@ -1,7 +1,8 @@
 import { fakeBridge } from '../../platform/testing/fakeBridge';
-import { cleanup, render, screen } from '@testing-library/react';
+import { act, cleanup, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { changeLanguage } from '../../platform/i18n/i18n';
 import { UpdateDialog } from './UpdateDialog';
 
 const OFFER = { rid: 4, installedBy: 'app', version: '0.2.38', currentVersion: '0.2.37', date: null, body: '= Что нового\n- Вход **быстрее**', rawJson: {} };
@@ -27,6 +28,20 @@ describe('UpdateDialog', () => {
     expect((await screen.findByRole('status')).textContent).toBe('Не удалось проверить обновления. Попробуйте позже.');
     expect(fakeBridge.callsOf('plugin:updater|check')).toEqual([{ timeout: 30_000 }]);
     expect(console.error).toHaveBeenCalledWith('Update check failed', 'the update check failed: operation timed out');
+  });
+
+  it('an open toast follows a change of language', async () => {
+    fakeBridge.handle('plugin:updater|check', () => {
+      throw 'the update check failed: operation timed out';
+    });
+    render(<UpdateDialog />);
+    await screen.findByRole('status');
+    try {
+      await act(() => changeLanguage('en'));
+      expect(screen.getByRole('status').textContent).toBe('Update check failed. Please try again later.');
+    } finally {
+      await act(() => changeLanguage('ru'));
+    }
   });
 
   it('lets the offer go when the dialog is closed', async () => {

@@ -16,8 +16,11 @@ import './UpdateDialog.css';
 const CHECK_TIMEOUT_MS = 30_000;
 const TOAST_DURATION_MS = 5_000;
 
+// The toast holds its text's key, so an open toast follows a change of language.
+type ToastText = 'update.checkFailed' | 'update.downloading' | 'update.installFailed' | 'update.installed' | 'update.restartFailed';
+
 interface ToastMessage {
-  text: string;
+  text: ToastText;
   variant: ToastVariant;
   /** 0 keeps the toast until it is closed; TOAST_DURATION_MS when absent. */
   durationMs?: number;
@@ -51,7 +54,7 @@ function DesktopUpdateDialog() {
       },
       (error: unknown) => {
         console.error('Update check failed', error);
-        if (mounted) setToast({ text: i18n.t('update.checkFailed'), variant: 'error' });
+        if (mounted) setToast({ text: 'update.checkFailed', variant: 'error' });
       },
     );
     return () => {
@@ -69,7 +72,7 @@ function DesktopUpdateDialog() {
     const taken = offer;
     setInstalling(true);
     setOffer(null);
-    setToast({ text: t('update.downloading'), variant: 'neutral', durationMs: 0 });
+    setToast({ text: 'update.downloading', variant: 'neutral', durationMs: 0 });
     const tracker = new DownloadProgressTracker();
     try {
       await taken.downloadAndInstall((event) => {
@@ -79,16 +82,16 @@ function DesktopUpdateDialog() {
     } catch (error) {
       console.error('Update install failed', error);
       setProgress(null);
-      setToast({ text: t('update.installFailed'), variant: 'error' });
+      setToast({ text: 'update.installFailed', variant: 'error' });
       setInstalling(false);
       return;
     }
     setProgress(null);
-    setToast({ text: t('update.installed'), variant: 'success' });
+    setToast({ text: 'update.installed', variant: 'success' });
     // A restart that works never answers: the process is replaced first. Any answer,
     // refusal included, means this process is still running the old version.
     await relaunch().catch((error: unknown) => console.error('Restart failed', error));
-    setToast({ text: t('update.restartFailed'), variant: 'warning' });
+    setToast({ text: 'update.restartFailed', variant: 'warning' });
     setInstalling(false);
   };
 
@@ -132,7 +135,7 @@ function DesktopUpdateDialog() {
           progress ? (
             <ProgressBar className="UpdateDialog-progress" value={progressPercent(progress)} label={progressLabel(progress)} />
           ) : (
-            toast?.text
+            toast && t(toast.text)
           )
         }
       />
