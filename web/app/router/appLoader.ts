@@ -1,6 +1,5 @@
 import { redirect, type LoaderFunctionArgs } from 'react-router';
 import { realtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
-import { runLogged } from '../../data/realtime/runLogged';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { useMembershipsStore } from '../../data/stores/useMembershipsStore';
 import { useServersStore, type Server } from '../../data/stores/useServersStore';
@@ -74,7 +73,11 @@ export async function appLoader({ request }: LoaderFunctionArgs): Promise<AppLoa
   const servers = await loadedServers(askForServers());
   const atRoot = trimTrailingSlashes(new URL(request.url).pathname) === '';
   const ids = servers.map((server) => String(server.id));
-  runLogged('refreshServerState', () => liveState.then(({ refreshServerState }) => refreshServerState(ids)));
+  // The inbox pulls are under way before any channel page opens: its first page waits for them
+  // to open at the last-read message, and a pull not yet started is not waited for.
+  await liveState
+    .then(({ refreshServerState }) => refreshServerState(ids))
+    .catch((error: unknown) => console.error('refreshServerState failed', error));
 
   if (atRoot) throw redirect(await startPath(servers));
   return { servers };
