@@ -19,11 +19,13 @@ const failed = report.testResults.flatMap((file) =>
 if (failed.length) console.log(`\nFailed (${failed.length}):`);
 for (const test of failed) {
   console.log(`\n✗ ${test.file.replace(`${process.cwd()}/`, '')} › ${test.title}`);
-  const lines = plain(test.messages.join('\n'))
+  const all = plain(test.messages.join('\n'))
     .split('\n')
-    .filter((line) => MARKERS.test(line))
     .map((line) => line.trim())
-    .filter((line, index, all) => line && all.indexOf(line) === index);
+    .filter(Boolean);
+  const marked = all.filter((line, index) => MARKERS.test(line) && all.indexOf(line) === index);
+  // A message with none of the markers is shown from its start.
+  const lines = marked.length ? marked : all;
   for (const line of lines.slice(0, LINES_PER_TEST)) console.log(`  ${line.slice(0, 300)}`);
   if (lines.length > LINES_PER_TEST) console.log(`  … ${lines.length - LINES_PER_TEST} more`);
 }
