@@ -1,3 +1,4 @@
+import { isoDateOf } from '../../ui/date-field/dateText';
 import { dayFormatter, monthFormatter } from './formatters';
 
 const pad2 = (value: number) => String(value).padStart(2, '0');
@@ -15,10 +16,8 @@ export function msToIso(value: unknown, fallback: string): string {
   return isValidDate(date) ? date.toISOString() : fallback;
 }
 
-/** "YYYY-MM-DD" in the local time zone. */
-export function dayKey(date: Date): string {
-  return `${date.getFullYear()}-${pad2(date.getMonth() + 1)}-${pad2(date.getDate())}`;
-}
+/** "YYYY-MM-DD" in the local time zone: the form the date fields keep. */
+export const dayKey = isoDateOf;
 
 export function todayKey(): string {
   return dayKey(new Date());
