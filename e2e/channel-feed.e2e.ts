@@ -149,7 +149,12 @@ describe('two people in a channel', () => {
     await signInSeeded(bob.page, 'bob@vorn.example');
     await openHistory(bob.page);
     const divider = feed(bob.page).getByTestId('unread-divider');
-    await divider.waitFor();
+    await divider.waitFor().catch(async (error: Error) => {
+      // What the feed holds and what the service has as read tell a window opened elsewhere from a divider taken away.
+      const ids = await shownIds(bob.page);
+      const lastRead = await historyLastRead(service, await apiSessionToken(service, 'bob@vorn.example'));
+      throw new Error(`${error.message}\nshown: ${ids.at(0)}…${ids.at(-1)} (${ids.length}); read on the service: ${lastRead}`);
+    });
     expect(await divider.textContent()).toBe('Новые сообщения');
     await expect.poll(() => inView(bob.page, `[data-message-id="${FIRST_UNREAD}"]`)).toBe(true);
     await expect.poll(() => inView(bob.page, '[data-testid="unread-divider"]')).toBe(true);

@@ -15,6 +15,7 @@ import { mediaTestsRunHere } from './support/mediaTestsRunHere';
 import { invokeForValue } from './support/pageBridge';
 import { serviceAddresses, signInSeeded, signOutAndStop } from './support/seededSignIn';
 import { json } from './support/serviceCalls';
+import { scrollSettled } from './support/scrollSettled';
 import { settledRect, type Rect } from './support/settledRect';
 import { themeScreenshots } from './support/themeScreenshots';
 import { waitFor } from './support/waitFor';
@@ -145,10 +146,9 @@ if (mediaTestsRunHere('e2e/channel-page.e2e.ts', 'the channel page')) {
       for (let step = 0; step < 300; step++) {
         await scroller(bob.page).hover();
         await bob.page.mouse.wheel(0, -250);
-        await nextFrame(bob.page);
+        await scrollSettled(scroller(bob.page));
         if ((await topmostGroup(bob.page)).divider) break;
       }
-      await nextFrame(bob.page);
       const group = await topmostGroup(bob.page);
       expect(group.divider).not.toBeNull();
       await expect.poll(() => stickyDate(bob.page).getAttribute('data-day-key')).toBe(group.dayKey);
@@ -171,7 +171,7 @@ if (mediaTestsRunHere('e2e/channel-page.e2e.ts', 'the channel page')) {
       for (let step = 0; step < 4; step++) {
         await scroller(bob.page).hover();
         await bob.page.mouse.wheel(0, -600);
-        await nextFrame(bob.page);
+        await scrollSettled(scroller(bob.page));
       }
       await expect.poll(() => distanceToEnd(bob.page)).toBeGreaterThan(1_000);
       const reading = await scroller(bob.page).evaluate((element) => ({ scrollTop: element.scrollTop, scrollHeight: element.scrollHeight }));
@@ -244,7 +244,7 @@ if (mediaTestsRunHere('e2e/channel-page.e2e.ts', 'the channel page')) {
       for (let step = 0; step < 6; step++) {
         await scroller(bob.page).hover();
         await bob.page.mouse.wheel(0, -400);
-        await nextFrame(bob.page);
+        await scrollSettled(scroller(bob.page));
       }
       await stickyDate(bob.page).waitFor();
       const before = await settledRect(stickyDate(bob.page));
