@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineProfile>
@@ -29,6 +30,7 @@
 #include "shell/facilities/resources.h"
 #include "shell/facilities/window.h"
 #include "shell/feature_permissions.h"
+#include "shell/heap_release.h"
 #include "shell/facility_router.h"
 #include "shell/interface_locale.h"
 #include "shell/main_window.h"
@@ -116,6 +118,11 @@ class MainShell {
     for (const Facility& facility : facilities) facility(host);
     const QUrl start = app_url(QString::fromStdString(config.url));
     new RendererRecovery(*page_, start, *window_);
+    // Off the main thread: a release takes up to some 15 ms, locking one heap at a time.
+    const auto release_heap = [] { QThreadPool::globalInstance()->start(&release_free_heap); };
+    QObject::connect(page_.get(), &QWebEnginePage::loadFinished, release_heap);
+    heap_release_.callOnTimeout(release_heap);
+    heap_release_.start(std::chrono::seconds(10));
     page_->load(start);
   }
 
@@ -135,6 +142,7 @@ class MainShell {
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<NotificationPresenter> presenter_;
   OrderlyQuit quit_;
+  QTimer heap_release_;
 };
 
 class QtApplication final : public Application, public ProcessControl {
