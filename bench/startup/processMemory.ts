@@ -22,7 +22,8 @@ function parentOf(pid: number): number | undefined {
   }
 }
 
-function processTree(root: number): number[] {
+/** The process and everything it started, the root first. */
+export function processTree(root: number): number[] {
   const children = new Map<number, number[]>();
   for (const entry of readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
@@ -45,7 +46,7 @@ function rollup(pid: number): Map<string, number> {
 }
 
 /** What a process of the tree is: the engine's helpers say it in their command line, the rest is the shell. */
-function processRole(pid: number): string {
+export function processRole(pid: number): string {
   try {
     // The engine rewrites its helpers' titles: arguments may be separated by blanks, not NULs.
     const args = readFileSync(`/proc/${pid}/cmdline`, 'utf8').split(/[\0 ]/);

@@ -1,4 +1,4 @@
-import { mkdtempSync, readdirSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { DEMO_CHANNELS, DEMO_SERVER_ID } from '../../local-service/src/api/demoCommunity';
@@ -12,7 +12,7 @@ import { fakeMicrophoneFlags, prepareMediaNetwork, speechWav } from '../../e2e/s
 import { invokeForValue } from '../../e2e/support/pageBridge';
 import { loadProbe } from '../../e2e/support/pageProbe';
 import { voiceJoinToken } from '../../e2e/support/serviceCalls';
-import { privateMemoryByRole, treeMemory } from '../startup/processMemory';
+import { privateMemoryByRole, processRole, processTree, treeMemory } from '../startup/processMemory';
 import { closeBlankPage, launchEmptyWebView, type EmptyWebView } from './emptyWebView';
 
 // Voice in the real app (see bench/voice/run). Bob's app joins the "lounge" room of the demo
@@ -36,31 +36,23 @@ const SPEECH = 'Раз, два, три. Проверка связи. Меня с
 
 const sleep = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
-/** CPU seconds (user + system) of a process and all it started. */
-function treeCpuSeconds(root: number): number {
-  let ticks = 0;
-  const children = new Map<number, number[]>();
-  const stats = new Map<number, string[]>();
-  for (const entry of readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
+/** CPU seconds (user + system) of a process and all it started, by the role of each process. */
+function cpuSecondsByRole(root: number): Map<string, number> {
+  const byRole = new Map<string, number>();
+  for (const pid of processTree(root)) {
     try {
-      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      stats.set(Number(entry), fields);
-      const parent = Number(fields[1]);
-      children.set(parent, [...(children.get(parent) ?? []), Number(entry)]);
+      const role = processRole(pid);
+      byRole.set(role, (byRole.get(role) ?? 0) + (Number(fields[11]) + Number(fields[12])) / 100);
     } catch {
       // The process ended meanwhile.
     }
   }
-  const tree = [root];
-  for (let at = 0; at < tree.length; at += 1) tree.push(...(children.get(tree[at]) ?? []));
-  for (const pid of tree) {
-    const fields = stats.get(pid);
-    if (fields) ticks += Number(fields[11]) + Number(fields[12]);
-  }
-  return ticks / 100;
+  return byRole;
 }
+
+const total = (byRole: Map<string, number>) => [...byRole.values()].reduce((sum, value) => sum + value, 0);
 
 /** Clicks the lounge's call button and waits, in the page, for the first audio packet of the call. */
 function clickToFirstPacket(app: RunningApp): Promise<number> {
@@ -102,6 +94,8 @@ interface Round {
   packetsPerSecond: number;
   /** Private MiB by process role (shell, renderer, the audio service…). */
   privateByRole: Map<string, number>;
+  /** CPU, % of one core, by process role. */
+  cpuByRole: Map<string, number>;
 }
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
@@ -110,14 +104,17 @@ const range = (values: number[]) => `${Math.min(...values).toFixed(0)}–${Math.
 /** CPU, memory and received packets of a process tree over a window, after letting the call settle. */
 async function measureRound(pid: number, packets: () => Promise<number>): Promise<Round> {
   await sleep(SETTLE_MS);
-  const cpuBefore = treeCpuSeconds(pid);
+  const cpuBefore = cpuSecondsByRole(pid);
   const packetsBefore = await packets();
   await sleep(WINDOW_MS);
-  const cpuPercent = ((treeCpuSeconds(pid) - cpuBefore) / (WINDOW_MS / 1000)) * 100;
+  const cpuAfter = cpuSecondsByRole(pid);
+  const percent = (seconds: number) => (seconds / (WINDOW_MS / 1000)) * 100;
+  const cpuPercent = percent(total(cpuAfter) - total(cpuBefore));
+  const cpuByRole = new Map([...cpuAfter].map(([role, seconds]) => [role, percent(seconds - (cpuBefore.get(role) ?? 0))]));
   const packetsPerSecond = ((await packets()) - packetsBefore) / (WINDOW_MS / 1000);
   const memory = treeMemory(pid);
   const privateByRole = new Map([...privateMemoryByRole(pid)].map(([role, bytes]) => [role, bytes / 2 ** 20]));
-  return { cpuPercent, privateMiB: memory.privateBytes / 2 ** 20, pssMiB: memory.pssBytes / 2 ** 20, packetsPerSecond, privateByRole };
+  return { cpuPercent, privateMiB: memory.privateBytes / 2 ** 20, pssMiB: memory.pssBytes / 2 ** 20, packetsPerSecond, privateByRole, cpuByRole };
 }
 
 /** Audio packets the app has received over every peer connection of the page. */
@@ -202,12 +199,15 @@ async function main(): Promise<void> {
     const memory = row('private memory (Pss_Anon+Pss_Shmem), MiB', (round) => round.privateMiB);
     row('PSS, MiB', (round) => round.pssMiB);
     row('audio packets received per second', (round) => round.packetsPerSecond);
-    // Where the private memory sits, as medians over the rounds of each role.
-    const byRole = (rounds: Round[]) =>
-      [...new Set(rounds.flatMap((round) => [...round.privateByRole.keys()]))]
-        .map((role) => `${role} ${median(rounds.map((round) => round.privateByRole.get(role) ?? 0)).toFixed(0)}`)
+    // Where the CPU time and the private memory go, as medians over the rounds of each role.
+    const byRole = (rounds: Round[], figures: (round: Round) => Map<string, number>) =>
+      [...new Set(rounds.flatMap((round) => [...figures(round).keys()]))]
+        .map((role) => `${role} ${median(rounds.map((round) => figures(round).get(role) ?? 0)).toFixed(0)}`)
         .join(', ');
-    console.log(`private memory by process, MiB: app: ${byRole(appRounds)}; floor: ${byRole(floorRounds)}`);
+    const cpuByRole = (round: Round) => round.cpuByRole;
+    const memoryByRole = (round: Round) => round.privateByRole;
+    console.log(`CPU by process, % of one core: app: ${byRole(appRounds, cpuByRole)}; floor: ${byRole(floorRounds, cpuByRole)}`);
+    console.log(`private memory by process, MiB: app: ${byRole(appRounds, memoryByRole)}; floor: ${byRole(floorRounds, memoryByRole)}`);
     console.log(`targets: CPU ≤ 1.5× the floor (${cpu <= 1.5 ? 'met' : 'missed'}), private memory ≤ 1.5× (${memory <= 1.5 ? 'met' : 'missed'})`);
   } finally {
     await inHostSafe(speakers);
