@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include "core/runtime/web_engine_flags.h"
 #include "core/update/atomic_file.h"
 #include "shell/app_origin.h"
 #include "shell/asset_scheme.h"
@@ -149,7 +151,12 @@ class QtApplication final : public Application, public ProcessControl {
  public:
   QtApplication(config::AppContext context, BuilderParts parts)
       : context_(std::move(context)), parts_(std::move(parts)), arguments_(process_arguments()) {
+    const char* engine_variable = std::getenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    WebEngineFlags engine = web_engine_flags(engine_variable ? std::optional<std::string>(engine_variable) : std::nullopt, arguments_);
+    if (engine.environment) ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", engine.environment->c_str(), 1);
+    engine_arguments_ = std::move(engine.arguments);
     for (std::string& argument : arguments_) argv_.push_back(argument.data());
+    for (std::string& argument : engine_arguments_) argv_.push_back(argument.data());
     argv_.push_back(nullptr);
     argc_ = static_cast<int>(arguments_.size());
     qt_ = std::make_unique<QApplication>(argc_, argv_.data());
@@ -240,6 +247,8 @@ class QtApplication final : public Application, public ProcessControl {
   config::AppContext context_;
   BuilderParts parts_;
   std::vector<std::string> arguments_;
+  // Only the engine sees these: a restart or a second instance gets the process's own.
+  std::vector<std::string> engine_arguments_;
   std::vector<char*> argv_;
   int argc_ = 0;
   std::unique_ptr<QApplication> qt_;
