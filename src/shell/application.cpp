@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWebChannel>
@@ -159,6 +161,11 @@ class QtApplication final : public Application, public ProcessControl {
     for (std::string& argument : engine_arguments_) argv_.push_back(argument.data());
     argv_.push_back(nullptr);
     argc_ = static_cast<int>(arguments_.size());
+    // The window's scene is drawn by the processor, with the engine's software compositor: a
+    // chat window changes a little at a time, and a GL context (a software one without a GPU)
+    // cost the shell some 60 MiB and a sixth of a core through a call's speaking marks.
+    // QT_QUICK_BACKEND still chooses.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     qt_ = std::make_unique<QApplication>(argc_, argv_.data());
   }
 
