@@ -159,8 +159,8 @@ class QtApplication final : public Application, public ProcessControl {
     engine_arguments_ = std::move(engine.arguments);
     for (std::string& argument : arguments_) argv_.push_back(argument.data());
     for (std::string& argument : engine_arguments_) argv_.push_back(argument.data());
+    argc_ = static_cast<int>(argv_.size());
     argv_.push_back(nullptr);
-    argc_ = static_cast<int>(arguments_.size());
     // The window's scene is drawn by the processor, with the engine's software compositor: a
     // chat window changes a little at a time, and a GL context (a software one without a GPU)
     // cost the shell some 60 MiB and a sixth of a core through a call's speaking marks.

@@ -9,7 +9,7 @@ namespace vorn {
 // The script engine's WebAssembly settings, given to the web engine. Its optimising tier
 // compiled the voice-activity engine's hot functions in working memory that the renderer never
 // handed back: some 150 MiB for as long as the window lived. The baseline tier, compiling each
-// function when first called, keeps a call's renderer near 180 MiB instead of 360.
+// function when first called, kept a call's renderer at 140–210 MiB instead of 360–470.
 inline constexpr const char* kScriptEngineFlags = "--liftoff-only --wasm-lazy-compilation";
 
 // Where the application's flags for the web engine go. The engine reads its flags from the
