@@ -38,7 +38,14 @@ describe('the store facility', () => {
     // The page goes with the program, maybe before the answer.
     ['its own exit', (app: RunningApp) => invokeInPage(app.page, 'plugin:process|exit', { code: 0 }).catch(() => undefined)],
     ['SIGTERM', (app: RunningApp) => app.child.kill('SIGTERM')],
-    ['its window closing', (app: RunningApp) => invokeInPage(app.page, 'plugin:window|close', { label: 'main' }).catch(() => undefined)],
+    // Only a window on screen can be closed; one the page has not shown yet stays open.
+    [
+      'its window closing',
+      async (app: RunningApp) => {
+        await shownWindowOf(app);
+        await invokeInPage(app.page, 'plugin:window|close', { label: 'main' }).catch(() => undefined);
+      },
+    ],
   ])('the window comes back with the size and position it had when the program ended by %s', async (_way, end) => {
     const dataHome = mkdtempSync(join(tmpdir(), 'vorn-window-state-'));
     let app = await launch({ env: { XDG_DATA_HOME: dataHome } });
