@@ -73,7 +73,7 @@ describe('loading and refreshing the channel list', () => {
   const list = (serverId: string) => `/api/v1/servers/${serverId}/channels`;
   const channelsOf = (serverId: string, ...ids: string[]) => ({ channels: ids.map((id) => ({ id, server_id: serverId })) });
   const held = () => useChannelsStore.getState().ids;
-  const load = (serverId: string) => serverLoader({ params: { serverId, channelId: 'c' } });
+  const load = (serverId: string) => serverLoader({ params: { serverId, channelId: 'c' }, request: new Request(`http://app/${serverId}/c`) });
 
   afterEach(() => {
     fakeBridge.reset();

@@ -43,9 +43,11 @@ let loads = 0;
 let refreshes = 0;
 let heldServerId: string | null = null;
 
-/** Fills the channel store with the server's channels, connects its voice presence, and opens a channel when none is named. */
-export async function serverLoader({ params }: Pick<LoaderFunctionArgs, 'params'>): Promise<ServerChannel[]> {
-  const serverId = params.serverId ?? '';
+// The channels each navigation loaded, for the loader of the server's bare address beside the
+// server's: null when a newer load overtook them.
+const loadsOfNavigation = new WeakMap<Request, Promise<ServerChannel[] | null>>();
+
+async function loadServer(serverId: string): Promise<{ channels: ServerChannel[]; newest: boolean }> {
   const load = ++loads;
   let channels: ServerChannel[] = [];
   try {
@@ -53,16 +55,38 @@ export async function serverLoader({ params }: Pick<LoaderFunctionArgs, 'params'
   } catch (error) {
     console.error('list_channels failed', error);
   }
-  if (load !== loads) return channels;
+  if (load !== loads) return { channels, newest: false };
   heldServerId = serverId;
   useChannelsStore.getState().replaceAll(channels);
   void connectVoicePresence(serverId).catch((error: unknown) => console.error('connectVoicePresence failed', error));
   void connectGlobalVoice(serverId).catch((error: unknown) => console.error('connectGlobalVoice failed', error));
-  if (!params.channelId) {
-    const path = lastChannelPath(serverId, channels);
-    if (path) throw redirect(`/${serverId}/${path}`);
-  }
-  return channels;
+  return { channels, newest: true };
+}
+
+/** Fills the channel store with the server's channels and connects its voice presence. */
+export function serverLoader({ params, request }: Pick<LoaderFunctionArgs, 'params' | 'request'>): Promise<ServerChannel[]> {
+  const loading = loadServer(params.serverId ?? '');
+  loadsOfNavigation.set(
+    request,
+    loading.then(({ channels, newest }) => (newest ? channels : null)),
+  );
+  return loading.then(({ channels }) => channels);
+}
+
+/** The channels in the store when they are this server's (its loader answered earlier in the navigation). */
+function heldChannels(serverId: string): ServerChannel[] | null {
+  if (serverId !== heldServerId) return null;
+  const { ids, byId } = useChannelsStore.getState();
+  return ids.map((id) => byId[id]);
+}
+
+/** The server's bare address opens a channel: the remembered one, else the first (none without channels). */
+export async function serverStartLoader({ params, request }: Pick<LoaderFunctionArgs, 'params' | 'request'>): Promise<null> {
+  const serverId = params.serverId ?? '';
+  const channels = await (loadsOfNavigation.get(request) ?? heldChannels(serverId));
+  const path = channels && lastChannelPath(serverId, channels);
+  if (path) throw redirect(`/${serverId}/${path}`);
+  return null;
 }
 
 /**
