@@ -39,8 +39,18 @@ async function loadedServers(asked: Promise<ServerListAnswer>): Promise<Server[]
   return storedServers();
 }
 
-// The app loader's answer in each navigation, for the start page's loader beside it.
-const appAnswers = new WeakMap<Request, Promise<AppLoaderData>>();
+// The signed-in area's load in each navigation, shared by the app loader and the start page's
+// loader beside it, whichever runs first.
+const loadsOfNavigation = new WeakMap<Request, Promise<AppLoaderData>>();
+
+function signedInAreaOnce(request: Request): Promise<AppLoaderData> {
+  let loading = loadsOfNavigation.get(request);
+  if (!loading) {
+    loading = loadSignedInArea(request);
+    loadsOfNavigation.set(request, loading);
+  }
+  return loading;
+}
 
 /**
  * The page "/" opens: the last server visited while the user still belongs to it, else the
@@ -50,7 +60,7 @@ const appAnswers = new WeakMap<Request, Promise<AppLoaderData>>();
 export async function startPageLoader({ request }: LoaderFunctionArgs): Promise<null> {
   await useSessionStore.getState().ensureMe();
   if (!useSessionStore.getState().me) return null;
-  const { servers } = await (appAnswers.get(request) ?? { servers: storedServers() });
+  const { servers } = await signedInAreaOnce(request);
   await whenUserSettingsReady();
   const lastServerId = useUserSettingsStore.getState().settings.ui.lastServerId;
   const target = servers.find((server) => String(server.id) === lastServerId) ?? servers[0];
@@ -87,7 +97,5 @@ async function loadSignedInArea(request: Request): Promise<AppLoaderData> {
 
 /** The signed-in area: loads the user's servers and refreshes what depends on them. */
 export function appLoader({ request }: LoaderFunctionArgs): Promise<AppLoaderData> {
-  const answer = loadSignedInArea(request);
-  appAnswers.set(request, answer);
-  return answer;
+  return signedInAreaOnce(request);
 }

@@ -43,11 +43,13 @@ let loads = 0;
 let refreshes = 0;
 let heldServerId: string | null = null;
 
-// The channels each navigation loaded, for the loader of the server's bare address beside the
-// server's: null when a newer load overtook them.
-const loadsOfNavigation = new WeakMap<Request, Promise<ServerChannel[] | null>>();
+interface ServerLoad {
+  channels: ServerChannel[];
+  /** No newer load overtook this one: its channels are the ones held. */
+  newest: boolean;
+}
 
-async function loadServer(serverId: string): Promise<{ channels: ServerChannel[]; newest: boolean }> {
+async function loadServer(serverId: string): Promise<ServerLoad> {
   const load = ++loads;
   let channels: ServerChannel[] = [];
   try {
@@ -63,28 +65,29 @@ async function loadServer(serverId: string): Promise<{ channels: ServerChannel[]
   return { channels, newest: true };
 }
 
-/** Fills the channel store with the server's channels and connects its voice presence. */
-export function serverLoader({ params, request }: Pick<LoaderFunctionArgs, 'params' | 'request'>): Promise<ServerChannel[]> {
-  const loading = loadServer(params.serverId ?? '');
-  loadsOfNavigation.set(
-    request,
-    loading.then(({ channels, newest }) => (newest ? channels : null)),
-  );
-  return loading.then(({ channels }) => channels);
+// The server's load in each navigation, shared by the server's loader and the loader of its
+// bare address, whichever runs first.
+const loadsOfNavigation = new WeakMap<Request, Promise<ServerLoad>>();
+
+function serverLoadOnce(request: Request, serverId: string): Promise<ServerLoad> {
+  let loading = loadsOfNavigation.get(request);
+  if (!loading) {
+    loading = loadServer(serverId);
+    loadsOfNavigation.set(request, loading);
+  }
+  return loading;
 }
 
-/** The channels in the store when they are this server's (its loader answered earlier in the navigation). */
-function heldChannels(serverId: string): ServerChannel[] | null {
-  if (serverId !== heldServerId) return null;
-  const { ids, byId } = useChannelsStore.getState();
-  return ids.map((id) => byId[id]);
+/** Fills the channel store with the server's channels and connects its voice presence. */
+export async function serverLoader({ params, request }: Pick<LoaderFunctionArgs, 'params' | 'request'>): Promise<ServerChannel[]> {
+  return (await serverLoadOnce(request, params.serverId ?? '')).channels;
 }
 
 /** The server's bare address opens a channel: the remembered one, else the first (none without channels). */
 export async function serverStartLoader({ params, request }: Pick<LoaderFunctionArgs, 'params' | 'request'>): Promise<null> {
   const serverId = params.serverId ?? '';
-  const channels = await (loadsOfNavigation.get(request) ?? heldChannels(serverId));
-  const path = channels && lastChannelPath(serverId, channels);
+  const { channels, newest } = await serverLoadOnce(request, serverId);
+  const path = newest && lastChannelPath(serverId, channels);
   if (path) throw redirect(`/${serverId}/${path}`);
   return null;
 }
