@@ -28,7 +28,11 @@ vi.mock('../../data/notifications/notificationSettings', withSpy('loadNotificati
 vi.mock('../../data/sync/personalSync', withSpy('pullPersonalState'));
 vi.mock('../../data/sync/channelInboxSync', withSpy('pullAllServerChannelInboxes'));
 // The signed-in area's frame is not rendered here; only the loaders run.
-vi.mock('./lazySignedInLayout', () => ({ LazySignedInLayout: () => null, preloadSignedInLayout: async () => undefined }));
+vi.mock('./lazySignedInLayout', () => ({
+  LazySignedInLayout: () => null,
+  preloadSignedInLayout: async () => undefined,
+  preloadSignedInFrameModule: async () => undefined,
+}));
 
 const ME = { id: '7', username: 'alice', email: 'alice@vorn.example' };
 const server = (id: string): Server => ({ id, name: `server ${id}` });
