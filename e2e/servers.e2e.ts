@@ -88,14 +88,31 @@ describe('servers and channels', () => {
     expect(await app.page.getByRole('dialog').count()).toBe(0);
   });
 
-  test('a restart returns Bob to the room he had open', async () => {
+  test('a restart returns Bob to the room he had open, asking the service for each thing once on the way', async () => {
     await channelLink(/^lounge/).click();
     const remembered = `${DEMO_CHANNELS.general}/${DEMO_CHANNELS.lounge}`;
     await expect.poll(() => filesUnder(dataHome).some((text) => text.includes(remembered))).toBe(true);
     await app.stop();
+    await fetch(`${service.apiUrl}/__test/requests`, { method: 'DELETE' });
     app = await launch();
     await waitForSignedInArea(app.page);
     await expect.poll(path).toBe(`/${DEMO_SERVER_ID}/${remembered}`);
+
+    // The start goes from "/" through the server to the room: what its loaders ask for is asked once.
+    const asked = async () => {
+      const { requests } = (await (await fetch(`${service.apiUrl}/__test/requests?method=GET`)).json()) as { requests: { path: string }[] };
+      const count = (wanted: string) => requests.filter(({ path }) => path.split('?')[0] === wanted).length;
+      return {
+        me: count('/api/users/@me'),
+        servers: count('/api/users/@me/servers'),
+        channels: count(`${VORN}/channels`),
+        blocks: count('/api/users/@me/blocks'),
+        notificationSettings: count('/api/v1/notifications/settings'),
+      };
+    };
+    const once = { me: 1, servers: 1, channels: 1, blocks: 1, notificationSettings: 1 };
+    await expect.poll(async () => Object.values(await asked()).every((times) => times > 0)).toBe(true);
+    expect(await asked()).toEqual(once);
   });
 
   test("Alice's changes to members reach Bob's member list without a reload", async () => {

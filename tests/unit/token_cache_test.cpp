@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/state/token_cache.h"
 #include "unit/support/fake_token_store.h"
@@ -109,6 +114,96 @@ TEST(TokenCache, FillFromAReadThatStartedBeforeASetDoesNotUndoIt) {
   EXPECT_EQ(slow_read, "old");
   EXPECT_EQ(cache.get_token(), "new");
 }
+
+// A store whose reads are counted and held until the test opens the gate; then each read
+// answers the way the test chose.
+class GatedStore : public TokenStore {
+ public:
+  enum class Answer { kToken, kFailure, kThrow };
+  explicit GatedStore(Answer answer) : answer_(answer) {}
+
+  Result<std::optional<std::string>> get() override {
+    std::unique_lock lock(mutex_);
+    ++reads_;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return open_; });
+    if (answer_ == Answer::kThrow) throw std::runtime_error("keyring exploded");
+    if (answer_ == Answer::kFailure) return Result<std::optional<std::string>>::failure("locked");
+    return std::optional<std::string>("tok");
+  }
+  Status<> set(const std::optional<std::string>&) override { return success(); }
+
+  bool reads_reach(int count, std::chrono::milliseconds within) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, within, [&] { return reads_ >= count; });
+  }
+  void open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    changed_.notify_all();
+  }
+  int reads() {
+    std::lock_guard lock(mutex_);
+    return reads_;
+  }
+
+ private:
+  const Answer answer_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool open_ = false;
+  int reads_ = 0;
+};
+
+struct ConcurrentCase {
+  const char* name;
+  GatedStore::Answer answer;
+  const char* each_caller_gets;  // the token, "none", or "throws"
+  int reads_after_one_more_call;
+};
+
+class TokenCacheConcurrentFirstReads : public ::testing::TestWithParam<ConcurrentCase> {};
+
+// At start-up several commands miss the empty cache at once: they share one keyring read,
+// whatever it answers, and a read that gave nothing to remember is made again next time.
+TEST_P(TokenCacheConcurrentFirstReads, ShareOneStoreRead) {
+  const auto& param = GetParam();
+  auto store = std::make_shared<GatedStore>(param.answer);
+  TokenCache cache(store);
+  constexpr int kCallers = 8;
+  std::vector<std::future<std::optional<std::string>>> answers;
+  for (int i = 0; i < kCallers; ++i) answers.push_back(std::async(std::launch::async, [&] { return cache.get_token(); }));
+
+  ASSERT_TRUE(store->reads_reach(1, std::chrono::seconds(10)));
+  // A caller that went to the store itself would show up while the first read is held.
+  EXPECT_FALSE(store->reads_reach(2, std::chrono::milliseconds(200)));
+  store->open();
+  for (auto& answer : answers) {
+    const std::string got = [&] {
+      try {
+        auto token = answer.get();
+        return token ? *token : std::string("none");
+      } catch (const std::runtime_error&) {
+        return std::string("throws");
+      }
+    }();
+    EXPECT_EQ(got, param.each_caller_gets);
+  }
+  EXPECT_EQ(store->reads(), 1);
+
+  try {
+    (void)cache.get_token();
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(store->reads(), param.reads_after_one_more_call);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TokenCacheConcurrentFirstReads,
+    ::testing::Values(ConcurrentCase{"Token", GatedStore::Answer::kToken, "tok", 1},
+                      ConcurrentCase{"FailedRead", GatedStore::Answer::kFailure, "none", 2},
+                      ConcurrentCase{"ThrowingRead", GatedStore::Answer::kThrow, "throws", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vorn

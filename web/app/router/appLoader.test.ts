@@ -5,7 +5,9 @@ import { appLoader } from './appLoader';
 import { refreshServerState } from './liveState';
 
 vi.mock('./liveState', () => ({ refreshServerState: vi.fn() }));
-vi.mock('./lazySignedInLayout', () => ({ preloadSignedInLayout: () => Promise.resolve() }));
+// The frame's own module is in at once; the whole frame (with the voice code) when a test says so.
+const frame = vi.hoisted(() => ({ loaded: Promise.resolve() }));
+vi.mock('./lazySignedInLayout', () => ({ preloadSignedInLayout: () => frame.loaded, preloadSignedInFrameModule: () => Promise.resolve() }));
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -15,4 +17,23 @@ it("starts what depends on the user's servers (the inbox pulls a channel's first
   provideRealtimeNeighbours({ loadMyServers: () => Promise.resolve([{ id: '11' }, { id: '12' }] as never) });
   await appLoader({ request: new Request('http://app/11/21'), params: {}, context: undefined } as never);
   expect(refreshServerState).toHaveBeenCalledWith(['11', '12']);
+});
+
+it('asks for the servers while the voice code still loads, and answers once the whole frame is in', async () => {
+  let frameIn!: () => void;
+  frame.loaded = new Promise((done) => (frameIn = done));
+  vi.spyOn(useSessionStore.getState(), 'ensureMe').mockResolvedValue(undefined);
+  useSessionStore.setState({ me: { id: '7' } as never });
+  const loadMyServers = vi.fn(() => Promise.resolve([{ id: '11' }] as never));
+  provideRealtimeNeighbours({ loadMyServers });
+  let answered = false;
+  const answer = appLoader({ request: new Request('http://app/11/21'), params: {}, context: undefined } as never).then((data) => {
+    answered = true;
+    return data;
+  });
+  await vi.waitFor(() => expect(refreshServerState).toHaveBeenCalledWith(['11']));
+  expect(loadMyServers).toHaveBeenCalledTimes(1);
+  expect(answered).toBe(false);
+  frameIn();
+  expect(await answer).toEqual({ servers: [{ id: '11' }] });
 });

@@ -5,7 +5,7 @@ import { useMembershipsStore } from '../../data/stores/useMembershipsStore';
 import { useServersStore, type Server } from '../../data/stores/useServersStore';
 import { useUserSettingsStore, whenUserSettingsReady } from '../../platform/settings/useUserSettingsStore';
 import { trimTrailingSlashes } from './guestPaths';
-import { preloadSignedInLayout } from './lazySignedInLayout';
+import { preloadSignedInFrameModule, preloadSignedInLayout } from './lazySignedInLayout';
 
 export interface AppLoaderData {
   servers: Server[];
@@ -39,16 +39,32 @@ async function loadedServers(asked: Promise<ServerListAnswer>): Promise<Server[]
   return storedServers();
 }
 
+// The signed-in area's load in each navigation, shared by the app loader and the start page's
+// loader beside it, whichever runs first.
+const loadsOfNavigation = new WeakMap<Request, Promise<AppLoaderData>>();
+
+function signedInAreaOnce(request: Request): Promise<AppLoaderData> {
+  let loading = loadsOfNavigation.get(request);
+  if (!loading) {
+    loading = loadSignedInArea(request);
+    loadsOfNavigation.set(request, loading);
+  }
+  return loading;
+}
+
 /**
  * The page "/" opens: the last server visited while the user still belongs to it, else the
- * first. The user's settings load beside this loader, and the server list may come back
+ * first. The user's settings load beside the loaders, and the server list may come back
  * first: the remembered server is read only once they are in.
  */
-async function startPath(servers: readonly Server[]): Promise<string> {
+export async function startPageLoader({ request }: LoaderFunctionArgs): Promise<null> {
+  await useSessionStore.getState().ensureMe();
+  if (!useSessionStore.getState().me) return null;
+  const { servers } = await signedInAreaOnce(request);
   await whenUserSettingsReady();
   const lastServerId = useUserSettingsStore.getState().settings.ui.lastServerId;
   const target = servers.find((server) => String(server.id) === lastServerId) ?? servers[0];
-  return target ? `/${target.id}` : '/home';
+  throw redirect(target ? `/${target.id}` : '/home');
 }
 
 /** Whether the address leads to a server's page: the start page "/" or a server's id. */
@@ -57,8 +73,7 @@ function opensServerPage(pathname: string): boolean {
   return first === '' || /^\d+$/.test(first);
 }
 
-/** The signed-in area: loads the user's servers, refreshes what depends on them, and picks the start page. */
-export async function appLoader({ request }: LoaderFunctionArgs): Promise<AppLoaderData> {
+async function loadSignedInArea(request: Request): Promise<AppLoaderData> {
   // The user is shared with the root loader beside this one. Signed out, the auth guard sends
   // the visitor to sign-in: a start page of its own would be one more navigation before that.
   await useSessionStore.getState().ensureMe();
@@ -67,18 +82,23 @@ export async function appLoader({ request }: LoaderFunctionArgs): Promise<AppLoa
   // Most starts open a server's page: its code loads beside the frame's (which waits for the
   // voice code) instead of after it.
   if (opensServerPage(new URL(request.url).pathname)) void import('../serverPage').catch(() => undefined);
-  // The page's frame brings the servers feature, which answers for the server list: it is
-  // in place before the list is asked for, and when the page renders.
-  await preloadSignedInLayout();
+  // The page's frame brings the servers feature, which answers for the server list: the list is
+  // asked for once the frame's module is in, while the voice code the frame waits for still
+  // loads; the whole frame is in when the page renders.
+  const frame = preloadSignedInLayout();
+  await preloadSignedInFrameModule();
   const servers = await loadedServers(askForServers());
-  const atRoot = trimTrailingSlashes(new URL(request.url).pathname) === '';
   const ids = servers.map((server) => String(server.id));
   // The inbox pulls are under way before any channel page opens: its first page waits for them
   // to open at the last-read message, and a pull not yet started is not waited for.
   await liveState
     .then(({ refreshServerState }) => refreshServerState(ids))
     .catch((error: unknown) => console.error('refreshServerState failed', error));
-
-  if (atRoot) throw redirect(await startPath(servers));
+  await frame;
   return { servers };
+}
+
+/** The signed-in area: loads the user's servers and refreshes what depends on them. */
+export function appLoader({ request }: LoaderFunctionArgs): Promise<AppLoaderData> {
+  return signedInAreaOnce(request);
 }

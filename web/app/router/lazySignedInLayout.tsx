@@ -8,9 +8,11 @@ import { loadVoiceChunk } from '../boot/voiceChunk';
 // room before any call button shows; a voice chunk that fails to load leaves text chat working.
 let loadedLayout: ComponentType | null = null;
 
+const loadFrameModule = () => import('./SignedInLayout');
+
 const loadSignedInLayout = () =>
   Promise.all([
-    import('./SignedInLayout'),
+    loadFrameModule(),
     loadVoiceChunk().catch((error: unknown) => console.error('voice chunk failed to load', error)),
   ]).then(([module]) => {
     loadedLayout = module.AppLayout;
@@ -22,6 +24,17 @@ const Layout = lazy(() => loadSignedInLayout().then(({ AppLayout }) => ({ defaul
 /** Loads the chunk; a failure shows where the layout renders. */
 export function preloadSignedInLayout(): Promise<void> {
   return loadSignedInLayout().then(
+    () => undefined,
+    () => undefined,
+  );
+}
+
+/**
+ * Loads the frame's own module, without waiting for the voice code: it brings the features the
+ * signed-in loaders ask through (the servers'). A failure is left for the layout to show.
+ */
+export function preloadSignedInFrameModule(): Promise<void> {
+  return loadFrameModule().then(
     () => undefined,
     () => undefined,
   );

@@ -1,4 +1,5 @@
 import { createBrowserRouter } from 'react-router';
+import { answersAcrossRedirects } from './answersAcrossRedirects';
 import { routes } from './routes';
 
 export type AppRouter = ReturnType<typeof createBrowserRouter>;
@@ -16,7 +17,7 @@ function startAtRoot(): void {
 export function startRouter(): AppRouter {
   if (started) throw new Error('the router is already running');
   startAtRoot();
-  started = createBrowserRouter(routes);
+  started = createBrowserRouter(routes, { dataStrategy: answersAcrossRedirects() });
   return started;
 }
 

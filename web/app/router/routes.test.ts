@@ -8,7 +8,10 @@ import { useMembershipsStore } from '../../data/stores/useMembershipsStore';
 import { useServersStore, type Server } from '../../data/stores/useServersStore';
 import { pullAllServerChannelInboxes } from '../../data/sync/channelInboxSync';
 import { pullPersonalState } from '../../data/sync/personalSync';
+import { loadNotificationSettings } from '../../data/notifications/notificationSettings';
+import { syncServerHintSubscriptions } from '../../data/realtime/serverHintSubscriptions';
 import { FakeStoreFacility } from '../../platform/testing/fakeStoreFacility';
+import { answersAcrossRedirects } from './answersAcrossRedirects';
 import { routes } from './routes';
 
 // The loaders run for real through the route tree; the background work they start is
@@ -25,7 +28,11 @@ vi.mock('../../data/notifications/notificationSettings', withSpy('loadNotificati
 vi.mock('../../data/sync/personalSync', withSpy('pullPersonalState'));
 vi.mock('../../data/sync/channelInboxSync', withSpy('pullAllServerChannelInboxes'));
 // The signed-in area's frame is not rendered here; only the loaders run.
-vi.mock('./lazySignedInLayout', () => ({ LazySignedInLayout: () => null, preloadSignedInLayout: async () => undefined }));
+vi.mock('./lazySignedInLayout', () => ({
+  LazySignedInLayout: () => null,
+  preloadSignedInLayout: async () => undefined,
+  preloadSignedInFrameModule: async () => undefined,
+}));
 
 const ME = { id: '7', username: 'alice', email: 'alice@vorn.example' };
 const server = (id: string): Server => ({ id, name: `server ${id}` });
@@ -39,6 +46,8 @@ const neighbours = {
   ensureServerEventsSeenMark: vi.fn(),
 };
 let session: 'active' | 'inactive' | 'none';
+/** The channel lists the service holds, by server; any other server's list is not found. */
+let channelsByServer: Record<string, { id: string; server_id: string }[]> = {};
 
 // The server routes load the servers feature (and voice with it) on first use: compile it once
 // here, so that no test's own wait pays for the first import.
@@ -53,6 +62,8 @@ beforeEach(() => {
   });
   fakeBridge.handle('api_fetch', ({ req }) => {
     const { path } = req as { path: string };
+    const channels = /^\/api\/v1\/servers\/(\d+)\/channels$/.exec(path)?.[1];
+    if (channels && channelsByServer[channels]) return { status: 200, body: JSON.stringify({ channels: channelsByServer[channels] }), headers: [] };
     if (path !== '/api/users/@me') return { status: 404, body: '', headers: [] };
     if (session === 'none') throw 'not_authenticated';
     return { status: 200, body: JSON.stringify(ME), headers: [] };
@@ -64,6 +75,7 @@ beforeEach(() => {
 });
 
 afterEach(() => {
+  channelsByServer = {};
   useSessionStore.getState().setMe(null);
   forgetSessionAnswers();
   useMembershipsStore.getState().clear();
@@ -80,7 +92,7 @@ function storeLastServer(lastServerId: string | null) {
 
 /** A router over the real route tree, once its first navigation (with every redirect) has settled. */
 async function startAt(path: string) {
-  const router = createMemoryRouter(routes, { initialEntries: [path] });
+  const router = createMemoryRouter(routes, { initialEntries: [path], dataStrategy: answersAcrossRedirects() });
   // The first signed-in start also loads the signed-in area's own modules.
   await vi.waitFor(
     () => {
@@ -91,7 +103,8 @@ async function startAt(path: string) {
   return router;
 }
 
-const meRequests = () => fakeBridge.callsOf('api_fetch').filter(({ req }) => (req as { path: string }).path === '/api/users/@me').length;
+const requestsTo = (path: string) => fakeBridge.callsOf('api_fetch').filter(({ req }) => (req as { path: string }).path === path).length;
+const meRequests = () => requestsTo('/api/users/@me');
 
 /** What the sign-in form does once the back end has the new session. */
 async function signInOnThisPage() {
@@ -109,6 +122,23 @@ describe('one question per answer', () => {
     storeLastServer('12');
     expect((await startAt(start)).state.location.pathname).toBe(page);
     expect([meRequests(), fakeBridge.callsOf('whoami').length]).toEqual([1, 1]);
+  });
+
+  it('a signed-in start goes from "/" through the server to its channel asking each question once', async () => {
+    storeLastServer('12');
+    channelsByServer = { '12': [{ id: '121', server_id: '12' }, { id: '122', server_id: '12' }] };
+    expect((await startAt('/')).state.location.pathname).toBe('/12/121');
+    await vi.waitFor(() => expect(pullAllServerChannelInboxes).toHaveBeenCalled());
+    expect({
+      me: meRequests(),
+      whoami: fakeBridge.callsOf('whoami').length,
+      servers: neighbours.loadMyServers.mock.calls.length,
+      channels: requestsTo('/api/v1/servers/12/channels'),
+      blocks: neighbours.loadBlocks.mock.calls.length,
+      notificationSettings: vi.mocked(loadNotificationSettings).mock.calls.length,
+      inboxes: vi.mocked(pullAllServerChannelInboxes).mock.calls.length,
+      serverHints: vi.mocked(syncServerHintSubscriptions).mock.calls.length,
+    }).toEqual({ me: 1, whoami: 1, servers: 1, channels: 1, blocks: 1, notificationSettings: 1, inboxes: 1, serverHints: 1 });
   });
 
   it('asks anew once the session has changed', async () => {
@@ -190,9 +220,9 @@ describe('one sign-in, one first pull', () => {
     vi.mocked(pullPersonalState).mockReturnValue(new Promise((done) => (endPull = done)));
     await startAt('/');
     // Started in the background, once the live state's module is in.
-    await vi.waitFor(() => expect(pullAllServerChannelInboxes).toHaveBeenCalledTimes(2)); // the first pull, then the redirected run's
+    await vi.waitFor(() => expect(pullAllServerChannelInboxes).toHaveBeenCalledTimes(1));
     expect(pullPersonalState).toHaveBeenCalledTimes(1);
-    expect(neighbours.ensureServerEventsSeenMark.mock.calls).toEqual([['11'], ['12'], ['11'], ['12']]);
+    expect(neighbours.ensureServerEventsSeenMark.mock.calls).toEqual([['11'], ['12']]);
     expect(neighbours.setEventsSeenUser).toHaveBeenCalledWith('7');
     expect(neighbours.enableDmNotifier).not.toHaveBeenCalled();
     endPull();

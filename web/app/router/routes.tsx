@@ -2,7 +2,7 @@ import type { RouteObject } from 'react-router';
 import { LoginPage } from '../../account/LoginPage';
 import { authGuardLoader } from './authGuardLoader';
 import { AppBootFallback } from '../boot/AppBootFallback';
-import { appLoader } from './appLoader';
+import { appLoader, startPageLoader } from './appLoader';
 import { guestLoader } from './guestLoader';
 import { appShouldRevalidate, rootShouldRevalidate } from './revalidation';
 import { rootLoader } from './rootLoader';
@@ -28,6 +28,8 @@ export const routes: RouteObject[] = [
             loader: appLoader,
             shouldRevalidate: appShouldRevalidate,
             children: [
+              // "/" only leads on to the start page; the app's answer above carries over to it.
+              { id: 'start', index: true, loader: startPageLoader, element: null },
               {
                 id: 'server',
                 path: ':serverId',
@@ -36,6 +38,8 @@ export const routes: RouteObject[] = [
                   return { Component: ServerPage, loader: serverLoader, shouldRevalidate: serverShouldRevalidate };
                 },
                 children: [
+                  // The bare server address leads on to a channel when the server has one.
+                  { id: 'server-start', index: true, lazy: async () => ({ loader: (await loadServers()).serverStartLoader }), element: null },
                   {
                     id: 'channel',
                     path: ':channelId',

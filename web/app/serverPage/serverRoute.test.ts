@@ -4,7 +4,7 @@ import { fakeBridge } from '../../platform/testing/fakeBridge';
 import { useUserSettingsStore } from '../../platform/settings/useUserSettingsStore';
 import { ChannelType } from '../../servers/channels';
 import { holdApi, settle } from '../../servers/testing/heldApi';
-import { lastChannelPath, pathLeavingRemovedPlace, refreshServerChannels, serverLoader, serverShouldRevalidate } from './serverRoute';
+import { lastChannelPath, pathLeavingRemovedPlace, refreshServerChannels, serverLoader, serverShouldRevalidate, serverStartLoader } from './serverRoute';
 
 vi.mock('../../data/realtime/voicePresenceSubscription', () => ({ addVoicePresenceListener: vi.fn(), addVoicePresenceResyncListener: vi.fn(), subscribeVoicePresence: vi.fn() }));
 
@@ -73,7 +73,7 @@ describe('loading and refreshing the channel list', () => {
   const list = (serverId: string) => `/api/v1/servers/${serverId}/channels`;
   const channelsOf = (serverId: string, ...ids: string[]) => ({ channels: ids.map((id) => ({ id, server_id: serverId })) });
   const held = () => useChannelsStore.getState().ids;
-  const load = (serverId: string) => serverLoader({ params: { serverId, channelId: 'c' } });
+  const load = (serverId: string) => serverLoader({ params: { serverId, channelId: 'c' }, request: new Request(`http://app/${serverId}/c`) });
 
   afterEach(() => {
     fakeBridge.reset();
@@ -122,5 +122,34 @@ describe('loading and refreshing the channel list', () => {
     api.take(list('B')).answer(200, channelsOf('B', 'b1', 'b2'));
     await refreshing;
     expect(held()).toEqual(['c1']);
+  });
+
+  it.each([
+    ['the server loader runs first', false],
+    ['the bare address runs first', true],
+  ])('the bare address opens a channel from the same one answer when %s', async (_case, bareFirst) => {
+    const api = holdApi();
+    const args = { params: { serverId: 'S' }, request: new Request('http://app/S') };
+    const running = new Map<unknown, Promise<unknown>>();
+    for (const loader of bareFirst ? [serverStartLoader, serverLoader] : [serverLoader, serverStartLoader]) running.set(loader, loader(args));
+    const redirected = running.get(serverStartLoader)!.catch((thrown: unknown) => (thrown as Response).headers.get('Location'));
+    const server = running.get(serverLoader) as Promise<ServerChannel[]>;
+    await settle();
+    api.take(list('S')).answer(200, channelsOf('S', 's1', 's2'));
+    expect(await redirected).toBe('/S/s1');
+    expect((await server).map(({ id }) => id)).toEqual(['s1', 's2']);
+    expect(api.held).toEqual([]);
+  });
+
+  it('the bare address of a load overtaken by another server stays where it is', async () => {
+    const api = holdApi();
+    const bare = { params: { serverId: 'A' }, request: new Request('http://app/A') };
+    const opening = serverStartLoader(bare);
+    const toB = load('B');
+    await settle();
+    api.take(list('B')).answer(200, channelsOf('B', 'b1'));
+    await toB;
+    api.take(list('A')).answer(200, channelsOf('A', 'a1'));
+    expect(await opening).toBeNull();
   });
 });

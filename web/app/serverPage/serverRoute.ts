@@ -43,9 +43,13 @@ let loads = 0;
 let refreshes = 0;
 let heldServerId: string | null = null;
 
-/** Fills the channel store with the server's channels, connects its voice presence, and opens a channel when none is named. */
-export async function serverLoader({ params }: Pick<LoaderFunctionArgs, 'params'>): Promise<ServerChannel[]> {
-  const serverId = params.serverId ?? '';
+interface ServerLoad {
+  channels: ServerChannel[];
+  /** No newer load overtook this one: its channels are the ones held. */
+  newest: boolean;
+}
+
+async function loadServer(serverId: string): Promise<ServerLoad> {
   const load = ++loads;
   let channels: ServerChannel[] = [];
   try {
@@ -53,16 +57,39 @@ export async function serverLoader({ params }: Pick<LoaderFunctionArgs, 'params'
   } catch (error) {
     console.error('list_channels failed', error);
   }
-  if (load !== loads) return channels;
+  if (load !== loads) return { channels, newest: false };
   heldServerId = serverId;
   useChannelsStore.getState().replaceAll(channels);
   void connectVoicePresence(serverId).catch((error: unknown) => console.error('connectVoicePresence failed', error));
   void connectGlobalVoice(serverId).catch((error: unknown) => console.error('connectGlobalVoice failed', error));
-  if (!params.channelId) {
-    const path = lastChannelPath(serverId, channels);
-    if (path) throw redirect(`/${serverId}/${path}`);
+  return { channels, newest: true };
+}
+
+// The server's load in each navigation, shared by the server's loader and the loader of its
+// bare address, whichever runs first.
+const loadsOfNavigation = new WeakMap<Request, Promise<ServerLoad>>();
+
+function serverLoadOnce(request: Request, serverId: string): Promise<ServerLoad> {
+  let loading = loadsOfNavigation.get(request);
+  if (!loading) {
+    loading = loadServer(serverId);
+    loadsOfNavigation.set(request, loading);
   }
-  return channels;
+  return loading;
+}
+
+/** Fills the channel store with the server's channels and connects its voice presence. */
+export async function serverLoader({ params, request }: Pick<LoaderFunctionArgs, 'params' | 'request'>): Promise<ServerChannel[]> {
+  return (await serverLoadOnce(request, params.serverId ?? '')).channels;
+}
+
+/** The server's bare address opens a channel: the remembered one, else the first (none without channels). */
+export async function serverStartLoader({ params, request }: Pick<LoaderFunctionArgs, 'params' | 'request'>): Promise<null> {
+  const serverId = params.serverId ?? '';
+  const { channels, newest } = await serverLoadOnce(request, serverId);
+  const path = newest && lastChannelPath(serverId, channels);
+  if (path) throw redirect(`/${serverId}/${path}`);
+  return null;
 }
 
 /**
