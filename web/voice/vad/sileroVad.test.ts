@@ -4,40 +4,18 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { performance } from 'node:perf_hooks';
+import { FrameProcessor, Message } from '@ricky0123/vad-web';
+import type { FrameProcessorEvent } from '@ricky0123/vad-web/dist/frame-processor';
+import { SileroLegacy, type Model } from '@ricky0123/vad-web/dist/models';
 import * as ort from 'onnxruntime-web';
 import { beforeAll, describe, expect, test } from 'vitest';
 import { readOnnxModel } from './onnxModelReader';
 import { SILERO_FRAME_SAMPLES, SileroVad } from './sileroVad';
+import { VAD_REDEMPTION_MS, vadThresholds } from './vadGate';
 
 const VAD_DIST = resolve(__dirname, '../../../node_modules/@ricky0123/vad-web/dist');
 const LEGACY_MODEL = readFileSync(join(VAD_DIST, 'silero_vad_legacy.onnx'));
 const RATE = 16000;
-
-/** ONNX Runtime running the same model file as the detector library does, state carried by the caller. */
-class ReferenceVad {
-  private hidden = this.zeroState();
-  private cell = this.zeroState();
-  private readonly rate = new ort.Tensor('int64', [BigInt(RATE)]);
-
-  constructor(private readonly session: ort.InferenceSession) {}
-
-  async speechProbability(frame: Float32Array): Promise<number> {
-    const input = new ort.Tensor('float32', frame, [1, frame.length]);
-    const out = await this.session.run({ input, sr: this.rate, h: this.hidden, c: this.cell });
-    this.hidden = out.hn as ort.Tensor;
-    this.cell = out.cn as ort.Tensor;
-    return (out.output.data as Float32Array)[0];
-  }
-
-  reset(): void {
-    this.hidden = this.zeroState();
-    this.cell = this.zeroState();
-  }
-
-  private zeroState(): ort.Tensor {
-    return new ort.Tensor('float32', new Float32Array(128), [2, 1, 64]);
-  }
-}
 
 /** Seeded uniform noise in [-amplitude, amplitude]. */
 function whiteNoise(samples: number, amplitude: number, seed: number): Float32Array {
@@ -123,32 +101,54 @@ describe('legacy Silero model file', () => {
   });
 });
 
+/** The detector library's speech starts and ends over the frames, with the frame each came at. */
+async function detectorEvents(model: Model, recording: Float32Array[]): Promise<string[]> {
+  const processor = new FrameProcessor(model.process, model.reset_state, {
+    ...vadThresholds(0.5),
+    redemptionMs: VAD_REDEMPTION_MS,
+    preSpeechPadMs: 300,
+    minSpeechMs: 0,
+    submitUserSpeechOnPause: false,
+  }, (SILERO_FRAME_SAMPLES / RATE) * 1000);
+  processor.resume();
+  const events: string[] = [];
+  for (const [index, frame] of recording.entries()) {
+    await processor.process(frame, (event: FrameProcessorEvent) => {
+      if (event.msg !== Message.FrameProcessed) events.push(`${event.msg} at ${index}`);
+    });
+  }
+  return events;
+}
+
 describe('Silero voice-activity model in TypeScript', () => {
-  let reference: ReferenceVad;
+  // The detector library's own model class, on ONNX Runtime.
+  let reference: Model;
+  let recording: Float32Array[];
 
   beforeAll(async () => {
     ort.env.wasm.wasmPaths = resolve(__dirname, '../../../node_modules/onnxruntime-web/dist') + '/';
     ort.env.wasm.numThreads = 1;
     ort.env.logLevel = 'error';
-    reference = new ReferenceVad(await ort.InferenceSession.create(LEGACY_MODEL));
-  });
-
-  test('gives ONNX Runtime\'s probabilities over speech, silence and noise, state carried frame to frame', async () => {
-    const vad = SileroVad.fromOnnx(LEGACY_MODEL);
-    const recording = frames(concat([
+    reference = await SileroLegacy.new(ort, async () => LEGACY_MODEL.buffer.slice(LEGACY_MODEL.byteOffset, LEGACY_MODEL.byteOffset + LEGACY_MODEL.byteLength));
+    recording = frames(concat([
       new Float32Array(RATE / 2),
       speech('The quick brown fox jumps over the lazy dog.'),
       whiteNoise(RATE, 0.1, 1),
       withNoise(speech('Voice activity is measured ten times a second.'), 0.02),
       new Float32Array(RATE / 2),
     ]));
+  });
+
+  test('gives ONNX Runtime\'s probabilities over speech, silence and noise, state carried frame to frame', async () => {
+    const vad = SileroVad.fromOnnx(LEGACY_MODEL);
+    reference.reset_state();
     const ours: number[] = [];
     const theirs: number[] = [];
     let ourMs = 0;
     let theirMs = 0;
     for (const frame of recording) {
       let started = performance.now();
-      theirs.push(await reference.speechProbability(frame));
+      theirs.push((await reference.process(frame)).isSpeech);
       theirMs += performance.now() - started;
       started = performance.now();
       ours.push((await vad.process(frame)).isSpeech);
@@ -166,7 +166,7 @@ describe('Silero voice-activity model in TypeScript', () => {
   });
 
   // A clean tone leaves most bins of ONNX Runtime's 32-bit transform at its rounding noise,
-  // which the model's logarithm of magnitudes magnifies; the exact transform here differs there.
+  // which the model's logarithm of magnitudes magnifies; the double-precision FFT here has none.
   test.each([
     ['digital silence', new Float32Array(SILERO_FRAME_SAMPLES), 1e-4],
     ['white noise', whiteNoise(SILERO_FRAME_SAMPLES, 0.3, 3), 1e-4],
@@ -177,8 +177,15 @@ describe('Silero voice-activity model in TypeScript', () => {
     // Leave a state behind for reset_state to clear.
     for (const speechFrame of frames(speech('Hello there.'))) await vad.process(speechFrame);
     vad.reset_state();
-    reference.reset();
+    reference.reset_state();
     const { isSpeech } = await vad.process(frame);
-    expect(Math.abs(isSpeech - (await reference.speechProbability(frame)))).toBeLessThan(tolerance);
+    expect(Math.abs(isSpeech - (await reference.process(frame)).isSpeech)).toBeLessThan(tolerance);
+  });
+
+  test('drives the detector library\'s frame processor to the same speech starts and ends', async () => {
+    reference.reset_state();
+    const expected = await detectorEvents(reference, recording);
+    expect(expected.map((event) => event.split(' ')[0])).toEqual(expect.arrayContaining([Message.SpeechStart, Message.SpeechEnd]));
+    expect(await detectorEvents(SileroVad.fromOnnx(LEGACY_MODEL), recording)).toEqual(expected);
   });
 });
