@@ -28,8 +28,8 @@ export default defineConfig({
   base: '/',
   plugins: [react(), bootWaves(), copyPackageFiles(), emojiAnimations(), contentSecurityPolicy()],
   resolve: {
-    // ONNX Runtime's build that loads its wasm glue from the path it is given, instead of
-    // bundling the glue and a second copy of the 12 MB engine under /assets/.
+    // The detector library imports ONNX Runtime, which the app never runs: its build that
+    // takes its wasm from a path adds neither the glue nor the 12 MB engine to the output.
     conditions: ['onnxruntime-web-use-extern-wasm', ...defaultClientConditions],
   },
   build: {

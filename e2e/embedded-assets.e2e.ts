@@ -31,7 +31,6 @@ const EXPECTED_KINDS: ReadonlyArray<[kind: string, path: RegExp, count: 1 | 'sev
   ['noise suppression, plain', HASHED('rnnoise', 'wasm'), 1],
   ['noise suppression, SIMD', HASHED('rnnoise_simd', 'wasm'), 1],
   ['the voice-activity model', /^\/vad\/silero_vad_legacy\.onnx$/, 1],
-  ['the voice-activity engine', /^\/vad\/ort-wasm-simd-threaded\.wasm$/, 1],
   ['the join sound', HASHED('join_vorn', 'mp3'), 1],
   ['the leave sound', HASHED('leave_vorn', 'mp3'), 1],
   ['the message sound', HASHED('message_vorn', 'mp3'), 1],

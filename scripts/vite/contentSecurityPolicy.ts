@@ -1,9 +1,9 @@
 // The app page's Content-Security-Policy, written into the built index.html (the asset
 // scheme of this engine cannot send headers). Scripts come only from the app's own files and
-// the blob: URLs the page makes of them (audio worklets, ONNX Runtime's glue): no inline
-// scripts, no eval. 'wasm-unsafe-eval' lets WebAssembly compile (ONNX Runtime's
-// wasm backend, RNNoise); nothing the page loads needs JavaScript eval (lottie-web's
-// expression player would: animations are played without expressions). Which other
+// the blob: URLs the page makes of them (audio worklets): no inline scripts, no eval.
+// 'wasm-unsafe-eval' lets WebAssembly compile (RNNoise); nothing the page loads needs
+// JavaScript eval (lottie-web's expression player would: animations are played without
+// expressions). Which other
 // origins the page may reach is the shell's request filter's decision (the service
 // addresses are run-time configuration), so the network directives only name schemes.
 // The dev server gets no policy: its React refresh preamble is an inline script.

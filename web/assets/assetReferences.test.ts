@@ -75,7 +75,7 @@ describe('files referenced by the front end', () => {
       expect.arrayContaining([
         'assets/sounds.ts -> ./sounds/message_vorn.mp3',
         'assets/rnnoise.ts -> @sapphi-red/web-noise-suppressor/rnnoise_simd.wasm?url',
-        'assets/vad.ts -> /vad/ort-wasm-simd-threaded.wasm',
+        'assets/vad.ts -> /vad/silero_vad_legacy.onnx',
         'assets/images.ts -> /logo.svg',
         'styles/global.css -> ../assets/images/bg.svg',
         'styles/fonts.css -> twemoji-colr-font/twemoji.woff2',

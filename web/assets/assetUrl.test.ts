@@ -9,7 +9,7 @@ describe('assetUrl', () => {
     ['/vad/silero_vad_legacy.onnx', 'https://app-assets.invalid/vad/silero_vad_legacy.onnx'],
     ['/assets/rnnoise-lVVwgm0Y.wasm', 'https://app-assets.invalid/assets/rnnoise-lVVwgm0Y.wasm'],
     ['/emoji/lottie/1f631.json.gz?v=1', 'https://app-assets.invalid/emoji/lottie/1f631.json.gz?v=1'],
-    ['app://localhost/vad/ort-wasm-simd-threaded.wasm', 'https://app-assets.invalid/vad/ort-wasm-simd-threaded.wasm'],
+    ['app://localhost/vad/silero_vad_legacy.onnx', 'https://app-assets.invalid/vad/silero_vad_legacy.onnx'],
     ['blob:app://localhost/3f2a', 'blob:app://localhost/3f2a'],
     ['data:application/wasm;base64,AGFzbQ==', 'data:application/wasm;base64,AGFzbQ=='],
     ['https://cdn.vorn.example/a.png', 'https://cdn.vorn.example/a.png'],

@@ -1,16 +1,13 @@
-// The voice-activity detector's files. The model and the ONNX Runtime engine are copied
-// from their packages to the fixed folder /vad/ by the build; ONNX Runtime's module glue
-// and the detector's audio worklet travel as text, to be loaded from blob URLs.
-import ortGlueSource from 'onnxruntime-web/ort-wasm-simd-threaded.mjs?raw';
+// The voice-activity detector's files. The model is copied from its package to the fixed
+// folder /vad/ by the build; the detector's audio worklet travels as text, to be loaded from
+// a blob URL.
 import workletSource from '@ricky0123/vad-web/dist/vad.worklet.bundle.min.js?raw';
 import { assetUrl } from './assetUrl';
 
-/** fetch()-able URLs: the folder of the model file (the legacy Silero model) and the engine. */
+/** fetch()-able URLs: the folder of the model file (the legacy Silero model) and the model. */
 export const VAD_ASSETS = {
   basePath: assetUrl('/vad/'),
   model: assetUrl('/vad/silero_vad_legacy.onnx'),
-  ortWasm: assetUrl('/vad/ort-wasm-simd-threaded.wasm'),
 } as const;
 
-export const ORT_GLUE_SOURCE: string = ortGlueSource;
 export const VAD_WORKLET_SOURCE: string = workletSource;

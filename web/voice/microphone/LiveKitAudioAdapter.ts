@@ -83,7 +83,7 @@ export class LiveKitAudioAdapter {
   private vadInitToken = 0;
   /** A detector is being made for the current capture. */
   private vadStarting = false;
-  /** The script URLs of the embedded ONNX Runtime glue and detector worklet. */
+  /** The script URL of the embedded detector worklet. */
   private readonly vadScripts = new VadScripts();
   private vadStream: MediaStream | null = null;
   private appliedMicState: MicState | null = null;
@@ -576,8 +576,8 @@ export class LiveKitAudioAdapter {
 
   /**
    * Starts a new detector on the capture, or on the SDK's own microphone when the graph was
-   * bypassed. Only while the gate follows it: the model and its engine cost the page
-   * 100-200 MiB, for nothing in push-to-talk or with the detector switched off.
+   * bypassed. Only while the gate follows it: the model runs on the page's main thread ten
+   * times a second, for nothing in push-to-talk or with the detector switched off.
    */
   async initVad(): Promise<void> {
     const token = ++this.vadInitToken;

@@ -1,28 +1,24 @@
-// The Silero voice-activity detector, run by ONNX Runtime from the embedded files: it listens
-// to its own clone of the capture in the pipeline's audio context and reports speech.
-import type { MicVAD } from '@ricky0123/vad-web';
-import { ORT_GLUE_SOURCE, VAD_ASSETS, VAD_WORKLET_SOURCE } from '../../assets/vad';
+// The Silero voice-activity detector, computed by our own engine from the embedded model: it
+// listens to its own clone of the capture in the pipeline's audio context and reports speech.
+import type { MicVAD, RealTimeVADOptions } from '@ricky0123/vad-web';
+import { VAD_ASSETS, VAD_WORKLET_SOURCE } from '../../assets/vad';
 import { scriptUrl } from '../noise/audioContext';
+import { SILERO_FRAME_SAMPLES, SileroVad } from './sileroVad';
 import { VAD_REDEMPTION_MS, vadThresholds } from './vadGate';
 
 const VAD_WORKLET_FILE = 'vad.worklet.bundle.min.js';
 
-/** Script URLs of the embedded ONNX Runtime glue and detector worklet, made when first needed. */
+/** The script URL of the embedded detector worklet, made when first needed. */
 export class VadScripts {
-  private ortGlue: string | null = null;
   private worklet: string | null = null;
-
-  get ortMjsUrl(): string {
-    return (this.ortGlue ??= scriptUrl(ORT_GLUE_SOURCE));
-  }
 
   get workletUrl(): string {
     return (this.worklet ??= scriptUrl(VAD_WORKLET_SOURCE));
   }
 
   release(): void {
-    for (const url of [this.ortGlue, this.worklet]) if (url) URL.revokeObjectURL(url);
-    this.ortGlue = this.worklet = null;
+    if (this.worklet) URL.revokeObjectURL(this.worklet);
+    this.worklet = null;
   }
 }
 
@@ -95,19 +91,34 @@ export interface VadDetectorOptions {
   onSpeech(speaking: boolean): void;
 }
 
+let modelBytes: Promise<ArrayBuffer> | null = null;
+
+/** The model file, fetched once per page; a failure is forgotten. */
+function loadModelBytes(): Promise<ArrayBuffer> {
+  if (!modelBytes) {
+    const loading = fetch(VAD_ASSETS.model).then((response) => {
+      if (!response.ok) throw new Error(`the voice-activity model did not load: ${response.status}`);
+      return response.arrayBuffer();
+    });
+    modelBytes = loading;
+    loading.catch(() => {
+      if (modelBytes === loading) modelBytes = null;
+    });
+  }
+  return modelBytes;
+}
+
+type MicVadConstructor = new (options: RealTimeVADOptions, frameProcessor: unknown, model: SileroVad, frameSamples: number) => MicVAD;
+
 export async function createVadDetector({ context, stream, scripts, threshold, onSpeech }: VadDetectorOptions): Promise<MicVAD> {
-  // Loaded when first needed, with ONNX Runtime behind it.
-  const { MicVAD } = await import('@ricky0123/vad-web');
-  const detector = await MicVAD.new({
-    model: 'legacy',
+  // Loaded when first needed. The library would run its model on a 12 MB WebAssembly engine
+  // that cost a call some 75 MiB; ours computes the same probabilities, so the detector is
+  // assembled here around it.
+  const [{ MicVAD, FrameProcessor, getDefaultRealTimeVADOptions }, bytes] = await Promise.all([import('@ricky0123/vad-web'), loadModelBytes()]);
+  const model = SileroVad.fromOnnx(bytes);
+  const options: RealTimeVADOptions = {
+    ...getDefaultRealTimeVADOptions('legacy'),
     baseAssetPath: VAD_ASSETS.basePath,
-    onnxWASMBasePath: VAD_ASSETS.basePath,
-    ortConfig: (ort) => {
-      ort.env.logLevel = 'error';
-      ort.env.wasm.wasmPaths = { mjs: scripts.ortMjsUrl, wasm: VAD_ASSETS.ortWasm };
-      // No cross-origin isolation here, so no shared memory: one thread.
-      ort.env.wasm.numThreads = 1;
-    },
     audioContext: prepareVadAudioContext(context, scripts),
     getStream: async () => stream,
     pauseStream: async () => undefined,
@@ -120,7 +131,9 @@ export async function createVadDetector({ context, stream, scripts, threshold, o
     preSpeechPadMs: 300,
     startOnLoad: false,
     submitUserSpeechOnPause: false,
-  });
+  };
+  const frameProcessor = new FrameProcessor(model.process, model.reset_state, options, SILERO_FRAME_SAMPLES / 16);
+  const detector = new (MicVAD as unknown as MicVadConstructor)(options, frameProcessor, model, SILERO_FRAME_SAMPLES);
   serializeVadFrames(detector);
   return detector;
 }
