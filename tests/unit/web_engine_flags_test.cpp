@@ -16,8 +16,8 @@ struct Case {
 };
 
 TEST(WebEngineFlagsTest, TheScriptEngineFlagsGoWhereTheEngineReadsThemAndNeverOverrideGivenOnes) {
-  const std::string quoted = R"(--js-flags="--liftoff-only --wasm-lazy-compilation")";
-  const std::string plain = "--js-flags=--liftoff-only --wasm-lazy-compilation";
+  const std::string quoted = std::string(R"(--js-flags=")") + kScriptEngineFlags + '"';
+  const std::string plain = std::string("--js-flags=") + kScriptEngineFlags;
   const Case cases[] = {
       {"no variable, no marker", std::nullopt, {"vorn"}, std::nullopt, {"--webEngineArgs", plain}},
       {"no variable, own arguments", std::nullopt, {"vorn", "--minimized"}, std::nullopt, {"--webEngineArgs", plain}},

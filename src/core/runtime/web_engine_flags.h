@@ -6,11 +6,10 @@
 
 namespace vorn {
 
-// The script engine's WebAssembly settings, given to the web engine. Its optimising tier
-// compiled the voice-activity engine's hot functions in working memory that the renderer never
-// handed back: some 150 MiB for as long as the window lived. The baseline tier, compiling each
-// function when first called, kept a call's renderer at 140–210 MiB instead of 360–470.
-inline constexpr const char* kScriptEngineFlags = "--liftoff-only --wasm-lazy-compilation";
+// The script engine's settings, given to the web engine. Sized for memory, the page's heap is
+// collected before it grows far past what it holds: a call's media objects otherwise left some
+// 50 MiB of garbage in the renderer between collections.
+inline constexpr const char* kScriptEngineFlags = "--optimize-for-size";
 
 // Where the application's flags for the web engine go. The engine reads its flags from the
 // QTWEBENGINE_CHROMIUM_FLAGS variable when it is set, else from the arguments after
