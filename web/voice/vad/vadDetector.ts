@@ -1,13 +1,14 @@
 // The Silero voice-activity detector, run by ONNX Runtime from the embedded files: it listens
 // to its own clone of the capture in the pipeline's audio context and reports speech.
 import type { MicVAD } from '@ricky0123/vad-web';
-import { ORT_GLUE_SOURCE, VAD_ASSETS, VAD_WORKLET_SOURCE } from '../../assets/vad';
+import { ORT_GLUE_SOURCE, VAD_ASSETS } from '../../assets/vad';
 import { scriptUrl } from '../noise/audioContext';
+import { VAD_FRAME_WORKLET_SOURCE } from './vadFrameWorklet';
 import { VAD_REDEMPTION_MS, vadThresholds } from './vadGate';
 
 const VAD_WORKLET_FILE = 'vad.worklet.bundle.min.js';
 
-/** Script URLs of the embedded ONNX Runtime glue and detector worklet, made when first needed. */
+/** Script URLs of the embedded ONNX Runtime glue and our detector worklet, made when first needed. */
 export class VadScripts {
   private ortGlue: string | null = null;
   private worklet: string | null = null;
@@ -17,7 +18,7 @@ export class VadScripts {
   }
 
   get workletUrl(): string {
-    return (this.worklet ??= scriptUrl(VAD_WORKLET_SOURCE));
+    return (this.worklet ??= scriptUrl(VAD_FRAME_WORKLET_SOURCE));
   }
 
   release(): void {
@@ -29,7 +30,7 @@ export class VadScripts {
 type PatchedWorklet = AudioWorklet & { __vornPatched?: true };
 
 /**
- * Makes the context's worklet registration load the embedded detector worklet instead of its
+ * Makes the context's worklet registration load our detector worklet instead of the library's
  * file, and share registrations per address (a failed one is forgotten).
  */
 export function prepareVadAudioContext(context: AudioContext, scripts: VadScripts): AudioContext {
