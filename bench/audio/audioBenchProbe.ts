@@ -51,7 +51,12 @@ export async function startPipeline({ rnnoise, vad }: { rnnoise: boolean; vad: b
 }
 
 export function stopPipeline(): void {
-  sink?.pause();
+  if (sink) {
+    // A paused element still holds its stream and keeps an output running.
+    sink.pause();
+    (sink.srcObject as MediaStream | null)?.getTracks().forEach((track) => track.stop());
+    sink.srcObject = null;
+  }
   sink = null;
   adapter?.detach();
   adapter = null;

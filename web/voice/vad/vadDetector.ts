@@ -1,19 +1,20 @@
 // The Silero voice-activity detector, computed by our own engine from the embedded model: it
 // listens to its own clone of the capture in the pipeline's audio context and reports speech.
 import type { MicVAD, RealTimeVADOptions } from '@ricky0123/vad-web';
-import { VAD_ASSETS, VAD_WORKLET_SOURCE } from '../../assets/vad';
+import { VAD_ASSETS } from '../../assets/vad';
 import { scriptUrl } from '../noise/audioContext';
 import { SILERO_FRAME_SAMPLES, SileroVad } from './sileroVad';
+import { VAD_FRAME_WORKLET_SOURCE } from './vadFrameWorklet';
 import { VAD_REDEMPTION_MS, vadThresholds } from './vadGate';
 
 const VAD_WORKLET_FILE = 'vad.worklet.bundle.min.js';
 
-/** The script URL of the embedded detector worklet, made when first needed. */
+/** The script URL of our detector worklet, made when first needed. */
 export class VadScripts {
   private worklet: string | null = null;
 
   get workletUrl(): string {
-    return (this.worklet ??= scriptUrl(VAD_WORKLET_SOURCE));
+    return (this.worklet ??= scriptUrl(VAD_FRAME_WORKLET_SOURCE));
   }
 
   release(): void {
@@ -25,7 +26,7 @@ export class VadScripts {
 type PatchedWorklet = AudioWorklet & { __vornPatched?: true };
 
 /**
- * Makes the context's worklet registration load the embedded detector worklet instead of its
+ * Makes the context's worklet registration load our detector worklet instead of the library's
  * file, and share registrations per address (a failed one is forgotten).
  */
 export function prepareVadAudioContext(context: AudioContext, scripts: VadScripts): AudioContext {
