@@ -185,6 +185,8 @@ describe('Silero voice-activity model in TypeScript', () => {
     ['digital silence', new Float32Array(SILERO_FRAME_SAMPLES), 1e-4],
     ['white noise', whiteNoise(SILERO_FRAME_SAMPLES, 0.3, 3), 1e-4],
     ['full-scale noise', whiteNoise(SILERO_FRAME_SAMPLES, 1, 4), 1e-4],
+    // 25 transform steps: the last one has no partner to share its transform with.
+    ['noise over an odd number of steps', whiteNoise(SILERO_FRAME_SAMPLES + 64, 0.3, 5), 1e-4],
     ['a 1 kHz tone', Float32Array.from({ length: SILERO_FRAME_SAMPLES }, (_, i) => 0.5 * Math.sin((2 * Math.PI * 1000 * i) / RATE)), 1e-3],
   ])('%s from a fresh state gives ONNX Runtime\'s probability', async (_, frame, tolerance) => {
     reference.reset_state();
