@@ -77,7 +77,7 @@ export class LiveKitAudioAdapter {
   private lastCaptureInput: MicInput | null = null;
   private micTrackEndedCleanup: (() => void) | null = null;
   private vadInstance: VadDetector | null = null;
-  /** The detector has been started and not paused since: the gate follows its speech events. */
+  /** The detector has been started: the gate follows its speech events. */
   private vadListening = false;
   private vadInitToken = 0;
   /** A detector is being made for the current capture. */
