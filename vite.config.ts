@@ -1,5 +1,5 @@
 import { basename, dirname } from 'node:path';
-import { defineConfig, defaultClientConditions } from 'vite';
+import { defineConfig } from 'vite';
 import react from '@vitejs/plugin-react';
 import { bootWaves } from './scripts/vite/bootWaves';
 import { contentSecurityPolicy } from './scripts/vite/contentSecurityPolicy';
@@ -27,11 +27,6 @@ export default defineConfig({
   root: 'web',
   base: '/',
   plugins: [react(), bootWaves(), copyPackageFiles(), emojiAnimations(), contentSecurityPolicy()],
-  resolve: {
-    // The detector library imports ONNX Runtime, which the app never runs: its build that
-    // takes its wasm from a path adds neither the glue nor the 12 MB engine to the output.
-    conditions: ['onnxruntime-web-use-extern-wasm', ...defaultClientConditions],
-  },
   build: {
     target: 'chrome102',
     cssTarget: 'chrome102',

@@ -2,7 +2,7 @@
 // recording when it reports speech, and the capture fallback on a device that does not exist.
 import { acquireCaptureStream, type MicInput } from '../web/voice/microphone/micCapture';
 import { createAudioContext } from '../web/voice/noise/audioContext';
-import { createVadDetector, destroyVadDetector, VadScripts } from '../web/voice/vad/vadDetector';
+import { createVadDetector } from '../web/voice/vad/vadDetector';
 
 const events: Array<{ speaking: boolean; at: number; sinceLoud: number }> = [];
 const LOUD_RMS = 0.02;
@@ -27,16 +27,14 @@ export async function startDetector(): Promise<void> {
   followLoudness(context, stream);
   const detector = await createVadDetector({
     context,
-    stream,
-    scripts: new VadScripts(),
+    input: new MediaStreamAudioSourceNode(context, { mediaStream: stream }),
     threshold: 0.6,
     onSpeech: (speaking) => {
       const at = performance.now() / 1000;
       events.push({ speaking, at, sinceLoud: at - lastLoudAt });
     },
   });
-  await detector.start();
-  (window as unknown as { vornDetector: unknown }).vornDetector = { detector, destroy: () => destroyVadDetector(detector) };
+  detector.start();
 }
 
 /** Speech starts and ends, each with the seconds since the capture was last loud. */

@@ -3,9 +3,11 @@
 // adds. A stand-in room takes the published track and plays it muted, so that the graph runs
 // exactly as in a call without a media server.
 import type { Room } from 'livekit-client';
+import { VAD_ASSETS } from '../../web/assets/vad';
 import { useUserSettingsStore } from '../../web/platform/settings/useUserSettingsStore';
 import { LiveKitAudioAdapter } from '../../web/voice/microphone/LiveKitAudioAdapter';
 import { RNNOISE_LATENCY_SEC } from '../../web/voice/noise/noiseSuppression';
+import { SILERO_FRAME_SAMPLES, SileroVad } from '../../web/voice/vad/sileroVad';
 import { vadDelaySeconds } from '../../web/voice/vad/vadGate';
 
 let adapter: LiveKitAudioAdapter | null = null;
@@ -67,3 +69,26 @@ export const addedLatencyMs = (): { delayMs: number; rnnoiseMs: number; totalMs:
   const delay = vadDelaySeconds(true, true);
   return { delayMs: delay * 1000, rnnoiseMs: RNNOISE_LATENCY_SEC * 1000, totalMs: (delay + RNNOISE_LATENCY_SEC) * 1000 };
 };
+
+/**
+ * Milliseconds the detector's model takes for one frame on the page's main thread, under the
+ * application's engine flags: seeded noise at a few levels, after a warm-up.
+ */
+export async function modelMsPerFrame(): Promise<number> {
+  const model = SileroVad.fromOnnx(await (await fetch(VAD_ASSETS.model)).arrayBuffer());
+  let seed = 1;
+  const frames = Array.from({ length: 40 }, (_, index) =>
+    Float32Array.from({ length: SILERO_FRAME_SAMPLES }, () => {
+      seed = (Math.imul(seed, 1664525) + 1013904223) >>> 0;
+      return (seed / 2 ** 32 - 0.5) * 0.01 * (1 + (index % 8) * 10);
+    }),
+  );
+  const run = (count: number) => {
+    for (let i = 0; i < count; i += 1) model.speechProbability(frames[i % frames.length]);
+  };
+  run(300);
+  const count = 1000;
+  const started = performance.now();
+  run(count);
+  return (performance.now() - started) / count;
+}

@@ -5,6 +5,8 @@ import { join } from 'node:path';
 import { launchApp } from '../../e2e/support/launchApp';
 import { fakeMicrophoneFlags, speechWav } from '../../e2e/support/mediaNamespace';
 import { loadProbe } from '../../e2e/support/pageProbe';
+import { SILERO_FRAME_SAMPLES } from '../../web/voice/vad/sileroVad';
+import { VAD_SAMPLE_RATE } from '../../web/voice/vad/vadFrameWorklet';
 
 // The microphone pipeline in the real engine: CPU of the application's processes while the
 // graph runs with RNNoise and the voice-activity detector on, each alone, and both off, and the
@@ -16,6 +18,7 @@ const SECONDS = Number(process.env.VORN_BENCH_SECONDS ?? 60);
 const TARGET_CPU_PERCENT = 5;
 const WARM_UP_SECONDS = 20;
 const TICKS_PER_SECOND = Number(execFileSync('getconf', ['CLK_TCK']).toString());
+const MODEL_FRAMES_PER_SECOND = VAD_SAMPLE_RATE / SILERO_FRAME_SAMPLES;
 
 /** The process and all its descendants. */
 function processTree(root: number): number[] {
@@ -77,6 +80,7 @@ try {
   const vadOnly = await cpuPercent(false, true);
   const off = (offBefore + (await cpuPercent(false, false))) / 2;
   const latency = await call<{ delayMs: number; rnnoiseMs: number; totalMs: number }>('addedLatencyMs');
+  const modelMs = await call<number>('modelMsPerFrame');
   const cost = on - off;
   console.log(`audio pipeline benchmark (real engine, ${SECONDS} s each)`);
   console.log(`application CPU, without RNNoise and VAD (mean of 2)  ${off.toFixed(2).padStart(7)} % of one core`);
@@ -84,6 +88,7 @@ try {
   console.log(`pipeline cost                                       ${cost.toFixed(2).padStart(7)} %   target <= ${TARGET_CPU_PERCENT} %${cost > TARGET_CPU_PERCENT ? '   ABOVE TARGET' : ''}`);
   console.log(`  of which RNNoise alone                            ${(rnnoiseOnly - off).toFixed(2).padStart(7)} %`);
   console.log(`  of which the voice-activity detector alone         ${(vadOnly - off).toFixed(2).padStart(7)} %`);
+  console.log(`  the detector's model on the page's main thread     ${((modelMs * MODEL_FRAMES_PER_SECOND) / 10).toFixed(2).padStart(7)} %   (${modelMs.toFixed(3)} ms a frame)`);
   console.log(`noise suppression status while on                  ${status}`);
   console.log(`added latency: delay ${latency.delayMs.toFixed(1)} ms + RNNoise ${latency.rnnoiseMs.toFixed(1)} ms = ${latency.totalMs.toFixed(1)} ms`);
 } finally {

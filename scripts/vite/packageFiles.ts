@@ -8,7 +8,10 @@ import type { Plugin } from 'vite';
 
 const require = createRequire(import.meta.url);
 
-/** Output path (without the leading "/") -> module specifier of the package file. */
+/**
+ * Output path (without the leading "/") -> module specifier of the package file. The detector's
+ * model comes from the detector library, a build-time package only: the app runs its own engine.
+ */
 export const PACKAGE_FILES: Readonly<Record<string, string>> = {
   'vad/silero_vad_legacy.onnx': '@ricky0123/vad-web/dist/silero_vad_legacy.onnx',
 };

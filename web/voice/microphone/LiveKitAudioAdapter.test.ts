@@ -21,7 +21,7 @@ vi.mock('livekit-client', async (original) => {
   const real = await original<typeof import('livekit-client')>();
   class FakeLocalAudioTrack {
     isMuted = false;
-    mediaStreamTrack = { clone: () => ({ stop() {} }) };
+    mediaStreamTrack = {};
     async mute() {
       this.isMuted = true;
     }
@@ -34,19 +34,17 @@ vi.mock('livekit-client', async (original) => {
 });
 
 vi.mock('../vad/vadDetector', () => ({
-  VadScripts: class {
-    release() {}
-  },
-  prepareVadAudioContext: (context: unknown) => context,
-  vadStreamFor: () => ({ getTracks: () => [] }),
-  destroyVadDetector: async () => {
-    detector.destroyed += 1;
-  },
   async createVadDetector({ onSpeech }: { onSpeech(speaking: boolean): void }) {
     if (detector.fail) throw new Error('no model');
     detector.created += 1;
     detector.onSpeech = onSpeech;
-    return { setOptions() {}, start: async () => undefined, pause: async () => undefined };
+    return {
+      setThreshold() {},
+      start() {},
+      destroy() {
+        detector.destroyed += 1;
+      },
+    };
   },
 }));
 

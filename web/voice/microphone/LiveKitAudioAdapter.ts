@@ -3,7 +3,6 @@
 // (noise suppression, delay, voice-activity gate, volume / push-to-talk gain, primary-mic gate),
 // publishes the graph's output as the room's microphone and keeps all of it in step with the
 // settings, devices and permissions, falling back step by step when something fails.
-import type { MicVAD } from '@ricky0123/vad-web';
 import {
   ConnectionState,
   LocalAudioTrack,
@@ -22,8 +21,8 @@ import { getGroupVoiceRoom } from '../groupVoiceRoom';
 import { holdVoiceAudioContext, voiceAudioContext, VOICE_SAMPLE_RATE } from '../noise/audioContext';
 import { createNoiseSuppressionNode, crossfadeDryWet, isRnnoiseMode, setNoiseSuppressionAwake, type NoiseSuppressionHandle } from '../noise/noiseSuppression';
 import { isRelayParticipant } from '../relayParticipants';
-import { createVadDetector, destroyVadDetector, prepareVadAudioContext, VadScripts, vadStreamFor } from '../vad/vadDetector';
-import { applyVadDelay as rampVadDelay, setVadGate as rampVadGate, VAD_MAX_DELAY_SEC, vadDelaySeconds, vadGateActive, vadThresholds } from '../vad/vadGate';
+import { createVadDetector, type VadDetector } from '../vad/vadDetector';
+import { applyVadDelay as rampVadDelay, setVadGate as rampVadGate, VAD_MAX_DELAY_SEC, vadDelaySeconds, vadGateActive } from '../vad/vadGate';
 import {
   acquireCaptureStream as openCapture,
   buildMicState,
@@ -77,15 +76,12 @@ export class LiveKitAudioAdapter {
   private nsWetEngaged = false;
   private lastCaptureInput: MicInput | null = null;
   private micTrackEndedCleanup: (() => void) | null = null;
-  private vadInstance: MicVAD | null = null;
-  /** The detector has been started and not paused since: the gate follows its speech events. */
+  private vadInstance: VadDetector | null = null;
+  /** The detector has been started: the gate follows its speech events. */
   private vadListening = false;
   private vadInitToken = 0;
   /** A detector is being made for the current capture. */
   private vadStarting = false;
-  /** The script URL of the embedded detector worklet. */
-  private readonly vadScripts = new VadScripts();
-  private vadStream: MediaStream | null = null;
   private appliedMicState: MicState | null = null;
   /** The waiting state and the running application. */
   private readonly micSync = createMicSync((state) => this.applyMicState(state));
@@ -126,7 +122,6 @@ export class LiveKitAudioAdapter {
     this.audioContext = null;
     this.appliedMicState = null;
     this.micSync.clear();
-    this.vadScripts.release();
     this.room = null;
   }
 
@@ -302,7 +297,6 @@ export class LiveKitAudioAdapter {
     this.nsDryGain?.disconnect();
     this.nsWetGain?.disconnect();
     this.nsDryGain = this.nsWetGain = null;
-    this.stopVadStream();
     this.originalStream?.getTracks().forEach((track) => track.stop());
     this.originalStream = null;
     setSpeakingLevelReader(null);
@@ -327,21 +321,6 @@ export class LiveKitAudioAdapter {
     }
     this.releaseAudioContext ??= holdVoiceAudioContext();
     return context;
-  }
-
-  private ensureVadStream(capture: MediaStream): MediaStream {
-    this.stopVadStream();
-    this.vadStream = vadStreamFor(capture);
-    return this.vadStream;
-  }
-
-  private stopVadStream(): void {
-    this.vadStream?.getTracks().forEach((track) => track.stop());
-    this.vadStream = null;
-  }
-
-  private vadAudioContext(): AudioContext {
-    return prepareVadAudioContext(this.ensureAudioContext(), this.vadScripts);
   }
 
   /** Builds the graph on a new capture and answers the track to publish. */
@@ -571,31 +550,25 @@ export class LiveKitAudioAdapter {
     this.vadInstance = null;
     this.vadListening = false;
     this.vadStarting = false;
-    if (detector) void destroyVadDetector(detector);
+    detector?.destroy();
   }
 
   /**
-   * Starts a new detector on the capture, or on the SDK's own microphone when the graph was
-   * bypassed. Only while the gate follows it: the model runs on the page's main thread ten
-   * times a second, for nothing in push-to-talk or with the detector switched off.
+   * Starts a new detector on the graph's capture node, or on the SDK's own microphone when the
+   * graph was bypassed. Only while the gate follows it: the model runs on the page's main thread
+   * ten times a second, for nothing in push-to-talk or with the detector switched off.
    */
   async initVad(): Promise<void> {
     const token = ++this.vadInitToken;
     this.dropVad();
-    const { originalStream, sdkMicTrack } = this;
-    if ((!originalStream && !sdkMicTrack) || !this.room) return;
-    if (!vadGateActive(this.lk)) {
-      this.stopVadStream();
-      return;
-    }
+    const input = this.sourceNode ?? this.sdkMicTrack?.mediaStreamTrack;
+    if (!input || !this.room || !vadGateActive(this.lk)) return;
     this.vadStarting = true;
-    let detector: MicVAD;
+    let detector: VadDetector;
     try {
-      const capture = originalStream ?? new MediaStream([sdkMicTrack!.mediaStreamTrack]);
       detector = await createVadDetector({
-        context: this.vadAudioContext(),
-        stream: this.ensureVadStream(capture),
-        scripts: this.vadScripts,
+        context: this.ensureAudioContext(),
+        input,
         threshold: this.lk.microphoneThreshold,
         onSpeech: (speaking) => this.applyVadGateFromSpeech(speaking),
       });
@@ -608,7 +581,7 @@ export class LiveKitAudioAdapter {
       return;
     }
     if (token !== this.vadInitToken) {
-      void destroyVadDetector(detector);
+      detector.destroy();
       return;
     }
     this.vadStarting = false;
@@ -629,22 +602,15 @@ export class LiveKitAudioAdapter {
       if (vadGateActive(lk) && !this.vadStarting) await this.initVad();
       return;
     }
-    detector.setOptions(vadThresholds(lk.microphoneThreshold));
+    detector.setThreshold(lk.microphoneThreshold);
     if (vadGateActive(lk)) {
       if (this.vadListening) return;
       this.vadListening = true;
-      try {
-        await detector.start();
-        if (detector === this.vadInstance) this.setVadGate(false);
-      } catch (error) {
-        console.error('[LiveKitAudioAdapter] VAD start failed:', error);
-        this.vadListening = false;
-        this.setVadGate(true);
-      }
+      detector.start();
+      this.setVadGate(false);
     } else {
       this.vadInitToken += 1;
       this.dropVad();
-      this.stopVadStream();
       this.setVadGate(true);
     }
   }

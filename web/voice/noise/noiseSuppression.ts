@@ -66,6 +66,21 @@ export const READY_PROBE_PRELUDE = `(() => {
   };
 })();`;
 
+/**
+ * The library's processor scales each 10 ms frame to 16-bit range and back with
+ * `for (const [i, v] of frame.entries())`: an entry array per sample, 96 000 a second on the
+ * audio thread. By index, the very same arithmetic allocates nothing. A library whose text
+ * differs is taken as it is.
+ */
+export const RNNOISE_SCALING_LOOPS: ReadonlyArray<readonly [library: string, indexed: string]> = [
+  ['for(let[t,n]of e.entries())e[t]=n*32767', 'for(let t=0;t<e.length;t++)e[t]*=32767'],
+  ['for(let[t,n]of e.entries())e[t]=n/32767', 'for(let t=0;t<e.length;t++)e[t]/=32767'],
+];
+
+export function withIndexedScaling(librarySource: string): string {
+  return RNNOISE_SCALING_LOOPS.reduce((source, [library, indexed]) => source.replace(library, indexed), librarySource);
+}
+
 /** Wakes the noise suppression, or lets it sleep while nothing can be sent; takes effect with the next render quantum. */
 export function setNoiseSuppressionAwake(handle: NoiseSuppressionHandle, context: BaseAudioContext, awake: boolean): void {
   handle.node.parameters.get('awake')?.setValueAtTime(awake ? 1 : 0, context.currentTime);
@@ -137,7 +152,7 @@ export function wrapNoiseSuppressionNode(
 
 export async function createRnnoiseNode(context: BaseAudioContext): Promise<NoiseSuppressionHandle> {
   const bytes = await loadRnnoiseWasm();
-  await ensureWorkletModule(context, 'rnnoise', () => scriptUrl(`${READY_PROBE_PRELUDE}\n${RNNOISE_WORKLET_SOURCE}`));
+  await ensureWorkletModule(context, 'rnnoise', () => scriptUrl(`${READY_PROBE_PRELUDE}\n${withIndexedScaling(RNNOISE_WORKLET_SOURCE)}`));
   const node = new AudioWorkletNode(context, RNNOISE_PROCESSOR_NAME, {
     numberOfInputs: 1,
     numberOfOutputs: 1,

@@ -56,18 +56,35 @@ export class ShortTimeSpectrum {
     return Math.floor((length - this.window.length) / this.hop) + 1;
   }
 
-  /** Writes the magnitudes of `signal`'s spectrum, [bins][steps], into `into`. */
+  /**
+   * Writes the magnitudes of `signal`'s spectrum, [bins][steps], into `into`. Two steps share
+   * one transform, one as its real part and one as its imaginary part: the spectra of real
+   * signals are symmetric, which tells the two apart afterwards.
+   */
   magnitudes(signal: Float32Array, into: Float32Array): void {
     const { re, im, window, bitReversed, bins } = this;
+    const size = window.length;
     const steps = this.steps(signal.length);
-    for (let step = 0; step < steps; step++) {
-      const start = step * this.hop;
-      for (let n = 0; n < window.length; n++) {
-        re[bitReversed[n]] = signal[start + n] * window[n];
-        im[n] = 0;
+    for (let step = 0; step < steps; step += 2) {
+      const first = step * this.hop;
+      const paired = step + 1 < steps;
+      const second = first + this.hop;
+      for (let n = 0; n < size; n++) {
+        const at = bitReversed[n];
+        re[at] = signal[first + n] * window[n];
+        im[at] = paired ? signal[second + n] * window[n] : 0;
       }
       this.transformInPlace();
-      for (let bin = 0; bin < bins; bin++) into[bin * steps + step] = Math.sqrt(re[bin] * re[bin] + im[bin] * im[bin]);
+      for (let bin = 0; bin < bins; bin++) {
+        const mirror = (size - bin) & (size - 1);
+        const sumRe = re[bin] + re[mirror];
+        const differenceIm = im[bin] - im[mirror];
+        into[bin * steps + step] = 0.5 * Math.sqrt(sumRe * sumRe + differenceIm * differenceIm);
+        if (!paired) continue;
+        const sumIm = im[bin] + im[mirror];
+        const differenceRe = re[bin] - re[mirror];
+        into[bin * steps + step + 1] = 0.5 * Math.sqrt(sumIm * sumIm + differenceRe * differenceRe);
+      }
     }
   }
 

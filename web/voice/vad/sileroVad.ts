@@ -1,13 +1,12 @@
 // The legacy Silero voice-activity model computed in TypeScript: its 16 kHz graph written out
 // by hand, with the weights read from the model file. Small enough for the page's main thread
 // without a WebAssembly inference engine behind it.
-import type { Model, SpeechProbabilities } from '@ricky0123/vad-web/dist/models';
 import { Conv1d, type Conv1dOptions, type Conv1dShape } from './conv1d';
 import { LstmLayer, sigmoid } from './lstmLayer';
 import { readOnnxModel, type OnnxGraph, type OnnxNode, type OnnxTensor } from './onnxModelReader';
 import { ShortTimeSpectrum } from './shortTimeSpectrum';
 
-/** Samples per frame the detector library gives this model. */
+/** Samples per frame the model is given (96 ms at 16 kHz), as the detector library gave it. */
 export const SILERO_FRAME_SAMPLES = 1536;
 
 const SAMPLE_RATE = 16000;
@@ -43,7 +42,7 @@ interface EncoderStage {
   next: Conv1d;
 }
 
-export class SileroVad implements Model {
+export class SileroVad {
   private readonly hidden = new Float32Array(LSTM_LAYERS * STATE_SIZE);
   private readonly cell = new Float32Array(LSTM_LAYERS * STATE_SIZE);
   private padded: Float32Array = new Float32Array(0);
@@ -113,19 +112,6 @@ export class SileroVad implements Model {
     });
     return this.decode(sequence, length);
   }
-
-  process = async (frame: Float32Array): Promise<SpeechProbabilities> => {
-    const isSpeech = this.speechProbability(frame);
-    return { isSpeech, notSpeech: 1 - isSpeech };
-  };
-
-  reset_state = (): void => {
-    this.hidden.fill(0);
-    this.cell.fill(0);
-  };
-
-  /** Nothing outside the JavaScript heap to free. */
-  release = async (): Promise<void> => undefined;
 
   /**
    * Magnitudes of the frame's short-time spectrum and their logarithms less the smoothed mean

@@ -1,6 +1,6 @@
 import { Resampler } from '@ricky0123/vad-web/dist/resampler';
 import { describe, expect, it } from 'vitest';
-import { FrameDownsampler, VAD_FRAME_WORKLET_SOURCE, VAD_SAMPLE_RATE } from './vadFrameWorklet';
+import { FrameDownsampler, VAD_FRAME_PROCESSOR, VAD_FRAME_STOP, VAD_FRAME_WORKLET_SOURCE, VAD_SAMPLE_RATE } from './vadFrameWorklet';
 
 const FRAME_SAMPLES = 1536;
 const QUANTUM = 128;
@@ -36,16 +36,16 @@ describe('the detector worklet', () => {
   });
 
   it('runs from its source text alone in a worklet scope, posts frames it hands over and stops when told', () => {
-    const posted: Array<{ message: unknown; data: ArrayBuffer; transfer: Transferable[] }> = [];
+    const posted: Array<{ frame: Float32Array; transfer: Transferable[] }> = [];
     let Processor!: new (options: unknown) => { process(inputs: Float32Array[][]): boolean; port: { onmessage(event: { data: unknown }): void } };
     class AudioWorkletProcessor {
       port = {
         onmessage: (_event: { data: unknown }) => undefined,
-        postMessage: (message: { message: unknown; data: ArrayBuffer }, transfer: Transferable[]) => posted.push({ ...message, transfer }),
+        postMessage: (frame: Float32Array, transfer: Transferable[]) => posted.push({ frame, transfer }),
       };
     }
     const registerProcessor = (name: string, processor: typeof Processor) => {
-      expect(name).toBe('vad-helper-worklet');
+      expect(name).toBe(VAD_FRAME_PROCESSOR);
       Processor = processor;
     };
     new Function('AudioWorkletProcessor', 'registerProcessor', 'sampleRate', VAD_FRAME_WORKLET_SOURCE)(AudioWorkletProcessor, registerProcessor, 48_000);
@@ -54,11 +54,9 @@ describe('the detector worklet', () => {
     const quanta = capture(48_000, 1);
     for (const quantum of quanta) expect(processor.process([[quantum]])).toBe(true);
     expect(processor.process([[]])).toBe(true);
-    expect(posted.map(({ message, data, transfer }) => [message, new Float32Array(data), transfer[0] === data])).toEqual(
-      libraryFrames(48_000, quanta).map((frame) => ['AUDIO_FRAME', frame, true]),
-    );
+    expect(posted.map(({ frame, transfer }) => [frame, transfer[0] === frame.buffer])).toEqual(libraryFrames(48_000, quanta).map((frame) => [frame, true]));
 
-    processor.port.onmessage({ data: 'SPEECH_STOP' });
+    processor.port.onmessage({ data: VAD_FRAME_STOP });
     expect(processor.process([[quanta[0]]])).toBe(false);
   });
 });

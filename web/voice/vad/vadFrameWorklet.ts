@@ -1,15 +1,13 @@
 // The detector's audio worklet: the capture averaged down to the model's 16 kHz and cut into
-// frames of the model's size, posted to the page. It stands in for the library's own worklet,
-// which pushed every sample into a growing plain array and copied that array once a frame, a
-// steady cost on the audio thread; this one averages in place with the very same arithmetic,
-// so the model hears exactly what it heard before.
+// frames of the model's size, each posted to the page as a Float32Array it hands over. The
+// averaging is the detector library's resampler arithmetic done in place, so the model hears
+// what it was proven on.
 
 export const VAD_SAMPLE_RATE = 16_000;
 
-/** The processor name and messages the library's detector speaks to its worklet. */
-const PROCESSOR_NAME = 'vad-helper-worklet';
-const AUDIO_FRAME_MESSAGE = 'AUDIO_FRAME';
-const STOP_MESSAGE = 'SPEECH_STOP';
+export const VAD_FRAME_PROCESSOR = 'vorn-vad-frames';
+/** Tells the processor to end: its node then costs nothing more. */
+export const VAD_FRAME_STOP = 'stop';
 
 /**
  * Averages each run of input samples that falls into one output sample's span, a frame at a
@@ -53,7 +51,7 @@ export class FrameDownsampler {
   }
 }
 
-/** The worklet module's source, registered from a blob URL under the library's processor name. */
+/** The worklet module's source, registered from a blob URL; the frame size comes in the processor options. */
 export const VAD_FRAME_WORKLET_SOURCE = `const FrameDownsampler = (${FrameDownsampler.toString()});
 class VadFrameProcessor extends AudioWorkletProcessor {
   constructor(options) {
@@ -61,9 +59,9 @@ class VadFrameProcessor extends AudioWorkletProcessor {
     this.stopped = false;
     this.downsampler = new FrameDownsampler(sampleRate, options.processorOptions.frameSamples, ${VAD_SAMPLE_RATE});
     this.port.onmessage = (event) => {
-      if (event.data === ${JSON.stringify(STOP_MESSAGE)}) this.stopped = true;
+      if (event.data === ${JSON.stringify(VAD_FRAME_STOP)}) this.stopped = true;
     };
-    this.post = (frame) => this.port.postMessage({ message: ${JSON.stringify(AUDIO_FRAME_MESSAGE)}, data: frame.buffer }, [frame.buffer]);
+    this.post = (frame) => this.port.postMessage(frame, [frame.buffer]);
   }
   process(inputs) {
     if (this.stopped) return false;
@@ -72,5 +70,5 @@ class VadFrameProcessor extends AudioWorkletProcessor {
     return true;
   }
 }
-registerProcessor(${JSON.stringify(PROCESSOR_NAME)}, VadFrameProcessor);
+registerProcessor(${JSON.stringify(VAD_FRAME_PROCESSOR)}, VadFrameProcessor);
 `;
