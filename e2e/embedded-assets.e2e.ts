@@ -130,3 +130,12 @@ test('the page loads the media library, the realtime client and the settings val
   const holdsZod = (file: string) => readFileSync(join(WEB_DIST, 'assets', file), 'utf8').includes('ZodError');
   expect(scripts.filter(holdsZod)).toEqual(named('userSettingsParser'));
 });
+
+test('the first signed-in page (its frame, a server, a channel) draws without the media library', () => {
+  const scripts = readdirSync(join(WEB_DIST, 'assets')).filter((file) => file.endsWith('.js'));
+  const named = (name: string) => scripts.filter((file) => HASHED(name, 'js').test(`/assets/${file}`));
+  const firstPage = new Set(['SignedInLayout', 'serverPage', 'ChannelPage'].flatMap(named));
+  expect(firstPage.size).toBe(3);
+  for (const file of firstPage) for (const imported of staticImports(readFileSync(join(WEB_DIST, 'assets', file), 'utf8'))) firstPage.add(imported);
+  expect([...firstPage].filter((file) => named('livekit').includes(file))).toEqual([]);
+});

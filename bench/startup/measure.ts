@@ -1,12 +1,11 @@
-import { execFile, spawn } from 'node:child_process';
-import { chmodSync, mkdirSync, mkdtempSync, rmSync, statSync } from 'node:fs';
+import { execFile } from 'node:child_process';
+import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { parseArgs } from 'node:util';
-import { DEFAULT_SEED_PASSWORD } from '../../local-service/src/config';
 import { startLocalService, type LocalService } from '../../local-service/src/service';
-import { freePort } from '../../e2e/support/freePort';
+import { launch, sessionToken, setKeyring, SIGN_IN_FORM_READY, SIGNED_IN_HOME_READY } from './launch';
 import { firstFrameWhere, FIRST_PAINT } from './cdpProbe';
 import { treeMemory, type TreeMemory } from './processMemory';
 
@@ -29,15 +28,6 @@ const { values } = parseArgs({
 const RUNS = Number(values.runs);
 const SETTLE_MS = Number(values['settle-s']) * 1000;
 const READY_TIMEOUT_MS = 60_000;
-const APP_IDENTIFIER = 'chat.vorn.app';
-const ACCOUNT = { email: 'alice@vorn.example', password: DEFAULT_SEED_PASSWORD };
-
-// The application is usable once its page is in place and the boot overlay lets it through
-// (its fade has begun, or it is gone); "usable" is the first frame where that holds.
-const overlayLetsThrough = `(() => {
-  const overlay = document.getElementById('boot-overlay');
-  return !overlay || overlay.style.opacity === '0';
-})()`;
 
 interface Subject {
   name: string;
@@ -57,72 +47,19 @@ interface Sample {
 
 const run = promisify(execFile);
 const sleep = (ms: number) => new Promise((done) => setTimeout(done, ms));
-const KEYRING_ENTRY = ['xdg:schema', 'org.vorn.SessionToken', 'service', APP_IDENTIFIER, 'account', 'kratos_session'];
-
-/** A session of the seeded account, through the identity server's login flow. */
-async function sessionToken(service: LocalService): Promise<string> {
-  const flow = (await (await fetch(`${service.authUrl}/self-service/login/api`)).json()) as { ui: { action: string } };
-  const answer = await fetch(flow.ui.action, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json', Accept: 'application/json' },
-    body: JSON.stringify({ method: 'password', identifier: ACCOUNT.email, password: ACCOUNT.password }),
-  });
-  const { session_token: token } = (await answer.json()) as { session_token?: string };
-  if (!token) throw new Error(`the login flow gave no session (${answer.status})`);
-  return token;
-}
-
-/** Puts the session into the keyring entry the application reads, or removes it. */
-async function setKeyring(token: string | null): Promise<void> {
-  if (token === null) {
-    await run('secret-tool', ['clear', ...KEYRING_ENTRY]).catch(() => undefined);
-    return;
-  }
-  const store = spawn('secret-tool', ['store', `--label=kratos_session.${APP_IDENTIFIER}`, ...KEYRING_ENTRY], {
-    stdio: ['pipe', 'ignore', 'inherit'],
-  });
-  store.stdin.end(token);
-  const code = await new Promise<number | null>((done) => store.once('exit', done));
-  if (code !== 0) throw new Error('secret-tool could not store the session');
-}
 
 /** One start from exec: fresh data folders, remote debugging to watch the page. */
 async function measureOnce(subject: Subject, service: LocalService): Promise<Sample> {
-  const scratch = mkdtempSync(join(tmpdir(), 'vorn-bench-'));
-  const runtimeDir = join(scratch, 'runtime');
-  mkdirSync(runtimeDir);
-  chmodSync(runtimeDir, 0o700);
-  const port = await freePort();
-  const startedAt = performance.timeOrigin + performance.now();
-  const child = spawn(subject.executable, [], {
-    cwd: scratch,
-    detached: true, // its own process group, stopped as a whole
-    stdio: 'ignore',
-    env: {
-      ...process.env,
-      API_URL: service.apiUrl,
-      AUTH_URL: service.authUrl,
-      XDG_DATA_HOME: join(scratch, 'data'),
-      XDG_CONFIG_HOME: join(scratch, 'config'),
-      XDG_CACHE_HOME: join(scratch, 'cache'),
-      XDG_RUNTIME_DIR: runtimeDir,
-      QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}`,
-    },
-  });
-  const exited = new Promise<void>((done) => child.once('exit', () => done()));
+  const app = await launch(subject.executable, service);
   try {
     const readyAt = await Promise.race([
-      firstFrameWhere(port, subject.isPage, subject.ready, READY_TIMEOUT_MS),
-      exited.then(() => Promise.reject(new Error(`${subject.name} exited before its page was ready`))),
+      firstFrameWhere(app.port, subject.isPage, subject.ready, READY_TIMEOUT_MS),
+      app.exited.then(() => Promise.reject(new Error(`${subject.name} exited before its page was ready`))),
     ]);
     await sleep(SETTLE_MS);
-    return { readyMs: readyAt - startedAt, memory: treeMemory(child.pid!) };
+    return { readyMs: readyAt - app.startedAt, memory: treeMemory(app.child.pid!) };
   } finally {
-    process.kill(-child.pid!, 'SIGTERM');
-    const killer = setTimeout(() => process.kill(-child.pid!, 'SIGKILL'), 5_000);
-    await exited;
-    clearTimeout(killer);
-    rmSync(scratch, { recursive: true, force: true });
+    await app.stop();
   }
 }
 
@@ -192,10 +129,7 @@ function appSubjects(executable: string, tag: string): Subject[] {
       label: `vorn${tag}, sign-in form`,
       executable,
       isPage: (url) => url.startsWith('app://'),
-      ready: `(() => {
-        const form = document.querySelector('[data-testid="login-form"]');
-        return !!form && !form.querySelector('input:disabled') && ${overlayLetsThrough};
-      })()`,
+      ready: SIGN_IN_FORM_READY,
       session: 'none',
     },
     {
@@ -203,7 +137,7 @@ function appSubjects(executable: string, tag: string): Subject[] {
       label: `vorn${tag}, signed-in home`,
       executable,
       isPage: (url) => url.startsWith('app://'),
-      ready: `!!document.querySelector('[data-mobile-panel="main"]') && ${overlayLetsThrough}`,
+      ready: SIGNED_IN_HOME_READY,
       session: 'stored',
     },
   ];

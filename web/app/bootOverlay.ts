@@ -3,6 +3,14 @@
 // little after the fade has finished.
 export const BOOT_OVERLAY_REMOVE_DELAY_MS = 400;
 
+let firstPageDrawn: () => void = () => undefined;
+const firstPage = new Promise<void>((done) => (firstPageDrawn = done));
+
+/** Resolves once the first page is drawn and the overlay begins to leave. */
+export function whenFirstPageDrawn(): Promise<void> {
+  return firstPage;
+}
+
 function bootOverlay(): HTMLElement | null {
   return document.getElementById('boot-overlay');
 }
@@ -15,6 +23,7 @@ export function hideBootTitleBar(): void {
 
 /** Fades the overlay out and removes it; does nothing once it is leaving or gone. */
 export function removeBootOverlay(): void {
+  firstPageDrawn();
   const overlay = bootOverlay();
   if (!overlay || overlay.style.opacity === '0') return;
   overlay.style.opacity = '0';

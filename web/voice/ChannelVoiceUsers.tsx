@@ -1,4 +1,5 @@
-import { useConnectionState, useRemoteParticipants, useRoomContext } from '@livekit/components-react';
+import { useConnectionState, useRemoteParticipants } from '@livekit/components-react';
+import { useVoiceRoomContext } from './useVoiceRoomContext';
 import { ConnectionState, type ConnectionState as RoomState, type Participant, type RemoteParticipant } from 'livekit-client';
 import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
@@ -25,7 +26,7 @@ const HEADER_AVATARS = 6;
 
 /** The main room's state, and whether the call is in this channel or room. */
 export function useChannelCallState(channelId: string): { state: RoomState; inCall: boolean } {
-  const state = useConnectionState(useRoomContext());
+  const state = useConnectionState(useVoiceRoomContext());
   return { state, inCall: useInCallId() === channelId };
 }
 
@@ -114,7 +115,7 @@ function RemoteVoiceParticipant({ participant, serverId, channelId }: { particip
 }
 
 function InCallUsers({ serverId, channelId }: { serverId: string; channelId: string }) {
-  const remotes = useRemoteParticipants().filter((participant) => !isRelayParticipant(participant));
+  const remotes = useRemoteParticipants({ room: useVoiceRoomContext() }).filter((participant) => !isRelayParticipant(participant));
   const me = useSessionStore((s) => s.me);
   const microphoneEnabled = useUserSettingsStore((s) => s.settings.livekit.microphoneEnabled);
   const speakerEnabled = useUserSettingsStore((s) => s.settings.livekit.speakerEnabled);
@@ -160,7 +161,7 @@ export function ChannelVoiceUsers({ channel }: { channel: ServerChannel }) {
 
 /** The channel or room that holds the user's call in the main room; none outside a call. */
 export function useInCallId(): string | undefined {
-  const room = useRoomContext();
+  const room = useVoiceRoomContext();
   const state = useConnectionState(room);
   return state === ConnectionState.Connected ? parseVoiceRoomName(room.name)?.channelId : undefined;
 }

@@ -1,4 +1,5 @@
-import { useConnectionState, useRoomContext } from '@livekit/components-react';
+import { useConnectionState } from '@livekit/components-react';
+import { useVoiceRoomContext } from './useVoiceRoomContext';
 import { ConnectionState } from 'livekit-client';
 import type { ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
@@ -11,7 +12,7 @@ import './voiceControls.css';
 /** Microphone and speaker switches (in a call or not) and, in a call, the hang-up. */
 export function VoiceControls() {
   const { t } = useTranslation(undefined, { i18n });
-  const room = useRoomContext();
+  const room = useVoiceRoomContext();
   const connected = useConnectionState(room) === ConnectionState.Connected;
   const microphoneEnabled = useUserSettingsStore((s) => s.settings.livekit.microphoneEnabled);
   const speakerEnabled = useUserSettingsStore((s) => s.settings.livekit.speakerEnabled);

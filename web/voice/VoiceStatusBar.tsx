@@ -1,4 +1,5 @@
-import { useConnectionState, useLocalParticipant, useRemoteParticipants, useRoomContext } from '@livekit/components-react';
+import { useConnectionState, useLocalParticipant, useRemoteParticipants } from '@livekit/components-react';
+import { useVoiceRoomContext } from './useVoiceRoomContext';
 import { ConnectionState } from 'livekit-client';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
 import { useTranslation } from 'react-i18next';
@@ -23,16 +24,16 @@ interface VoiceStatusBarProps {
 
 /** The bar on top of the channel view during a call: where it is, who is in it, and the way out. */
 export function VoiceStatusBar({ className, leaveButtonSlot }: VoiceStatusBarProps) {
-  const state = useConnectionState(useRoomContext());
+  const state = useConnectionState(useVoiceRoomContext());
   if (state !== ConnectionState.Connected) return null;
   return <ConnectedStatusBar className={className} leaveButtonSlot={leaveButtonSlot} />;
 }
 
 function ConnectedStatusBar({ className, leaveButtonSlot }: VoiceStatusBarProps) {
   const { t } = useTranslation(undefined, { i18n });
-  const room = useRoomContext();
-  const { localParticipant } = useLocalParticipant();
-  const remotes = useRemoteParticipants();
+  const room = useVoiceRoomContext();
+  const { localParticipant } = useLocalParticipant({ room });
+  const remotes = useRemoteParticipants({ room });
   const { serverId: routeServerId } = useParams();
   const { pathname } = useLocation();
   const channelIds = useChannelsStore((s) => s.ids);

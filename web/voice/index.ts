@@ -1,5 +1,4 @@
 export { mainVoiceRoom } from './mainVoiceRoom';
-export { VoiceRoomProvider } from './VoiceRoomProvider';
 export { VoiceRoomHosts } from './VoiceRoomHosts';
 export { voiceRoomsToLeave } from './voiceRoomsToLeave';
 export { ConnectionQuality } from './ConnectionQuality';

@@ -1,4 +1,5 @@
-import { useConnectionState, useRoomContext } from '@livekit/components-react';
+import { useConnectionState } from '@livekit/components-react';
+import { useVoiceRoomContext } from './useVoiceRoomContext';
 import { ConnectionState } from 'livekit-client';
 import { useCallback, useRef } from 'react';
 import { useParams } from 'react-router';
@@ -21,7 +22,7 @@ const showAgeRestricted = () =>
 
 /** The call of one button: the given channel, else the route's, on the route's server. */
 export function useVoiceCall(channelId?: string): { isActive: boolean; toggleCall: () => Promise<boolean> } {
-  const room = useRoomContext();
+  const room = useVoiceRoomContext();
   const state = useConnectionState(room);
   const params = useParams();
   const serverId = (params.serverId ?? '').trim();

@@ -4,6 +4,7 @@ import { ConnectionState, Room, RoomEvent } from 'livekit-client';
 import { MemoryRouter, Route, Routes } from 'react-router';
 import { afterEach, expect, test } from 'vitest';
 import { useVoicePanelMetaStore } from '../data/stores/useVoicePanelMetaStore';
+import { VoiceRoomContext } from '../data/voiceRoom';
 import { changeLanguage } from '../platform/i18n/i18n';
 import { russianLeftovers } from '../platform/testing/russianLeftovers';
 import { CallButton } from './CallButton';
@@ -30,34 +31,37 @@ function connectedRoom() {
   return room;
 }
 
-// The call shown from another server, so the bar names the call's server too.
+// The call shown from another server, so the bar names the call's server too. The root holds
+// the main room for the whole page; the test's room stands in for it, there and as the parts' room.
 function renderCallPanels(room: Room) {
   useVoicePanelMetaStore.getState().setMeta({ channelId: '20', parentId: '11', serverId: '1', channelName: 'lounge (corner)', serverName: 'Vorn' });
   return render(
-    <RoomContext.Provider value={room}>
-      <MemoryRouter initialEntries={['/2/50']}>
-        <Routes>
-          <Route
-            path="/:serverId/:channelId"
-            element={
-              <>
-                <VoiceStatusBar leaveButtonSlot={({ onClick }) => <CallButton active visible onClick={onClick} />} />
-                <CallButton active={false} visible onClick={() => undefined} />
-                <VoiceControls />
-                <ConnectionQuality />
-                <VoiceChatHeader inCall />
-                <ul>
-                  <VoiceParticipantRow user={USER} forceMuted isSpeakerEnabled={false} />
-                  <VoiceParticipantRow user={USER} locallyMuted />
-                  <VoiceParticipantRow user={USER} isMicrophoneEnabled={false} />
-                </ul>
-                <ParticipantVolumeSlider participantId="7" />
-              </>
-            }
-          />
-        </Routes>
-      </MemoryRouter>
-    </RoomContext.Provider>,
+    <VoiceRoomContext.Provider value={room}>
+      <RoomContext.Provider value={room}>
+        <MemoryRouter initialEntries={['/2/50']}>
+          <Routes>
+            <Route
+              path="/:serverId/:channelId"
+              element={
+                <>
+                  <VoiceStatusBar leaveButtonSlot={({ onClick }) => <CallButton active visible onClick={onClick} />} />
+                  <CallButton active={false} visible onClick={() => undefined} />
+                  <VoiceControls />
+                  <ConnectionQuality />
+                  <VoiceChatHeader inCall />
+                  <ul>
+                    <VoiceParticipantRow user={USER} forceMuted isSpeakerEnabled={false} />
+                    <VoiceParticipantRow user={USER} locallyMuted />
+                    <VoiceParticipantRow user={USER} isMicrophoneEnabled={false} />
+                  </ul>
+                  <ParticipantVolumeSlider participantId="7" />
+                </>
+              }
+            />
+          </Routes>
+        </MemoryRouter>
+      </RoomContext.Provider>
+    </VoiceRoomContext.Provider>,
   );
 }
 

@@ -7,7 +7,7 @@ import { WindowPanelSync } from '../window/WindowPanelSync';
 import { appRouter } from '../router/router';
 import { RoomEventBridge } from './RoomEventBridge';
 import { useBootOverlayExit } from './useBootOverlayExit';
-import { useVoiceChunk, useVoiceChunkAfterFirstFrame } from './voiceChunk';
+import { useVoiceChunk, useVoiceChunkAfterFirstPage } from './voiceChunk';
 import { VoiceRoomContext } from '../../data/voiceRoom';
 
 /**
@@ -17,7 +17,7 @@ import { VoiceRoomContext } from '../../data/voiceRoom';
 export function App() {
   const router = appRouter();
   useBootOverlayExit(router);
-  useVoiceChunkAfterFirstFrame();
+  useVoiceChunkAfterFirstPage();
   const voice = useVoiceChunk();
   return (
     <VoiceRoomContext.Provider value={voice?.mainVoiceRoom ?? null}>

@@ -17,26 +17,26 @@ function EmailVerificationGate() {
 }
 
 /**
- * The frame of the signed-in area: the main voice room's context, the dialog hosts, the server
- * rails, and the routed page. Without the voice code the frame and text chat still work.
+ * The frame of the signed-in area: the dialog hosts, the server rails, and the routed page, with
+ * the voice parts handed down once their chunk is in. Its tree is the same before and after, so
+ * the voice code arriving remounts nothing; without it the frame and text chat still work.
  */
 export function AppLayout() {
   useMobilePanelAttribute();
   const voice = useVoiceChunk();
-  const frame = (
-    <div className="AppLayout">
-      <ModalLayersHost />
-      <SettingsModalHost />
-      <UnlockChannelDialogHost />
-      <EmailVerificationGate />
-      <UserPopoverHost />
-      <ServerRails />
-      <div className="AppLayout-content" data-mobile-wrapper="">
-        <Outlet />
-      </div>
-    </div>
-  );
   return (
-    <VoicePartsContext.Provider value={voice}>{voice ? <voice.VoiceRoomProvider>{frame}</voice.VoiceRoomProvider> : frame}</VoicePartsContext.Provider>
+    <VoicePartsContext.Provider value={voice}>
+      <div className="AppLayout">
+        <ModalLayersHost />
+        <SettingsModalHost />
+        <UnlockChannelDialogHost />
+        <EmailVerificationGate />
+        <UserPopoverHost />
+        <ServerRails />
+        <div className="AppLayout-content" data-mobile-wrapper="">
+          <Outlet />
+        </div>
+      </div>
+    </VoicePartsContext.Provider>
   );
 }

@@ -2,12 +2,13 @@ import { afterEach, expect, it, vi } from 'vitest';
 import { provideRealtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { appLoader } from './appLoader';
+import { preloadSignedInLayout } from './lazySignedInLayout';
 import { refreshServerState } from './liveState';
 
 vi.mock('./liveState', () => ({ refreshServerState: vi.fn() }));
-// The frame's own module is in at once; the whole frame (with the voice code) when a test says so.
+// The frame's module is in at once, unless a test says otherwise.
 const frame = vi.hoisted(() => ({ loaded: Promise.resolve() }));
-vi.mock('./lazySignedInLayout', () => ({ preloadSignedInLayout: () => frame.loaded, preloadSignedInFrameModule: () => Promise.resolve() }));
+vi.mock('./lazySignedInLayout', () => ({ preloadSignedInLayout: vi.fn(() => frame.loaded) }));
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -19,7 +20,7 @@ it("starts what depends on the user's servers (the inbox pulls a channel's first
   expect(refreshServerState).toHaveBeenCalledWith(['11', '12']);
 });
 
-it('asks for the servers while the voice code still loads, and answers once the whole frame is in', async () => {
+it("asks for the servers once the frame's module (which brings the servers feature) is in", async () => {
   let frameIn!: () => void;
   frame.loaded = new Promise((done) => (frameIn = done));
   vi.spyOn(useSessionStore.getState(), 'ensureMe').mockResolvedValue(undefined);
@@ -31,9 +32,11 @@ it('asks for the servers while the voice code still loads, and answers once the 
     answered = true;
     return data;
   });
-  await vi.waitFor(() => expect(refreshServerState).toHaveBeenCalledWith(['11']));
-  expect(loadMyServers).toHaveBeenCalledTimes(1);
+  await vi.waitFor(() => expect(preloadSignedInLayout).toHaveBeenCalled());
+  expect(loadMyServers).not.toHaveBeenCalled();
   expect(answered).toBe(false);
   frameIn();
   expect(await answer).toEqual({ servers: [{ id: '11' }] });
+  expect(loadMyServers).toHaveBeenCalledTimes(1);
+  expect(refreshServerState).toHaveBeenCalledWith(['11']);
 });

@@ -5,7 +5,7 @@ import { useMembershipsStore } from '../../data/stores/useMembershipsStore';
 import { useServersStore, type Server } from '../../data/stores/useServersStore';
 import { useUserSettingsStore, whenUserSettingsReady } from '../../platform/settings/useUserSettingsStore';
 import { trimTrailingSlashes } from './guestPaths';
-import { preloadSignedInFrameModule, preloadSignedInLayout } from './lazySignedInLayout';
+import { preloadSignedInLayout } from './lazySignedInLayout';
 
 export interface AppLoaderData {
   servers: Server[];
@@ -79,14 +79,11 @@ async function loadSignedInArea(request: Request): Promise<AppLoaderData> {
   await useSessionStore.getState().ensureMe();
   if (!useSessionStore.getState().me) return { servers: [] };
   const liveState = import('./liveState');
-  // Most starts open a server's page: its code loads beside the frame's (which waits for the
-  // voice code) instead of after it.
+  // Most starts open a server's page: its code loads beside the frame's instead of after it.
   if (opensServerPage(new URL(request.url).pathname)) void import('../serverPage').catch(() => undefined);
   // The page's frame brings the servers feature, which answers for the server list: the list is
-  // asked for once the frame's module is in, while the voice code the frame waits for still
-  // loads; the whole frame is in when the page renders.
-  const frame = preloadSignedInLayout();
-  await preloadSignedInFrameModule();
+  // asked for once the frame's module is in, and the frame is in when the page renders.
+  await preloadSignedInLayout();
   const servers = await loadedServers(askForServers());
   const ids = servers.map((server) => String(server.id));
   // The inbox pulls are under way before any channel page opens: its first page waits for them
@@ -94,7 +91,6 @@ async function loadSignedInArea(request: Request): Promise<AppLoaderData> {
   await liveState
     .then(({ refreshServerState }) => refreshServerState(ids))
     .catch((error: unknown) => console.error('refreshServerState failed', error));
-  await frame;
   return { servers };
 }
 

@@ -31,7 +31,6 @@ vi.mock('../../data/sync/channelInboxSync', withSpy('pullAllServerChannelInboxes
 vi.mock('./lazySignedInLayout', () => ({
   LazySignedInLayout: () => null,
   preloadSignedInLayout: async () => undefined,
-  preloadSignedInFrameModule: async () => undefined,
 }));
 
 const ME = { id: '7', username: 'alice', email: 'alice@vorn.example' };
