@@ -3,8 +3,8 @@ import { launchApp, type RunningApp } from './support/launchApp';
 import { loadProbe } from './support/pageProbe';
 import type * as NoiseProbe from './noiseSuppressionProbe';
 
-// RNNoise in the real engine: steady noise comes out much quieter at 48 kHz, and a context at
-// another rate refuses the processor while the signal still passes unchanged.
+// RNNoise in the real engine: steady noise comes out much quieter at 48 kHz, the processor ends
+// when told to, and a context at another rate refuses it while the signal still passes unchanged.
 
 const PROBE = 'vornNoiseSuppressionProbe';
 type Probe = typeof NoiseProbe;
@@ -28,6 +28,12 @@ describe('noise suppression in the real engine', () => {
     expect(readyAtSec).not.toBeNull();
     expect(readyAtSec).toBeLessThan(7);
     expect(wet).toBeLessThan(dry * 0.25);
+  });
+
+  test('told to end, the processor ends: its output falls silent for good', async () => {
+    const { endedAtSec, silentAfter } = await inPage('rnnoiseAfterEndMessage');
+    expect(endedAtSec).not.toBeNull();
+    expect(silentAfter).toBe(true);
   });
 
   test('a 44.1 kHz context refuses RNNoise and the signal passes unprocessed', async () => {
