@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { audioWorkletObjects } from './support/audioWorkletObjects';
 import { launchApp, type RunningApp } from './support/launchApp';
-import { loadProbe } from './support/pageProbe';
+import { loadProbe, probeCaller } from './support/pageProbe';
 import type * as NoiseProbe from './noiseSuppressionProbe';
 
 // RNNoise in the real engine: steady noise comes out much quieter at 48 kHz, the processor ends
@@ -11,8 +12,7 @@ type Probe = typeof NoiseProbe;
 
 describe('noise suppression in the real engine', () => {
   let app: RunningApp;
-  const inPage = <K extends keyof Probe>(name: K): Promise<Awaited<ReturnType<Probe[K]>>> =>
-    app.page.evaluate(([probe, call]) => (window as any)[probe][call](), [PROBE, name] as const);
+  const inPage = probeCaller<Probe>(() => app.page, PROBE);
 
   beforeAll(async () => {
     app = await launchApp();
@@ -34,6 +34,17 @@ describe('noise suppression in the real engine', () => {
     const { endedAtSec, silentAfter } = await inPage('rnnoiseAfterEndMessage');
     expect(endedAtSec).not.toBeNull();
     expect(silentAfter).toBe(true);
+  });
+
+  test('calls that ended leave no RNNoise module behind in the audio worklet, awake or asleep when they ended', async () => {
+    const worklets = await audioWorkletObjects(app.page);
+    const liveModules = () => worklets.count('WebAssembly.Instance.prototype');
+    for (const asleep of [false, true, false, true]) {
+      await inPage('startCall', asleep);
+      await expect.poll(liveModules).toBeGreaterThanOrEqual(1);
+      await inPage('endCall');
+    }
+    await expect.poll(liveModules).toBe(0);
   });
 
   test('a 44.1 kHz context refuses RNNoise and the signal passes unprocessed', async () => {

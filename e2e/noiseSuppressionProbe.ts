@@ -1,6 +1,13 @@
 // What the noise-suppression e2e test loads into the page: renders buffers through the
-// noise-suppression nodes in offline audio contexts of the real engine.
-import { createNoiseSuppressionNode, insertNoiseSuppression, RNNOISE_END_MESSAGE } from '../web/voice/noise/noiseSuppression';
+// noise-suppression nodes in offline audio contexts of the real engine, and runs calls' noise
+// suppression in a live context.
+import {
+  createNoiseSuppressionNode,
+  insertNoiseSuppression,
+  RNNOISE_END_MESSAGE,
+  setNoiseSuppressionAwake,
+  type NoiseSuppressionHandle,
+} from '../web/voice/noise/noiseSuppression';
 
 const rms = (samples: Float32Array): number => Math.sqrt(samples.reduce((sum, value) => sum + value * value, 0) / samples.length);
 
@@ -109,4 +116,31 @@ export async function rnnoiseAt44100(): Promise<{ error: string; dry: number; pa
   source.start();
   const rendered = await context.startRendering();
   return { error, dry: Math.SQRT1_2, passed: rms(rendered.getChannelData(0)) };
+}
+
+/** One live context for all calls, as the app has: it runs during a call and is suspended after it. */
+let callContext: AudioContext | null = null;
+let call: { tone: OscillatorNode; handle: NoiseSuppressionHandle } | null = null;
+
+/** A call starts: a tone goes through a new RNNoise node until it reports ready; then it may sleep. */
+export async function startCall(asleep: boolean): Promise<void> {
+  callContext ??= new AudioContext({ sampleRate: 48_000 });
+  await callContext.resume();
+  const tone = new OscillatorNode(callContext, { frequency: 220 });
+  const handle = await createNoiseSuppressionNode(callContext);
+  tone.connect(handle.node).connect(callContext.destination);
+  tone.start();
+  await handle.ready;
+  if (asleep) setNoiseSuppressionAwake(handle, callContext, false);
+  call = { tone, handle };
+}
+
+/** The call ends as the microphone adapter ends it: the graph is taken apart, the context suspended, the node destroyed. */
+export async function endCall(): Promise<void> {
+  if (!call || !callContext) return;
+  call.tone.stop();
+  call.tone.disconnect();
+  await callContext.suspend();
+  call.handle.destroy();
+  call = null;
 }

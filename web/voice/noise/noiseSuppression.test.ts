@@ -110,7 +110,7 @@ describe('the RNNoise processor in a worklet scope', () => {
     expect(render(processor, noise(), awake).alive).toBe(true);
     processor.port.deliver(RNNOISE_END_MESSAGE);
     const { alive, output } = render(processor, noise(), awake);
-    expect([alive, isSilent(output)]).toEqual([false, true]);
+    expect([alive, isSilent(output), processor.port.listening]).toEqual([false, true, false]);
     // The library's own fields: its destroy() ran, which freed the denoise state in the wasm heap.
     expect(processor).toMatchObject({ destroyed: true, processor: undefined });
   });

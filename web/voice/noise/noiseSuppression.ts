@@ -32,7 +32,8 @@ export function isRnnoiseMode(mode: NoiseSuppressionMode | string): boolean {
  * parameter at 0 puts it to sleep: it outputs silence without running the model, and wakes
  * with the next render quantum after the parameter returns to 1. The end message ends it in
  * every state: the library listens for it with addEventListener, which hears nothing until the
- * port is started, and a processor whose process() answers true is kept by the engine forever.
+ * port is started, and the engine keeps a processor whose process() answers true, or whose port
+ * still listens.
  */
 export const READY_PROBE_PRELUDE = `(() => {
   const __vornRegisterProcessor = globalThis.registerProcessor;
@@ -47,7 +48,9 @@ export const READY_PROBE_PRELUDE = `(() => {
         this.__vornReady = false;
         this.__vornEnded = false;
         this.port.addEventListener('message', (event) => {
-          if (event.data === ${JSON.stringify(RNNOISE_END_MESSAGE)}) this.__vornEnded = true;
+          if (event.data !== ${JSON.stringify(RNNOISE_END_MESSAGE)}) return;
+          this.__vornEnded = true;
+          this.port.close();
         });
         this.port.start();
       }

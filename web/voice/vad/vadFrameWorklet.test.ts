@@ -45,7 +45,8 @@ describe('the detector worklet', () => {
     const frames = processor.port.posted.map(({ data, transfer }) => [data, transfer[0] === (data as Float32Array).buffer]);
     expect(frames).toEqual(libraryFrames(48_000, quanta).map((frame) => [frame, true]));
 
+    expect(processor.port.listening).toBe(true);
     processor.port.deliver(VAD_FRAME_STOP);
-    expect(processor.process([[quanta[0]]], [], {})).toBe(false);
+    expect([processor.process([[quanta[0]]], [], {}), processor.port.listening]).toEqual([false, false]);
   });
 });

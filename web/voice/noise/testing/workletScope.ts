@@ -5,7 +5,8 @@ type MessageListener = (event: { data: unknown }) => void;
 
 /**
  * A processor's end of its node's port. As on the web, a listener added with addEventListener
- * hears nothing until start() is called, while setting onmessage starts the port.
+ * hears nothing until start() is called, setting onmessage starts the port, and a closed port
+ * hears nothing more.
  */
 export class WorkletPort {
   /** What the processor posted to its node, in order. */
@@ -13,6 +14,7 @@ export class WorkletPort {
   private readonly listeners: MessageListener[] = [];
   private handler: MessageListener | null = null;
   private started = false;
+  private closed = false;
   private readonly held: unknown[] = [];
 
   get onmessage(): MessageListener | null {
@@ -33,12 +35,22 @@ export class WorkletPort {
     for (const data of this.held.splice(0)) this.dispatch(data);
   }
 
+  close(): void {
+    this.closed = true;
+  }
+
+  /** Whether the port is started and not closed: such a port keeps its processor alive. */
+  get listening(): boolean {
+    return this.started && !this.closed;
+  }
+
   postMessage(data: unknown, transfer: Transferable[] = []): void {
     this.posted.push({ data, transfer });
   }
 
   /** A message from the node: dispatched once the port has started, held until then. */
   deliver(data: unknown): void {
+    if (this.closed) return;
     if (this.started) this.dispatch(data);
     else this.held.push(data);
   }
