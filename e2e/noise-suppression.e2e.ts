@@ -1,18 +1,18 @@
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { audioWorkletObjects } from './support/audioWorkletObjects';
 import { launchApp, type RunningApp } from './support/launchApp';
-import { loadProbe } from './support/pageProbe';
+import { loadProbe, probeCaller } from './support/pageProbe';
 import type * as NoiseProbe from './noiseSuppressionProbe';
 
-// RNNoise in the real engine: steady noise comes out much quieter at 48 kHz, and a context at
-// another rate refuses the processor while the signal still passes unchanged.
+// RNNoise in the real engine: steady noise comes out much quieter at 48 kHz, the processor ends
+// when told to, and a context at another rate refuses it while the signal still passes unchanged.
 
 const PROBE = 'vornNoiseSuppressionProbe';
 type Probe = typeof NoiseProbe;
 
 describe('noise suppression in the real engine', () => {
   let app: RunningApp;
-  const inPage = <K extends keyof Probe>(name: K): Promise<Awaited<ReturnType<Probe[K]>>> =>
-    app.page.evaluate(([probe, call]) => (window as any)[probe][call](), [PROBE, name] as const);
+  const inPage = probeCaller<Probe>(() => app.page, PROBE);
 
   beforeAll(async () => {
     app = await launchApp();
@@ -28,6 +28,23 @@ describe('noise suppression in the real engine', () => {
     expect(readyAtSec).not.toBeNull();
     expect(readyAtSec).toBeLessThan(7);
     expect(wet).toBeLessThan(dry * 0.25);
+  });
+
+  test('told to end, the processor ends: its output falls silent for good', async () => {
+    const { endedAtSec, silentAfter } = await inPage('rnnoiseAfterEndMessage');
+    expect(endedAtSec).not.toBeNull();
+    expect(silentAfter).toBe(true);
+  });
+
+  test('calls that ended leave no RNNoise module behind in the audio worklet, awake or asleep when they ended', async () => {
+    const worklets = await audioWorkletObjects(app.page);
+    const liveModules = () => worklets.count('WebAssembly.Instance.prototype');
+    for (const asleep of [false, true, false, true]) {
+      await inPage('startCall', asleep);
+      await expect.poll(liveModules).toBeGreaterThanOrEqual(1);
+      await inPage('endCall');
+    }
+    await expect.poll(liveModules).toBe(0);
   });
 
   test('a 44.1 kHz context refuses RNNoise and the signal passes unprocessed', async () => {

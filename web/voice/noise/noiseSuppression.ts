@@ -8,7 +8,9 @@ import { ensureWorkletModule, scriptUrl, VOICE_SAMPLE_RATE } from './audioContex
 export const RNNOISE_LATENCY_SEC = 640 / VOICE_SAMPLE_RATE;
 export const NS_CROSSFADE_TC = 0.02;
 export const NS_READY_TIMEOUT_MS = 20_000;
-const RNNOISE_PROCESSOR_NAME = '@sapphi-red/web-noise-suppressor/rnnoise';
+export const RNNOISE_PROCESSOR_NAME = '@sapphi-red/web-noise-suppressor/rnnoise';
+/** What the library's processor takes as its end: it frees its wasm state and stops processing. */
+export const RNNOISE_END_MESSAGE = 'destroy';
 
 export interface NoiseSuppressionHandle {
   node: AudioWorkletNode;
@@ -28,7 +30,10 @@ export function isRnnoiseMode(mode: NoiseSuppressionMode | string): boolean {
  * with NaN; a processor still warming up leaves it untouched (it is then zeroed), one that
  * runs overwrites it, and the node then posts {type: "ready"}. Once ready, its "awake"
  * parameter at 0 puts it to sleep: it outputs silence without running the model, and wakes
- * with the next render quantum after the parameter returns to 1.
+ * with the next render quantum after the parameter returns to 1. The end message ends it in
+ * every state: the library listens for it with addEventListener, which hears nothing until the
+ * port is started, and the engine keeps a processor whose process() answers true, or whose port
+ * still listens.
  */
 export const READY_PROBE_PRELUDE = `(() => {
   const __vornRegisterProcessor = globalThis.registerProcessor;
@@ -41,8 +46,16 @@ export const READY_PROBE_PRELUDE = `(() => {
       constructor(...args) {
         super(...args);
         this.__vornReady = false;
+        this.__vornEnded = false;
+        this.port.addEventListener('message', (event) => {
+          if (event.data !== ${JSON.stringify(RNNOISE_END_MESSAGE)}) return;
+          this.__vornEnded = true;
+          this.port.close();
+        });
+        this.port.start();
       }
       process(inputs, outputs, parameters) {
+        if (this.__vornEnded) return false;
         if (this.__vornReady) {
           if (parameters.awake[0] >= 0.5) return super.process(inputs, outputs, parameters);
           for (const output of outputs) for (const channel of output) channel.fill(0);
@@ -84,6 +97,11 @@ export function withIndexedScaling(librarySource: string): string {
 /** Wakes the noise suppression, or lets it sleep while nothing can be sent; takes effect with the next render quantum. */
 export function setNoiseSuppressionAwake(handle: NoiseSuppressionHandle, context: BaseAudioContext, awake: boolean): void {
   handle.node.parameters.get('awake')?.setValueAtTime(awake ? 1 : 0, context.currentTime);
+}
+
+/** The worklet module: the probe first, then the library's processor with our scaling loops. */
+export function rnnoiseWorkletModuleSource(): string {
+  return `${READY_PROBE_PRELUDE}\n${withIndexedScaling(RNNOISE_WORKLET_SOURCE)}`;
 }
 
 let wasmBytes: Promise<ArrayBuffer> | null = null;
@@ -152,7 +170,7 @@ export function wrapNoiseSuppressionNode(
 
 export async function createRnnoiseNode(context: BaseAudioContext): Promise<NoiseSuppressionHandle> {
   const bytes = await loadRnnoiseWasm();
-  await ensureWorkletModule(context, 'rnnoise', () => scriptUrl(`${READY_PROBE_PRELUDE}\n${withIndexedScaling(RNNOISE_WORKLET_SOURCE)}`));
+  await ensureWorkletModule(context, 'rnnoise', () => scriptUrl(rnnoiseWorkletModuleSource()));
   const node = new AudioWorkletNode(context, RNNOISE_PROCESSOR_NAME, {
     numberOfInputs: 1,
     numberOfOutputs: 1,
@@ -161,7 +179,7 @@ export async function createRnnoiseNode(context: BaseAudioContext): Promise<Nois
     channelCountMode: 'explicit',
     processorOptions: { maxChannels: 1, wasmBinary: bytes.slice(0) },
   });
-  return wrapNoiseSuppressionNode(node, 'rnnoise', RNNOISE_LATENCY_SEC, () => node.port.postMessage('destroy'));
+  return wrapNoiseSuppressionNode(node, 'rnnoise', RNNOISE_LATENCY_SEC, () => node.port.postMessage(RNNOISE_END_MESSAGE));
 }
 
 export async function createNoiseSuppressionNode(context: BaseAudioContext): Promise<NoiseSuppressionHandle> {

@@ -1,5 +1,6 @@
 import { Resampler } from '@ricky0123/vad-web/dist/resampler';
 import { describe, expect, it } from 'vitest';
+import { runWorkletModule } from '../noise/testing/workletScope';
 import { FrameDownsampler, VAD_FRAME_PROCESSOR, VAD_FRAME_STOP, VAD_FRAME_WORKLET_SOURCE, VAD_SAMPLE_RATE } from './vadFrameWorklet';
 
 const FRAME_SAMPLES = 1536;
@@ -36,27 +37,16 @@ describe('the detector worklet', () => {
   });
 
   it('runs from its source text alone in a worklet scope, posts frames it hands over and stops when told', () => {
-    const posted: Array<{ frame: Float32Array; transfer: Transferable[] }> = [];
-    let Processor!: new (options: unknown) => { process(inputs: Float32Array[][]): boolean; port: { onmessage(event: { data: unknown }): void } };
-    class AudioWorkletProcessor {
-      port = {
-        onmessage: (_event: { data: unknown }) => undefined,
-        postMessage: (frame: Float32Array, transfer: Transferable[]) => posted.push({ frame, transfer }),
-      };
-    }
-    const registerProcessor = (name: string, processor: typeof Processor) => {
-      expect(name).toBe(VAD_FRAME_PROCESSOR);
-      Processor = processor;
-    };
-    new Function('AudioWorkletProcessor', 'registerProcessor', 'sampleRate', VAD_FRAME_WORKLET_SOURCE)(AudioWorkletProcessor, registerProcessor, 48_000);
-
+    const Processor = runWorkletModule(VAD_FRAME_WORKLET_SOURCE, 48_000).get(VAD_FRAME_PROCESSOR)!;
     const processor = new Processor({ processorOptions: { frameSamples: FRAME_SAMPLES } });
     const quanta = capture(48_000, 1);
-    for (const quantum of quanta) expect(processor.process([[quantum]])).toBe(true);
-    expect(processor.process([[]])).toBe(true);
-    expect(posted.map(({ frame, transfer }) => [frame, transfer[0] === frame.buffer])).toEqual(libraryFrames(48_000, quanta).map((frame) => [frame, true]));
+    for (const quantum of quanta) expect(processor.process([[quantum]], [], {})).toBe(true);
+    expect(processor.process([[]], [], {})).toBe(true);
+    const frames = processor.port.posted.map(({ data, transfer }) => [data, transfer[0] === (data as Float32Array).buffer]);
+    expect(frames).toEqual(libraryFrames(48_000, quanta).map((frame) => [frame, true]));
 
-    processor.port.onmessage({ data: VAD_FRAME_STOP });
-    expect(processor.process([[quanta[0]]])).toBe(false);
+    expect(processor.port.listening).toBe(true);
+    processor.port.deliver(VAD_FRAME_STOP);
+    expect([processor.process([[quanta[0]]], [], {}), processor.port.listening]).toEqual([false, false]);
   });
 });

@@ -6,7 +6,7 @@
 export const VAD_SAMPLE_RATE = 16_000;
 
 export const VAD_FRAME_PROCESSOR = 'vorn-vad-frames';
-/** Tells the processor to end: its node then costs nothing more. */
+/** Tells the processor to end: it lets its port go, and its node then costs nothing more. */
 export const VAD_FRAME_STOP = 'stop';
 
 /**
@@ -59,7 +59,9 @@ class VadFrameProcessor extends AudioWorkletProcessor {
     this.stopped = false;
     this.downsampler = new FrameDownsampler(sampleRate, options.processorOptions.frameSamples, ${VAD_SAMPLE_RATE});
     this.port.onmessage = (event) => {
-      if (event.data === ${JSON.stringify(VAD_FRAME_STOP)}) this.stopped = true;
+      if (event.data !== ${JSON.stringify(VAD_FRAME_STOP)}) return;
+      this.stopped = true;
+      this.port.close();
     };
     this.post = (frame) => this.port.postMessage(frame, [frame.buffer]);
   }
