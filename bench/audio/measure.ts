@@ -17,26 +17,29 @@ import { threadSecondsBetween, treeCpu, type ThreadCpu, type TreeCpu } from './t
 //   VORN_BENCH_SECONDS each window's length, VORN_BENCH_ROUNDS the number of rounds)
 
 const PROBE = 'vornAudioBenchProbe';
-const WINDOW_SECONDS = Number(process.env.VORN_BENCH_SECONDS ?? 7);
-const ROUNDS = Number(process.env.VORN_BENCH_ROUNDS ?? 6);
+const WINDOW_SECONDS = Number(process.env.VORN_BENCH_SECONDS ?? 4);
+// A multiple of the number of settings: each takes each place in a round equally often.
+const ROUNDS = Number(process.env.VORN_BENCH_ROUNDS ?? 9);
 const TARGET_CPU_PERCENT = 5;
 const WARM_UP_SECONDS = 20;
 // A started graph loads its worklets and buffers before it runs as it will for the whole call.
 const SETTLE_SECONDS = 1;
-// Threads whose median difference is smaller are left out of the breakdown.
-const SHOWN_THREAD_PERCENT = 0.05;
+// Threads whose median differences are all smaller are left out of the breakdown.
+const SHOWN_THREAD_PERCENT = 0.1;
 const MODEL_FRAMES_PER_SECOND = VAD_SAMPLE_RATE / SILERO_FRAME_SAMPLES;
 
 interface Setting {
   label: string;
+  /** Its heading in the breakdown. */
+  column: string;
   rnnoise: boolean;
   vad: boolean;
 }
-const OFF: Setting = { label: 'off', rnnoise: false, vad: false };
+const OFF: Setting = { label: 'off', column: 'off', rnnoise: false, vad: false };
 const STAGES: Setting[] = [
-  { label: 'RNNoise + VAD', rnnoise: true, vad: true },
-  { label: '  RNNoise alone', rnnoise: true, vad: false },
-  { label: '  the voice-activity detector alone', rnnoise: false, vad: true },
+  { label: 'RNNoise + VAD', column: 'RNNoise+VAD', rnnoise: true, vad: true },
+  { label: '  RNNoise alone', column: 'RNNoise', rnnoise: true, vad: false },
+  { label: '  the voice-activity detector alone', column: 'VAD', rnnoise: false, vad: true },
 ];
 
 /** Where the pipeline's work is done: the page's main thread (the detector's model), the renderer's audio threads (the worklets) and the audio service (capture and playback). */
@@ -50,28 +53,40 @@ const threadGroup = (thread: ThreadCpu) =>
   `${runsThePipeline(thread) ? '*' : ' '} ${thread.role.padEnd(17)} ${thread.main ? 'main thread' : thread.name}`;
 const isPipelineGroup = (group: string) => group.startsWith('*');
 
-/** One window's CPU, in % of one core: the pipeline's threads, the whole application, and each thread group. */
+/** One window's CPU, in % of one core: the pipeline's threads, the whole application, each kind of process and each thread group. */
 interface WindowCpu {
   pipeline: number;
   application: number;
-  groups: Map<string, number>;
+  processes: Map<string, number>;
+  threads: Map<string, number>;
 }
 
 function windowCpu(before: TreeCpu, after: TreeCpu, seconds: number): WindowCpu {
   const percent = (spent: number) => (spent / seconds) * 100;
-  const groups = new Map([...threadSecondsBetween(before, after, threadGroup)].map(([group, spent]) => [group, percent(spent)]));
-  const pipeline = [...groups].filter(([group]) => isPipelineGroup(group)).reduce((sum, [, cpu]) => sum + cpu, 0);
-  return { pipeline, application: percent(after.processSeconds - before.processSeconds), groups };
+  const percentBy = (key: (thread: ThreadCpu) => string) =>
+    new Map([...threadSecondsBetween(before, after, key)].map(([group, spent]) => [group, percent(spent)]));
+  const threads = percentBy(threadGroup);
+  const pipeline = [...threads].filter(([group]) => isPipelineGroup(group)).reduce((sum, [, cpu]) => sum + cpu, 0);
+  return {
+    pipeline,
+    application: percent(after.processSeconds - before.processSeconds),
+    processes: percentBy((thread) => thread.role),
+    threads,
+  };
 }
 
 /** A setting's window less the mean of the off windows on either side of it. */
 function difference(setting: WindowCpu, offBefore: WindowCpu, offAfter: WindowCpu): WindowCpu {
   const less = (pick: (cpu: WindowCpu) => number) => pick(setting) - (pick(offBefore) + pick(offAfter)) / 2;
-  const groupNames = new Set([...setting.groups.keys(), ...offBefore.groups.keys(), ...offAfter.groups.keys()]);
+  const lessEach = (pick: (cpu: WindowCpu) => Map<string, number>) => {
+    const names = new Set([setting, offBefore, offAfter].flatMap((cpu) => [...pick(cpu).keys()]));
+    return new Map([...names].map((name) => [name, less((cpu) => pick(cpu).get(name) ?? 0)]));
+  };
   return {
     pipeline: less((cpu) => cpu.pipeline),
     application: less((cpu) => cpu.application),
-    groups: new Map([...groupNames].map((group) => [group, less((cpu) => cpu.groups.get(group) ?? 0)])),
+    processes: lessEach((cpu) => cpu.processes),
+    threads: lessEach((cpu) => cpu.threads),
   };
 }
 
@@ -142,13 +157,17 @@ try {
   console.log(`${label('whole application, RNNoise + VAD minus off')}${spread(both.map((cpu) => cpu.application))}`);
   console.log(`${label('whole application with both off')}${spread(offWindows.map((cpu) => cpu.application))}`);
   console.log(`${label('pipeline threads with both off')}${spread(offWindows.map((cpu) => cpu.pipeline))}`);
-  console.log(`where RNNoise + VAD's difference goes (median by thread, those moving ${SHOWN_THREAD_PERCENT} % or more; * = counted above):`);
-  const groups = new Set(both.flatMap((cpu) => [...cpu.groups.keys()]));
-  const shown = [...groups]
-    .map((group) => ({ group, percent: median(both.map((cpu) => cpu.groups.get(group) ?? 0)) }))
-    .filter(({ percent }) => Math.abs(percent) >= SHOWN_THREAD_PERCENT)
-    .sort((a, b) => b.percent - a.percent);
-  for (const { group, percent } of shown) console.log(`  ${group.padEnd(42)} ${figure(percent)} %`);
+  /** Each name's median difference under each setting, by the first setting's largest first, those all small left out. */
+  const breakdown = (pick: (cpu: WindowCpu) => Map<string, number>) =>
+    [...new Set(differences.flat().flatMap((cpu) => [...pick(cpu).keys()]))]
+      .map((name) => ({ name, percents: differences.map((stage) => median(stage.map((cpu) => pick(cpu).get(name) ?? 0))) }))
+      .filter(({ percents }) => percents.some((percent) => Math.abs(percent) >= SHOWN_THREAD_PERCENT))
+      .sort((a, b) => b.percents[0] - a.percents[0]);
+  const row = (name: string, percents: number[]) => console.log(`  ${name.padEnd(42)}${percents.map((percent) => figure(percent).padStart(13)).join('')}`);
+  console.log(`where the differences go (medians, % of one core; * = counted in the cost; those under ${SHOWN_THREAD_PERCENT} % left out)`);
+  console.log(`  ${''.padEnd(42)}${STAGES.map((stage) => stage.column.padStart(13)).join('')}`);
+  for (const { name, percents } of breakdown((cpu) => cpu.processes)) row(`all threads of ${name}`, percents);
+  for (const { name, percents } of breakdown((cpu) => cpu.threads)) row(name, percents);
   console.log(`${label("the detector's model on the page's main thread")}${figure((modelMs * MODEL_FRAMES_PER_SECOND) / 10)} %   (${modelMs.toFixed(3)} ms a frame)`);
   console.log(`${label('noise suppression status while on')}${status}`);
   console.log(`added latency: delay ${latency.delayMs.toFixed(1)} ms + RNNoise ${latency.rnnoiseMs.toFixed(1)} ms = ${latency.totalMs.toFixed(1)} ms`);
