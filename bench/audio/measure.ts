@@ -148,10 +148,16 @@ try {
   const label = (text: string) => text.padEnd(44);
   console.log(`audio pipeline benchmark (real engine; ${ROUNDS} rounds, each setting's ${WINDOW_SECONDS} s window between two with both off)`);
   console.log('pipeline cost: the renderer\'s main and audio threads and the audio service, % of one core, setting minus off');
+  // Each thread's median, summed: a burst of the machine's in one thread of one round moves it less than the median of the rounds' totals.
+  const threadMediansSummed = (stage: WindowCpu[]) =>
+    [...new Set(stage.flatMap((cpu) => [...cpu.threads.keys()]))]
+      .filter(isPipelineGroup)
+      .reduce((sum, name) => sum + median(stage.map((cpu) => cpu.threads.get(name) ?? 0)), 0);
+  console.log(`${''.padEnd(44)}${'median and range over the rounds'.padEnd(45)}threads' medians summed`);
   STAGES.forEach((stage, index) => {
     const values = differences[index].map((cpu) => cpu.pipeline);
     const verdict = index === 0 ? `   target <= ${TARGET_CPU_PERCENT} %${cost > TARGET_CPU_PERCENT ? '   ABOVE TARGET' : ''}` : '';
-    console.log(`${label(stage.label)}${spread(values)}${verdict}`);
+    console.log(`${label(stage.label)}${spread(values)}   ${figure(threadMediansSummed(differences[index]))} %${verdict}`);
   });
   console.log(`${label('  by round (RNNoise + VAD)')}${both.map((cpu) => cpu.pipeline.toFixed(2)).join('  ')}`);
   console.log(`${label('whole application, RNNoise + VAD minus off')}${spread(both.map((cpu) => cpu.application))}`);
