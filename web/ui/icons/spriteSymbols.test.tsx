@@ -26,3 +26,12 @@ it('reads each sprite file once into the document, whatever the number of icons 
   expect(holder.style.display).toBe('');
   expect(holder.style.width).toBe('0px');
 });
+
+it('puts a sprite back with the next icon when the page took its container out', async () => {
+  await waitFor(() => expect(document.querySelector('svg[data-sprite="icons"]')).not.toBeNull());
+  const fetches = vi.mocked(globalThis.fetch).mock.calls.length;
+  document.querySelector('svg[data-sprite="icons"]')!.remove();
+  render(<Icon name="close" />);
+  expect(document.getElementById('icons/close')?.tagName).toBe('symbol');
+  expect(vi.mocked(globalThis.fetch).mock.calls.length).toBe(fetches);
+});
