@@ -30,11 +30,6 @@ export default defineConfig({
   build: {
     target: 'chrome102',
     cssTarget: 'chrome102',
-    // Every file the page fetches from the app's scheme costs the shell's main thread a turn of
-    // its own, and a start fetches them in a crowd: one style sheet for the whole front end
-    // (about 100 KB), loaded with the page, and no script chunk under 10 KB where Rollup can
-    // merge it without running other code first.
-    cssCodeSplit: false,
     outDir: 'dist',
     emptyOutDir: true,
     assetsDir: 'assets',
@@ -44,7 +39,6 @@ export default defineConfig({
     chunkSizeWarningLimit: 4096,
     rollupOptions: {
       output: {
-        experimentalMinChunkSize: 10_000,
         entryFileNames: 'assets/[name]-[hash].js',
         // Only the application script is called index: a chunk that would be named after an
         // index file takes its package's or folder's name.
@@ -52,8 +46,10 @@ export default defineConfig({
           const packageName = PACKAGE_CHUNK_NAMES.find(([, path]) => chunk.moduleIds.some((id) => path.test(id)))?.[0];
           return `assets/${packageName ?? (chunk.name === 'index' ? indexChunkName(chunk.moduleIds.at(-1) ?? '') : '[name]')}-[hash].js`;
         },
-        // The one style sheet is the application's, named like its script.
-        assetFileNames: (asset) => (asset.names.includes('style.css') ? 'assets/index-[hash][extname]' : 'assets/[name]-[hash][extname]'),
+        // Likewise for style sheets: a shared chunk's sheet named after an index file is not the
+        // application's (which alone comes from index.html).
+        assetFileNames: (asset) =>
+          asset.names.includes('index.css') && asset.originalFileNames.length === 0 ? 'assets/styles-[hash][extname]' : 'assets/[name]-[hash][extname]',
       },
     },
   },
