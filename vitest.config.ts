@@ -12,7 +12,7 @@ export default defineConfig({
           root: 'web',
           environment: 'jsdom',
           // The same built-ins the page gets in Chromium 102.
-          setupFiles: ['./app/polyfills.ts', './platform/testing/embeddedFiles.ts'],
+          setupFiles: ['./app/polyfills.ts'],
           include: ['**/*.test.{ts,tsx}'],
           exclude: ['dist/**', 'node_modules/**'],
           // Generous limits: a busy or two-core machine is slow, not wrong.

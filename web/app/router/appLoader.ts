@@ -1,10 +1,9 @@
 import { redirect, type LoaderFunctionArgs } from 'react-router';
+import { realtimeNeighbours } from '../../data/realtime/realtimeNeighbours';
 import { useSessionStore } from '../../data/session/useSessionStore';
 import { useMembershipsStore } from '../../data/stores/useMembershipsStore';
 import { useServersStore, type Server } from '../../data/stores/useServersStore';
 import { useUserSettingsStore, whenUserSettingsReady } from '../../platform/settings/useUserSettingsStore';
-import { loadMyServers } from '../../servers/serversApi';
-import { preloadServerPage } from '../serverPage/preloadServerPage';
 import { trimTrailingSlashes } from './guestPaths';
 import { preloadSignedInLayout } from './lazySignedInLayout';
 
@@ -21,10 +20,12 @@ function storedServers(): Server[] {
     .map((id) => byId[id]);
 }
 
-type ServerListAnswer = { servers: Server[] } | { failure: unknown };
+type ServerListAnswer = { servers: Server[] } | { failure: unknown } | null;
 
-/** Asks for the user's servers at once; the answer is looked at once the frame is in. */
+/** Asks for the user's servers at once; the answer is looked at once the user is known. */
 function askForServers(): Promise<ServerListAnswer> {
+  const loadMyServers = realtimeNeighbours().loadMyServers;
+  if (!loadMyServers) return Promise.resolve(null);
   return loadMyServers().then(
     (servers) => ({ servers }),
     (failure: unknown) => ({ failure }),
@@ -33,8 +34,8 @@ function askForServers(): Promise<ServerListAnswer> {
 
 async function loadedServers(asked: Promise<ServerListAnswer>): Promise<Server[]> {
   const answer = await asked;
-  if ('servers' in answer) return answer.servers;
-  console.error('list_me_servers failed', answer.failure);
+  if (answer && 'servers' in answer) return answer.servers;
+  if (answer) console.error('list_me_servers failed', answer.failure);
   return storedServers();
 }
 
@@ -79,11 +80,11 @@ async function loadSignedInArea(request: Request): Promise<AppLoaderData> {
   if (!useSessionStore.getState().me) return { servers: [] };
   const liveState = import('./liveState');
   // Most starts open a server's page: its code loads beside the frame's instead of after it.
-  if (opensServerPage(new URL(request.url).pathname)) preloadServerPage();
-  // The list is on its way while the frame's code loads; the frame is in when the page renders.
-  const asked = askForServers();
+  if (opensServerPage(new URL(request.url).pathname)) void import('../serverPage').catch(() => undefined);
+  // The page's frame brings the servers feature, which answers for the server list: the list is
+  // asked for once the frame's module is in, and the frame is in when the page renders.
   await preloadSignedInLayout();
-  const servers = await loadedServers(asked);
+  const servers = await loadedServers(askForServers());
   const ids = servers.map((server) => String(server.id));
   // The inbox pulls are under way before any channel page opens: its first page waits for them
   // to open at the last-read message, and a pull not yet started is not waited for.

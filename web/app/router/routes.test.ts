@@ -11,7 +11,6 @@ import { pullPersonalState } from '../../data/sync/personalSync';
 import { loadNotificationSettings } from '../../data/notifications/notificationSettings';
 import { syncServerHintSubscriptions } from '../../data/realtime/serverHintSubscriptions';
 import { FakeStoreFacility } from '../../platform/testing/fakeStoreFacility';
-import { loadMyServers } from '../../servers/serversApi';
 import { answersAcrossRedirects } from './answersAcrossRedirects';
 import { routes } from './routes';
 
@@ -28,7 +27,6 @@ vi.mock('../../data/realtime/serverHintSubscriptions', withSpy('syncServerHintSu
 vi.mock('../../data/notifications/notificationSettings', withSpy('loadNotificationSettings'));
 vi.mock('../../data/sync/personalSync', withSpy('pullPersonalState'));
 vi.mock('../../data/sync/channelInboxSync', withSpy('pullAllServerChannelInboxes'));
-vi.mock('../../servers/serversApi', async (original) => ({ ...(await original<object>()), loadMyServers: vi.fn() }));
 // The signed-in area's frame is not rendered here; only the loaders run.
 vi.mock('./lazySignedInLayout', () => ({
   LazySignedInLayout: () => null,
@@ -40,6 +38,7 @@ const server = (id: string): Server => ({ id, name: `server ${id}` });
 
 const store = new FakeStoreFacility();
 const neighbours = {
+  loadMyServers: vi.fn<() => Promise<Server[]>>(),
   loadBlocks: vi.fn(async () => undefined),
   enableDmNotifier: vi.fn(),
   setEventsSeenUser: vi.fn(),
@@ -68,7 +67,7 @@ beforeEach(() => {
     if (session === 'none') throw 'not_authenticated';
     return { status: 200, body: JSON.stringify(ME), headers: [] };
   });
-  vi.mocked(loadMyServers).mockResolvedValue([server('11'), server('12')]);
+  neighbours.loadMyServers.mockResolvedValue([server('11'), server('12')]);
   vi.mocked(pullPersonalState).mockResolvedValue(undefined);
   vi.mocked(pullAllServerChannelInboxes).mockResolvedValue(undefined);
   provideRealtimeNeighbours(neighbours);
@@ -132,7 +131,7 @@ describe('one question per answer', () => {
     expect({
       me: meRequests(),
       whoami: fakeBridge.callsOf('whoami').length,
-      servers: vi.mocked(loadMyServers).mock.calls.length,
+      servers: neighbours.loadMyServers.mock.calls.length,
       channels: requestsTo('/api/v1/servers/12/channels'),
       blocks: neighbours.loadBlocks.mock.calls.length,
       notificationSettings: vi.mocked(loadNotificationSettings).mock.calls.length,
@@ -159,13 +158,13 @@ describe('the first page', () => {
     ['the home page without servers', '12', [], '/home'],
   ])('"/" opens %s', async (_case, lastServerId, servers, page) => {
     storeLastServer(lastServerId);
-    vi.mocked(loadMyServers).mockResolvedValue(servers);
+    neighbours.loadMyServers.mockResolvedValue(servers);
     expect((await startAt('/')).state.location.pathname).toBe(page);
   });
 
   it('falls back on the stored memberships when the server list cannot be loaded', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    vi.mocked(loadMyServers).mockRejectedValue(new Error('offline'));
+    neighbours.loadMyServers.mockRejectedValue(new Error('offline'));
     expect((await startAt('/')).state.location.pathname).toBe('/home');
     expect(console.error).toHaveBeenCalledWith('list_me_servers failed', expect.any(Error));
 
@@ -203,7 +202,7 @@ describe('revalidation', () => {
 
   it('every move to another path of the signed-in area loads the servers again; the same path or a new query does not', async () => {
     const router = await startAt('/home');
-    const loads = () => vi.mocked(loadMyServers).mock.calls.length;
+    const loads = () => neighbours.loadMyServers.mock.calls.length;
     expect(loads()).toBe(1);
     await router.navigate('/11/5');
     await router.navigate('/11/6');

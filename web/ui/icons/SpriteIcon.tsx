@@ -1,5 +1,5 @@
 import { useId } from 'react';
-import { mountSpriteSymbols, type Sprite } from './spriteSymbols';
+import { SPRITE_URLS } from './spriteUrls';
 
 export interface SpriteIconProps {
   /** Symbol name without its prefix. */
@@ -16,10 +16,10 @@ const SPRITES = {
   controls: { prefix: 'controls/', viewBox: '0 0 20 20', sizes: { sm: 14, md: 20 }, unknownSize: undefined },
   icons: { prefix: 'icons/', viewBox: '0 0 24 24', sizes: UI_SIZES, unknownSize: 16 },
   images: { prefix: 'images/', viewBox: '0 0 24 24', sizes: { ...UI_SIZES, xxl: 36 }, unknownSize: 16 },
-} as const satisfies Record<Sprite, unknown>;
+} as const satisfies Record<keyof typeof SPRITE_URLS, unknown>;
 
 interface SpriteSymbolProps extends SpriteIconProps {
-  sprite: Sprite;
+  sprite: keyof typeof SPRITES;
   size: string | undefined;
 }
 
@@ -29,8 +29,6 @@ export function SpriteSymbol({ sprite, size, name, title, className }: SpriteSym
   const { prefix, viewBox, sizes, unknownSize } = SPRITES[sprite];
   const height = size !== undefined && Object.hasOwn(sizes, size) ? sizes[size as keyof typeof sizes] : unknownSize;
   const labelled = title !== undefined;
-  // Idempotent: the first icon of a sprite starts reading its file, before the commit.
-  mountSpriteSymbols(sprite);
   return (
     <svg
       className={className}
@@ -43,7 +41,7 @@ export function SpriteSymbol({ sprite, size, name, title, className }: SpriteSym
       aria-hidden={labelled ? undefined : 'true'}
     >
       {labelled && <title id={titleId}>{title}</title>}
-      <use href={`#${prefix}${name}`} />
+      <use href={`${SPRITE_URLS[sprite]}#${prefix}${name}`} />
     </svg>
   );
 }

@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { ControlIcon } from './ControlIcon';
 import { Icon } from './Icon';
 import { ImageIcon } from './ImageIcon';
+import { SPRITE_URLS } from './spriteUrls';
 
 function svgOf(element: React.ReactElement) {
   return render(element).container.querySelector('svg')!;
@@ -22,9 +23,9 @@ describe('sprite icons', () => {
   });
 
   it.each([
-    [<ControlIcon name="x" />, '#controls/x', '0 0 20 20'],
-    [<Icon name="close" />, '#icons/close', '0 0 24 24'],
-    [<ImageIcon name="crown" />, '#images/crown', '0 0 24 24'],
+    [<ControlIcon name="x" />, `${SPRITE_URLS.controls}#controls/x`, '0 0 20 20'],
+    [<Icon name="close" />, `${SPRITE_URLS.icons}#icons/close`, '0 0 24 24'],
+    [<ImageIcon name="crown" />, `${SPRITE_URLS.images}#images/crown`, '0 0 24 24'],
   ])('references its sprite symbol by prefix and name', (element, href, viewBox) => {
     const svg = svgOf(element);
     expect(svg.querySelector('use')!.getAttribute('href')).toBe(href);
@@ -55,5 +56,4 @@ describe('sprite icons', () => {
       expect(svg.querySelector('title')!.textContent).toBe('Info');
     });
   });
-
 });

@@ -1,5 +1,5 @@
 // The kit's one reference to the three sprite files of the front-end assets. The build gives
-// each a hashed URL; spriteSymbols reads each once into the document.
+// each a hashed URL; the icons reference it as an external resource, fetched once.
 import controlsSprite from '../../assets/sprites/controls.svg?url';
 import imagesSprite from '../../assets/sprites/images.svg?url';
 import iconsSprite from '../../assets/sprites/sprites.svg?url';
