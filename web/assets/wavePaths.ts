@@ -40,10 +40,16 @@ function wavePath(amplitude: number, k1: number, k2: number, phase: number): str
   return tokens.join(' ');
 }
 
-const curve = (row: Omit<WaveCurve, 'd'>): WaveCurve => ({
-  ...row,
-  d: wavePath(row.amplitude, row.k1, row.k2, row.phase),
-});
+// The path data is drawn on first read: a few ms that a start loading this module need not pay.
+function curve(row: Omit<WaveCurve, 'd'>): WaveCurve {
+  let d: string | undefined;
+  return {
+    ...row,
+    get d() {
+      return (d ??= wavePath(row.amplitude, row.k1, row.k2, row.phase));
+    },
+  };
+}
 
 export const WAVE_PATHS: readonly WaveCurve[] = [
   curve({ id: 'w1', amplitude: 2, k1: 12, k2: 16, phase: 0, strokeWidth: 2, opacity: 1, periodSec: 6 }),

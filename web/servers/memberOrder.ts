@@ -24,9 +24,12 @@ export const roleColor = (role: number | null | undefined): string =>
 
 export const memberDisplayName = (member: Pick<ServerMember, 'user'>): string => member.user.displayName || member.user.username || '';
 
-const collator = new Intl.Collator('ru', { sensitivity: 'base' });
+// Made on the first comparison: building a collator loads its locale's rules (about 10 ms),
+// which would otherwise fall on every start that loads this module.
+let collator: Intl.Collator | undefined;
 
-export const compareMembersByName = (a: ServerMember, b: ServerMember): number => collator.compare(memberDisplayName(a), memberDisplayName(b));
+export const compareMembersByName = (a: ServerMember, b: ServerMember): number =>
+  (collator ??= new Intl.Collator('ru', { sensitivity: 'base' })).compare(memberDisplayName(a), memberDisplayName(b));
 
 /** Owner, admins, moderators, users, the rest; by name within a role (a stable sort keeps equal names in order). */
 export function sortMembersByRole(members: readonly ServerMember[]): ServerMember[] {
