@@ -1,4 +1,4 @@
-import { z } from 'zod';
+import { z } from 'zod/mini';
 import {
   clampMicrophoneThreshold,
   clampMicrophoneVolume,
@@ -19,32 +19,37 @@ z.config({ jitless: true });
 // not accepted takes its default, so a damaged or older record never stops the program; its
 // repaired form is written back with the next save.
 
-const flag = (fallback: boolean) => z.boolean().catch(fallback);
-const deviceId = z.string().min(1).catch('default');
-const anyText = z.string().catch('');
+const flag = (fallback: boolean) => z.catch(z.boolean(), fallback);
+const nonEmptyText = () => z.string().check(z.minLength(1));
+const deviceId = z.catch(nonEmptyText(), 'default');
+const anyText = z.catch(z.string(), '');
 // A map is taken or dropped as a whole: one bad entry empties it.
 const numberMap = (normalise: (n: number) => number) =>
-  z
-    .record(z.string(), z.number())
-    .transform((map) => Object.fromEntries(Object.entries(map).map(([key, n]) => [key, normalise(n)])))
-    .catch(() => ({}));
-const booleanMap = z.record(z.string(), z.boolean()).catch(() => ({}));
+  z.catch(
+    z.pipe(
+      z.record(z.string(), z.number()),
+      z.transform((map: Record<string, number>) => Object.fromEntries(Object.entries(map).map(([key, n]) => [key, normalise(n)]))),
+    ),
+    () => ({}),
+  );
+const clamped = (clamp: (n: number) => number, fallback: number) => z.catch(z.pipe(z.number(), z.transform(clamp)), fallback);
+const booleanMap = z.catch(z.record(z.string(), z.boolean()), () => ({}));
 
 const livekitFields = z.object({
   microphoneEnabled: flag(true),
   microphoneCodecDtx: flag(true),
   microphoneEchoCancellation: flag(true),
-  microphoneNoiseSuppression: z.enum(NOISE_SUPPRESSION_MODES).catch('rnnoise'),
+  microphoneNoiseSuppression: z.catch(z.enum(NOISE_SUPPRESSION_MODES), 'rnnoise'),
   microphoneAgc: flag(true),
   microphoneInputDeviceId: deviceId,
-  microphoneVolume: z.number().transform(clampMicrophoneVolume).catch(100),
-  microphoneActivationMode: z.enum(['voice', 'push-to-talk']).catch('voice'),
+  microphoneVolume: clamped(clampMicrophoneVolume, 100),
+  microphoneActivationMode: z.catch(z.enum(['voice', 'push-to-talk']), 'voice'),
   microphonePushToTalkKey: anyText,
   microphoneVadEnabled: flag(true),
-  microphoneThreshold: z.number().transform(clampMicrophoneThreshold).catch(0.6),
+  microphoneThreshold: clamped(clampMicrophoneThreshold, 0.6),
   speakerEnabled: flag(true),
   speakerOutputDeviceId: deviceId,
-  speakerVolume: z.number().transform(clampSpeakerVolume).catch(100),
+  speakerVolume: clamped(clampSpeakerVolume, 100),
   /** Participant id to volume factor (1 = unchanged); an absent entry means 1. */
   participantVolumes: numberMap(clampParticipantVolume),
   participantMuted: booleanMap,
@@ -66,24 +71,27 @@ const notificationFields = z.object({
 
 const uiFields = z.object({
   rightPanelVisible: flag(false),
-  mobilePanelState: z.enum(MOBILE_PANELS).catch('left'),
-  language: z.enum(LANGUAGES).catch('ru'),
-  colorScheme: z.enum(['dark', 'light']).catch('dark'),
+  mobilePanelState: z.catch(z.enum(MOBILE_PANELS), 'left'),
+  language: z.catch(z.enum(LANGUAGES), 'ru'),
+  colorScheme: z.catch(z.enum(['dark', 'light']), 'dark'),
   closeToTray: flag(true),
   /** Channel or room ids, "global-voice:<server>" and "group-voice:<server>"; only true is kept. */
   collapsedVoiceSpoilers: booleanMap,
   /** Newest first. */
-  recentEmojis: z
-    .array(z.string().min(1))
-    .transform((list) => list.slice(0, MAX_RECENT_EMOJIS))
-    .catch(() => []),
+  recentEmojis: z.catch(
+    z.pipe(
+      z.array(nonEmptyText()),
+      z.transform((list: string[]) => list.slice(0, MAX_RECENT_EMOJIS)),
+    ),
+    () => [],
+  ),
   /** Server id to "<channel>" or "<channel>/<room>". */
-  lastPathByServer: z.record(z.string(), z.string().min(1)).catch(() => ({})),
-  lastServerId: z.string().min(1).nullable().catch(null),
+  lastPathByServer: z.catch(z.record(z.string(), nonEmptyText()), () => ({})),
+  lastServerId: z.catch(z.nullable(nonEmptyText()), null),
 });
 
 // A group that is not an object takes the defaults of the whole group.
-const group = <T extends z.ZodObject>(fields: T) => fields.catch(() => fields.parse({}));
+const group = <T extends z.ZodMiniObject>(fields: T) => z.catch(fields, () => fields.parse({}));
 
 export const userSettingsSchema = z.object({
   livekit: group(livekitFields),
