@@ -5,6 +5,7 @@ import { bootWaves } from './scripts/vite/bootWaves';
 import { contentSecurityPolicy } from './scripts/vite/contentSecurityPolicy';
 import { copyPackageFiles } from './scripts/vite/packageFiles';
 import { emojiAnimations } from './scripts/vite/emojiAnimations';
+import { spriteSymbols } from './scripts/vite/spriteSymbols';
 
 // The front end runs in QtWebEngine 6.4 (Chromium 102): everything shipped must parse there.
 // Output: index.html and the files of web/public at the root under fixed names; everything
@@ -26,7 +27,7 @@ function indexChunkName(moduleId: string): string {
 export default defineConfig({
   root: 'web',
   base: '/',
-  plugins: [react(), bootWaves(), copyPackageFiles(), emojiAnimations(), contentSecurityPolicy()],
+  plugins: [react(), bootWaves(), copyPackageFiles(), emojiAnimations(), spriteSymbols(), contentSecurityPolicy()],
   build: {
     target: 'chrome102',
     cssTarget: 'chrome102',

@@ -1,8 +1,9 @@
 import { defineConfig } from 'vitest/config';
 import react from '@vitejs/plugin-react';
+import { spriteSymbols } from './scripts/vite/spriteSymbols';
 
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react(), spriteSymbols()],
   test: {
     projects: [
       {

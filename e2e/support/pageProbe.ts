@@ -1,6 +1,7 @@
 import { resolve } from 'node:path';
 import { build, type Rollup } from 'vite';
 import type { Page } from 'playwright-core';
+import { spriteSymbols } from '../../scripts/vite/spriteSymbols';
 
 /**
  * Bundles front-end modules from the sources for one test and loads them into the page
@@ -17,6 +18,8 @@ export async function loadProbe(page: Page, entry: string, globalName: string): 
     // Under the test runner Vite thinks it builds for development; React's production
     // build has no development JSX factory.
     esbuild: { jsxDev: false },
+    // The icons reference the symbol files the application's build embeds (same names).
+    plugins: [spriteSymbols()],
     build: {
       lib: { entry: resolve(import.meta.dirname, '..', entry), formats: ['iife'], name: globalName },
       target: 'chrome102',

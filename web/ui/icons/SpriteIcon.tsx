@@ -1,4 +1,5 @@
 import { useId } from 'react';
+import { SYMBOL_URLS } from 'virtual:sprite-symbols';
 import { SPRITE_URLS } from './spriteUrls';
 
 export interface SpriteIconProps {
@@ -29,6 +30,9 @@ export function SpriteSymbol({ sprite, size, name, title, className }: SpriteSym
   const { prefix, viewBox, sizes, unknownSize } = SPRITES[sprite];
   const height = size !== undefined && Object.hasOwn(sizes, size) ? sizes[size as keyof typeof sizes] : unknownSize;
   const labelled = title !== undefined;
+  const symbolId = `${prefix}${name}`;
+  // A symbol's own file where the build made one; else the sprite file.
+  const file = Object.hasOwn(SYMBOL_URLS, symbolId) ? SYMBOL_URLS[symbolId] : SPRITE_URLS[sprite];
   return (
     <svg
       className={className}
@@ -41,7 +45,7 @@ export function SpriteSymbol({ sprite, size, name, title, className }: SpriteSym
       aria-hidden={labelled ? undefined : 'true'}
     >
       {labelled && <title id={titleId}>{title}</title>}
-      <use href={`${SPRITE_URLS[sprite]}#${prefix}${name}`} />
+      <use href={`${file}#${symbolId}`} />
     </svg>
   );
 }
