@@ -7,13 +7,14 @@ import { startLocalService } from './service';
 async function main(): Promise<void> {
   const service = await startLocalService(optionsFromEnv(process.env));
   const ready = JSON.stringify({ event: 'ready', authUrl: service.authUrl, apiUrl: service.apiUrl, objectStoreUrl: service.objectStoreUrl, realtimeUrl: service.realtimeUrl, mediaUrl: service.mediaUrl });
-  process.stdout.write(`${ready}\n`);
   const readyFile = process.env.LOCAL_SERVICE_READY_FILE;
   if (readyFile) {
-    // Written whole, then renamed: a script polling for the file never reads half of it.
+    // Written whole, then renamed: a script polling for the file never reads half of it. Before
+    // the line, so that whoever waits for the line finds the file too.
     writeFileSync(`${readyFile}.tmp`, `${ready}\n`);
     renameSync(`${readyFile}.tmp`, readyFile);
   }
+  process.stdout.write(`${ready}\n`);
   let stopping = false;
   const stop = () => {
     if (stopping) return;
