@@ -71,8 +71,10 @@ describe('own messages and others\' in the feed', () => {
     const long = Array.from({ length: 80 }, (_, line) => `строка ${line + 1}`).join('\n');
     const id = await post('bob@vorn.example', long);
     await message(alice.page, id).waitFor();
-    // Scrolled up into the middle of the long message: its group reaches below the feed.
-    const gap = await alice.page.evaluate(async (id) => {
+    // Scrolled up into the middle of the long message: its group reaches below the feed. The feed
+    // may still be following its newest message when this one arrives, so the scroll is repeated
+    // until the group does reach below.
+    const measure = () => alice.page.evaluate(async (id) => {
       const scroller = document.querySelector<HTMLElement>('[data-virtuoso-scroller="true"]')!;
       const item = document.querySelector(`[data-message-id="${id}"]`)!;
       scroller.scrollTop += item.getBoundingClientRect().top - scroller.getBoundingClientRect().top - 100;
@@ -82,6 +84,8 @@ describe('own messages and others\' in the feed', () => {
       const area = scroller.getBoundingClientRect();
       return { belowEdge: group.bottom - area.bottom, avatarGap: area.bottom - avatar.bottom };
     }, id);
+    await expect.poll(async () => (await measure()).belowEdge).toBeGreaterThan(0);
+    const gap = await measure();
     expect(gap.belowEdge).toBeGreaterThan(0);
     expect(gap.avatarGap).toBeCloseTo(24, 0);
     await themeScreenshots(alice.page, 'message-layout-sticky-avatar');
